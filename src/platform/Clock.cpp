@@ -1,0 +1,21 @@
+#include "platform/Clock.h"
+
+#include <QDate>
+
+namespace pelmora::platform {
+
+namespace {
+std::optional<std::chrono::sys_days> fixedToday;
+}
+
+std::chrono::sys_days Today() {
+    if (fixedToday) {
+        return *fixedToday;
+    }
+    const QDate d = QDate::currentDate();
+    return std::chrono::sys_days{std::chrono::year{d.year()} / d.month() / d.day()};
+}
+
+void SetFixedToday(std::optional<std::chrono::sys_days> day) { fixedToday = day; }
+
+} // namespace pelmora::platform

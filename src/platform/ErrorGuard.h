@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+
+#include <exception>
+#include <utility>
+
+namespace pelmora::platform {
+
+// Shows an error that ended an operation the way the application's default
+// error handling does: a box titled "Pelmora" with the error's message.
+void ShowError(QWidget* parent, const std::exception& error);
+
+// Runs an event handler's body; an error thrown by it (a failed write, a bad
+// date) ends the handler and is shown, never crossing Qt's event dispatch.
+// Returns false when the body ended with an error.
+template <typename Body>
+bool Guarded(QWidget* parent, Body&& body) {
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (const std::exception& error) {
+        ShowError(parent, error);
+        return false;
+    }
+}
+
+} // namespace pelmora::platform
