@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace pelmora::model {
+
+// The four cycles and the Average line, ordinals 1 to 5 in this fixed order.
+enum class ComponentKind : int {
+    Physical = 1,
+    Emotional = 2,
+    Intellectual = 3,
+    Intuitional = 4,
+    Average = 5,
+};
+
+inline constexpr int ComponentCount = 5;
+inline constexpr int CycleCount = 4;
+
+// Captions, and keys in both files. Indexed by ordinal - 1.
+inline constexpr std::array<std::string_view, ComponentCount> ComponentNames = {
+    "Physical", "Emotional", "Intellectual", "Intuitional", "Average"};
+
+constexpr std::string_view ComponentName(ComponentKind kind) {
+    return ComponentNames[static_cast<int>(kind) - 1];
+}
+
+constexpr int Ordinal(ComponentKind kind) { return static_cast<int>(kind); }
+
+// The shape of the curves: plain sine waves or the score-shifted wave.
+enum class ShapeMode { Standard, Enhanced };
+
+} // namespace pelmora::model
