@@ -25,7 +25,9 @@ constexpr std::string_view ComponentName(ComponentKind kind) {
     return ComponentNames[static_cast<int>(kind) - 1];
 }
 
-constexpr int Ordinal(ComponentKind kind) { return static_cast<int>(kind); }
+constexpr int Ordinal(ComponentKind kind) {
+    return static_cast<int>(kind);
+}
 
 // The shape of the curves: plain sine waves or the score-shifted wave.
 enum class ShapeMode { Standard, Enhanced };

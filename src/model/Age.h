@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pelmora::model {
+
+// Age and lived time as ready texts.
+struct TLived {
+    std::string AgeText;   // "%d years %d months %d days", never signed
+    std::string LivedDays; // selected - birth, grouped, "-" first when not born yet
+    std::string LivedHours;
+    std::string LivedMinutes;
+    std::string LivedSeconds;
+};
+
+// The distance from birth to selected (either order). The counts are grouped
+// in threes with thousandsSeparator (the locale's; tests use ",").
+TLived FormatAge(std::chrono::sys_days birth, std::chrono::sys_days selected,
+                 std::string_view thousandsSeparator);
+
+// The date n whole months later (n may be negative); the day of month is kept
+// but limited to the last day of the target month.
+std::chrono::sys_days AddMonths(std::chrono::sys_days date, int n);
+
+// A whole number with a separator between groups of three digits and a
+// leading "-" for negative values, e.g. -777,600.
+std::string GroupThousands(std::int64_t value, std::string_view thousandsSeparator);
+
+} // namespace pelmora::model

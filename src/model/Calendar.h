@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelmora::model {
+
+// Fixed English names; they do not follow the system locale.
+inline constexpr std::array<std::string_view, 12> MonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+inline constexpr std::array<std::string_view, 7> WeekdayNames = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+// 0 for a month outside 1..12; February by the Gregorian leap-year rule.
+int DaysInMonth(int year, int month);
+
+// The day number shown under column `index` (0 = first column) of the month
+// of `period`: index + 1, continuing with the next month's days past the end.
+int ColumnDay(int index, std::chrono::year_month_day period);
+
+// The name of a month 1..12 ("" outside), the weekday name of a date.
+std::string_view MonthName(int month);
+std::string_view WeekdayName(std::chrono::sys_days date);
+
+// "September 1999".
+std::string FormatMonthYear(std::chrono::year_month_day date);
+// "Tuesday, September 07, 1999".
+std::string FormatLongDate(std::chrono::sys_days date);
+// The first day of the month of a FormatMonthYear text; nothing when the
+// month name or the year is not recognised.
+std::optional<std::chrono::year_month_day> ParseMonthYear(std::string_view text);
+
+// Two digits with a leading "0" below 10 ("07", "31").
+std::string TwoDigits(int n);
+
+} // namespace pelmora::model

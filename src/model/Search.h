@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/Average.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pelmora::model {
+
+// What the best and worst days search looks at.
+struct SearchInputs {
+    int startMonth = 1;                 // 1 .. 12
+    int startYear = 2000;               // 1 .. 9999
+    int yearsForward = 1;               // N, 1 .. 999: the span is 12 * N months
+    CycleScores scores = DefaultScores; // the person's test results
+    AverageSettings average;            // members and use of test results
+};
+
+// How the search talks to its caller while it runs.
+struct SearchHooks {
+    // The person's birth date, read once when the search starts; it may
+    // throw PelmoraError (an unreadable date), and then nothing is searched.
+    std::function<std::chrono::sys_days()> readBirthDate;
+    // The thresholds in percent, read anew for every day tested:
+    // best B (51 .. 99) and worst W (1 .. 49).
+    std::function<int()> bestThreshold;
+    std::function<int()> worstThreshold;
+    // Called after every month with the days searched so far and the total
+    // days of the span; lets pending events run and returns true when a stop
+    // was requested. May be empty.
+    std::function<bool(std::int64_t daysSearched, std::int64_t totalDays)> afterMonth;
+};
+
+struct SearchResult {
+    std::vector<std::string> bestDays; // FormatSearchDay texts, calendar order
+    std::vector<std::string> worstDays;
+    std::int64_t daysSearched = 0;
+    std::int64_t totalDays = 0;
+    bool stopped = false; // ended by a stop request before the span was done
+};
+
+// Goes through every day of the span and lists the days on which the Average
+// line, always in the Enhanced shape, is at least B percent (best) or else at
+// most W percent (worst). Throws PelmoraError, searching nothing, when the
+// birth date cannot be read or the span would end after the year 9999.
+SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& hooks);
+
+// "January 05, 2000": the month name, the two-digit day, a comma and the year.
+std::string FormatSearchDay(std::chrono::year_month_day date);
+
+// The message of a span that would end after 9999.
+inline constexpr const char* SearchSpanError = "The search would end after the year 9999.";
+
+} // namespace pelmora::model
