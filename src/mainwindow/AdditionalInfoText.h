@@ -1,0 +1,78 @@
+#pragma once
+
+#include "mainwindow/InfoState.h"
+
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace pelmora::mainwindow {
+
+// Which controls of the Additional info area are shown.
+enum class AdditionalForm {
+    Unchanged,     // area hidden or no first person: keep what it shows
+    DayLists,      // Personal, Enhanced: AddPanel (tabs, headers, Memo1/Memo2)
+    Balance,       // Personal, Standard: AddMemo with the month balance
+    Compatibility, // Compatibility: AddMemo with the compatibility table
+};
+
+// The two lists of the tabbed panel for one tab (1..5 = Physical .. Average).
+struct DayListsText {
+    int tab = 1;
+    // Captions of the header labels over Memo1 and Memo2: "Good days" and
+    // "Bad days", or "Best day" and "Worst day" on the Average tab.
+    QString leftHeader;
+    QString rightHeader;
+    // Lines of Memo1 (good days or the best day) and Memo2 (bad days or the
+    // worst day), each a DayListEntry.
+    QStringList left;
+    QStringList right;
+};
+
+struct AdditionalInfoText {
+    AdditionalForm form = AdditionalForm::Unchanged;
+    // CommLabel's caption.
+    QString caption;
+    // The search link and its line at the bottom of the area (Average tab only).
+    bool searchLinkVisible = false;
+    // DayLists form: the lists of the current tab.
+    DayListsText lists;
+    // Balance and Compatibility forms: the lines of AddMemo (cleared first;
+    // empty in Compatibility mode without a second person) and its word wrap
+    // (std::nullopt: leave it alone).
+    QStringList memoLines;
+    std::optional<bool> memoWordWrap;
+};
+
+// Rebuilds the Additional info area for the state and the active tab
+// (CurrentTab, 1..5).
+AdditionalInfoText BuildAdditionalInfo(const InfoState& state, int currentTab);
+
+// The good and bad days of a cycle tab (1..4) or the best and worst day of the
+// Average tab (5) for the first person. Outside Personal Enhanced mode, or
+// without a first person, both lists are empty (the headers are still set).
+DayListsText BuildDayLists(const InfoState& state, int tab);
+
+// The header captions of the two lists for a tab.
+QString LeftListHeader(int tab);
+QString RightListHeader(int tab);
+
+// The month balance of the first person for AddMemo: seven lines.
+QStringList BuildMonthBalance(const InfoState& state);
+
+// "  Monday, 06": weekday and two-digit day of the displayed month; a day past
+// the month's last day is limited to it.
+QString DayListEntry(std::chrono::sys_days periodStart, int day);
+
+// "  Monday, September 06, 1999": weekday, month name, two-digit day and year
+// of the displayed month (the day limited to the month as above).
+QString DayFullText(std::chrono::sys_days periodStart, int day);
+
+// A tab stop distance for DayMemo and AddMemo that puts every column of these
+// texts at the same place on every line: each component name cell spans one
+// stop and each value one stop. textWidth measures a text in the memo's font.
+double InfoTabStopDistance(const std::function<double(const QString&)>& textWidth);
+
+} // namespace pelmora::mainwindow

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/Components.h"
+
+#include <QString>
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace pelmora::mainwindow {
+
+// Whether the window shows one person or two persons over each other.
+enum class PersonsMode { Personal, Compatibility };
+
+// One chosen person as the texts need it. The window reads the person file
+// (birth date defaulting to today, scores defaulting to 50) and fills this.
+struct InfoPerson {
+    QString name;
+    std::chrono::sys_days birth{};
+    // Test results of Physical .. Intuitional, in percent.
+    std::array<int, model::CycleCount> scores{50, 50, 50, 50};
+};
+
+// Everything the Day information and Additional info texts depend on, taken
+// as values: the builders never read files, settings or the clock.
+struct InfoState {
+    PersonsMode mode = PersonsMode::Personal;
+    model::ShapeMode shape = model::ShapeMode::Standard;
+
+    // The persons of the two person labels; std::nullopt when a label shows
+    // nobody. In Personal mode only `first` is used.
+    std::optional<InfoPerson> first;
+    std::optional<InfoPerson> second;
+
+    // First day of the displayed month and the selected day (1-based column),
+    // never past the month's last day.
+    std::chrono::sys_days periodStart{};
+    int column = 1;
+
+    // The Average line: member flags of Physical .. Intuitional and whether
+    // the test results weight them.
+    std::array<bool, model::CycleCount> averageMembers{true, true, true, true};
+    bool useTestResults = false;
+
+    // Good and bad day bounds in percent, indexed by component ordinal - 1.
+    // Only the four cycles' pairs are used by the texts.
+    std::array<int, model::ComponentCount> goodBounds{90, 90, 90, 90, 90};
+    std::array<int, model::ComponentCount> badBounds{10, 10, 10, 10, 10};
+
+    // Digit grouping of the lived-time counts, from the user's locale.
+    std::string thousandsSeparator = ",";
+
+    // Width of the chart's plot area in pixels; the month balance depends on it.
+    int plotWidth = 620;
+
+    // The display setting that shows the Additional info area.
+    bool additionalInfoShown = true;
+};
+
+} // namespace pelmora::mainwindow
