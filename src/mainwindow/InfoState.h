@@ -1,9 +1,10 @@
 #pragma once
 
+#include "model/Average.h"
+#include "model/Classification.h"
 #include "model/Components.h"
 
 #include <QString>
-#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ struct InfoPerson {
     QString name;
     std::chrono::sys_days birth{};
     // Test results of Physical .. Intuitional, in percent.
-    std::array<int, model::CycleCount> scores{50, 50, 50, 50};
+    model::CycleScores scores = model::DefaultScores;
 };
 
 // Everything the Day information and Additional info texts depend on, taken
@@ -38,15 +39,11 @@ struct InfoState {
     std::chrono::sys_days periodStart{};
     int column = 1;
 
-    // The Average line: member flags of Physical .. Intuitional and whether
-    // the test results weight them.
-    std::array<bool, model::CycleCount> averageMembers{true, true, true, true};
-    bool useTestResults = false;
+    // The Average line's members and whether the test results weight them.
+    model::AverageSettings average;
 
-    // Good and bad day bounds in percent, indexed by component ordinal - 1.
-    // Only the four cycles' pairs are used by the texts.
-    std::array<int, model::ComponentCount> goodBounds{90, 90, 90, 90, 90};
-    std::array<int, model::ComponentCount> badBounds{10, 10, 10, 10, 10};
+    // Good and bad day bounds; only the four cycles' pairs are used here.
+    model::Gradation gradation;
 
     // Digit grouping of the lived-time counts, from the user's locale.
     std::string thousandsSeparator = ",";
