@@ -1,0 +1,260 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+
+#include <QFlags>
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QMouseEvent;
+
+namespace pelmora::chart {
+
+using platform::TColor;
+
+enum class TMathGridOption : unsigned {
+    mgBorder = 1u << 0,         // grey frame around the plot area
+    mgInstantRepaint = 1u << 1, // repaint at once instead of invalidating
+    mgMemoryDraw = 1u << 2,     // plot only into PlotBitmap, not onto the screen
+    mgWeb = 1u << 3,            // grid lines
+};
+Q_DECLARE_FLAGS(TMathGridOptions, TMathGridOption)
+
+// The scale labels: "min"/"crisis"/"max" or "0%"/"50%"/"100%".
+enum class TMathGridMode { smSimple, smAdvanced };
+
+// The month chart: a framed plot area with grid, labels and, under each of
+// its day columns, the day of the month; curves are plotted into an
+// off-screen image (PlotBitmap) that survives repaints. The plot area is
+// always a multiple of 31 pixels wide.
+//
+// World coordinates run MinX..MaxX by MinY..MaxY (optionally logarithmic);
+// MaxX = MinX + SizeX and MaxY = MinY + SizeY hold at all times. Property
+// setters that reach LayoutPlot erase the plotted curves; the owner re-plots.
+//
+// Events are std::function members named after the control's events; an
+// unassigned one is ignored. The sender is passed as the first argument.
+// Invalid property values throw model::PelmoraError and leave the stored
+// value unchanged.
+class TMathGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TMathGrid(QWidget* parent = nullptr);
+    ~TMathGrid() override;
+
+    // Background of the control and of PlotBitmap; PlotBitmap's pixels of
+    // this colour are transparent. Initially clSilver. Changing it clears the plot.
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+
+    // Decimals of the number labels; values above 10 become 10.
+    int Decimals() const { return FDecimals; }
+    void SetDecimals(int value);
+
+    // Colour of the selected day's label. No repaint.
+    TColor DayColor() const { return FDayColor; }
+    void SetDayColor(TColor value);
+
+    // Reserves a line below the plot when not empty (the text is not drawn).
+    QString Legend() const { return FLegend; }
+    void SetLegend(const QString& value);
+
+    double MinX() const { return FMinX; }
+    void SetMinX(double value);
+    double MinY() const { return FMinY; }
+    void SetMinY(double value);
+    double SizeX() const { return FSizeX; }
+    void SetSizeX(double value);
+    double SizeY() const { return FSizeY; }
+    void SetSizeY(double value);
+    // Derived: setting them sets SizeX (SizeY) to value - MinX (MinY).
+    double MaxX() const { return FMaxX; }
+    void SetMaxX(double value);
+    double MaxY() const { return FMaxY; }
+    void SetMaxY(double value);
+
+    TMathGridOptions Options() const { return FOptions; }
+    void SetOptions(TMathGridOptions value);
+
+    // Number of grid parts; values of 32 and above become 31.
+    int PartsX() const { return FPartsX; }
+    void SetPartsX(int value);
+    int PartsY() const { return FPartsY; }
+    void SetPartsY(int value);
+
+    bool LogScaleX() const { return FLogScaleX; }
+    void SetLogScaleX(bool value);
+    bool LogScaleY() const { return FLogScaleY; }
+    void SetLogScaleY(bool value);
+    double LogBaseX() const { return FLogBaseX; }
+    void SetLogBaseX(double value);
+    double LogBaseY() const { return FLogBaseY; }
+    void SetLogBaseY(double value);
+
+    // The displayed month as a date text "dd.mm.yyyy"; the x labels are the
+    // days of its month. Initially today. An empty value is ignored; a text
+    // that is not a valid date throws "'%s' is not a valid date".
+    QString Period() const { return FPeriod; }
+    void SetPeriod(const QString& value);
+
+    // Set by the painter: how far the plot width was from a multiple of 31.
+    int MyDelta() const { return FMyDelta; }
+
+    // The selected day (1-based column) whose label is drawn in DayColor;
+    // 0 highlights none. Setting 0 is ignored. No repaint.
+    int Column() const { return FColumn; }
+    void SetColumn(int value);
+
+    // Which scale labels are drawn. Stored only; no repaint.
+    TMathGridMode Mode() const { return FMode; }
+    void SetMode(TMathGridMode value);
+
+    // Events. OnResize is raised by LayoutPlot; an exception from it is
+    // swallowed and ends that layout.
+    std::function<void(TMathGrid* sender)> OnResize;
+    std::function<void(TMathGrid* sender)> OnClick;
+    std::function<void(TMathGrid* sender)> OnDblClick;
+    std::function<void(TMathGrid* sender, QMouseEvent* event)> OnMouseDown;
+    std::function<void(TMathGrid* sender, QMouseEvent* event)> OnMouseMove;
+    std::function<void(TMathGrid* sender, QMouseEvent* event)> OnMouseUp;
+
+    // Plot area geometry in control pixels: the top-left pixel, the point
+    // (PlotLeft + width, PlotTop + height - 1), and the bitmap's size.
+    QPoint PlotTopLeft();
+    QPoint PlotBottomRight();
+    QSize PlotSize();
+
+    // Plotting in world coordinates (see the class comment); a point outside
+    // the world rectangle draws nothing; a line wholly on one outer side of it
+    // is skipped, any other line draws its visible part.
+    void PlotPoint(TColor color, double x, double y);
+    void PlotLine(TColor color, double x0, double y0, double x1, double y1);
+    // The pen width the next PlotLine draws with (curves set it, then 1 again).
+    void SetPlotPenWidth(int width);
+    int PlotPenWidth() const { return FPlotPenWidth; }
+
+    // Erases every curve.
+    void ClearPlot();
+
+    // The world point of a control pixel, clamped into the plot area first.
+    QPointF PixelToWorld(QPoint point);
+
+    // Paints frame, labels, grid and PlotBitmap onto a canvas whose origin is
+    // the control's top-left corner.
+    void DrawTo(platform::Canvas& canvas);
+    // A new image of the control's size with DrawTo applied.
+    QImage MakePicture();
+    // Puts the picture on the clipboard (wait cursor meanwhile).
+    void CopyPictureToClipboard();
+    // Saves the picture as a BMP file; throws "Unable to write to %s" when it fails.
+    void SavePictureToFile(const QString& fileName);
+
+    // ln(x)/ln(base), or 0 when x <= 0; base^exponent.
+    static double LogOf(double x, double base);
+    static double PowerOf(double exponent, double base);
+
+    // Measures the label sizes for the font and decimals, then LayoutPlot.
+    void MeasureLabels();
+    // Places the plot area (a multiple of 31 wide), sizes PlotBitmap and the
+    // scales, raises OnResize and clears the plot.
+    void LayoutPlot();
+    // Moves and resizes; LayoutPlot when anything changed.
+    void SetBounds(int left, int top, int width, int height);
+
+    // The curves drawn so far; background pixels have the colour Color.
+    const QImage& PlotBitmap();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    int WorldToPixelX(double x) const;
+    int WorldToPixelY(double y) const;
+    QString FormatNumber(double value) const;
+    void DrawXLabels(platform::Canvas& canvas, const QRect& r);
+    void DrawYLabels(platform::Canvas& canvas, const QRect& r);
+    void DrawWeb(platform::Canvas& canvas, const QRect& r);
+    platform::Canvas& PlotCanvas();
+    void EndPlotCanvas();
+    void SyncLayout();
+    void ScreenChanged();
+    void Repaint();
+
+    TColor FColor = platform::clSilver;
+    int FDecimals = 0;
+    TColor FDayColor = platform::clRed;
+    QString FLegend;
+    double FMinX = 0, FMinY = 0, FSizeX = 1, FSizeY = 1, FMaxX = 1, FMaxY = 1;
+    TMathGridOptions FOptions =
+        TMathGridOptions(TMathGridOption::mgBorder) | TMathGridOption::mgWeb;
+    int FPartsX = 0, FPartsY = 0;
+    bool FLogScaleX = false, FLogScaleY = false;
+    double FLogBaseX = 10, FLogBaseY = 10;
+    QString FPeriod;
+    int FMyDelta = 0;
+    int FColumn = 0;
+    TMathGridMode FMode = TMathGridMode::smSimple;
+
+    QImage FPlotBitmap;
+    std::optional<platform::Canvas> FPlotCanvas;
+    int FPlotPenWidth = 1;
+    int PlotLeft = 4, PlotTop = 4;
+    double ScaleX = 0, ScaleY = 0;
+    int LabelWidth = 0, LabelHeight = 0;
+    QSize FLaidOutSize;
+    bool FInLayout = false;
+    bool FPressed = false;
+};
+
+// One curve of a TMathGrid. It keeps no list of points: every AddPoint draws
+// at once, a lone pixel for the first point and then a segment from the
+// previous point. The picture lives only in the grid's PlotBitmap. A curve
+// whose grid has been destroyed ignores further points.
+class TMathCurve {
+public:
+    TMathCurve() = default;
+
+    TMathGrid* Grid() const { return FGrid.data(); }
+    // Also starts a new polyline.
+    void SetGrid(TMathGrid* grid);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value) { FColor = value; }
+    int PenWidth() const { return FPenWidth; }
+    void SetPenWidth(int value) { FPenWidth = value; }
+
+    bool HasLastPoint() const { return FHasLastPoint; }
+    QPointF LastPoint() const { return FLastPoint; }
+
+    // The next AddPoint starts a new polyline.
+    void ResetCurve() { FHasLastPoint = false; }
+    void AddPoint(double x, double y);
+
+private:
+    QPointer<TMathGrid> FGrid;
+    TColor FColor = platform::clRed;
+    int FPenWidth = 1;
+    bool FHasLastPoint = false;
+    QPointF FLastPoint;
+};
+
+} // namespace pelmora::chart
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(pelmora::chart::TMathGridOptions)

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "platform/Colors.h"
+
+#include <QLabel>
+#include <QString>
+#include <functional>
+
+class QMouseEvent;
+
+namespace pelmora::controls {
+
+using platform::TColor;
+
+enum class TShadowStyle {
+    ssNone,
+    ssCustom,
+    ssRaised,
+    ssRaisedColor,
+    ssRaisedShadow,
+    ssRaisedThickShadow,
+    ssRecessed,
+    ssRecessedColor,
+    ssRecessedShadow,
+    ssShadow,
+    ssThickShadow,
+};
+
+enum class TDirection {
+    drNone,
+    drUp,
+    drDown,
+    drLeft,
+    drRight,
+    drUpLeft,
+    drUpRight,
+    drDownLeft,
+    drDownRight,
+};
+
+// The unit step of a direction (y grows downwards).
+QPoint DirectionStep(TDirection direction);
+
+enum class TVerticalAlignment { vaTop, vaCenter, vaBottom };
+
+// The program's button: a label that draws its text rotated, shifted, with
+// shadow and highlight copies, and reports the mouse entering and leaving.
+// It takes no keyboard focus; its caption is its accessible name.
+//
+// Events are std::function members named after the label's events; an
+// unassigned one is ignored; the sender is the first argument. A label with
+// an OnClick handler shows the pointing-hand cursor.
+//
+// Colours are colour values (platform::TColor). Color is the background:
+// clNone (the default) leaves the parent's background showing, like a label
+// that takes its parent's colour; Transparent also suppresses the fill.
+class TProLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TProLabel(QWidget* parent = nullptr);
+    explicit TProLabel(const QString& caption, QWidget* parent = nullptr);
+
+    // The text, shown as plain text; also the accessible name. With AutoSize
+    // the label takes the size of its text.
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+
+    // Horizontal alignment: Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter.
+    Qt::Alignment Alignment() const { return FAlignment; }
+    void SetAlignment(Qt::Alignment alignment);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool value);
+    bool WordWrap() const { return wordWrap(); }
+    void SetWordWrap(bool value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    // With it off, "&" is shown as it is; with it on (the default) "&x" shows x.
+    bool ShowAccelChar() const { return FShowAccelChar; }
+    void SetShowAccelChar(bool value);
+
+    // The text colour (the font colour); initially clWindowText.
+    TColor FontColor() const { return FFontColor; }
+    void SetFontColor(TColor value);
+    void SetFontUnderline(bool value);
+    bool FontUnderline() const { return font().underline(); }
+    void SetFontBold(bool value);
+
+    // Free number to tell labels apart in a shared handler.
+    int Tag() const { return FTag; }
+    void SetTag(int value) { FTag = value; }
+
+    // Degrees counter-clockwise; stored modulo 360 in 0..359.
+    int Angle() const { return FAngle; }
+    void SetAngle(int value);
+    int OffsetX() const { return FOffsetX; }
+    void SetOffsetX(int value);
+    int OffsetY() const { return FOffsetY; }
+    void SetOffsetY(int value);
+
+    // Setting a style applies its preset; setting any of the seven values
+    // below by hand turns the style into ssCustom.
+    TShadowStyle ShadowStyle() const { return FShadowStyle; }
+    void SetShadowStyle(TShadowStyle value);
+    TDirection ShadowDirection() const { return FShadowDirection; }
+    void SetShadowDirection(TDirection value);
+    int ShadowDepth() const { return FShadowDepth; } // 0..5
+    void SetShadowDepth(int value);
+    int ShadowSize() const { return FShadowSize; } // 0..5
+    void SetShadowSize(int value);
+    TColor ShadowColor() const { return FShadowColor; }
+    void SetShadowColor(TColor value);
+    TDirection HighlightDirection() const { return FHighlightDirection; }
+    void SetHighlightDirection(TDirection value);
+    int HighlightDepth() const { return FHighlightDepth; }
+    void SetHighlightDepth(int value);
+    TColor HighlightColor() const { return FHighlightColor; }
+    void SetHighlightColor(TColor value);
+
+    TVerticalAlignment VerticalAlignment() const { return FVerticalAlignment; }
+    void SetVerticalAlignment(TVerticalAlignment value);
+    // Another name for VerticalAlignment.
+    TVerticalAlignment Layout() const { return FVerticalAlignment; }
+    void SetLayout(TVerticalAlignment value) { SetVerticalAlignment(value); }
+
+    // True when an OnClick handler is assigned.
+    bool IsClickable() const { return static_cast<bool>(OnClick); }
+
+    std::function<void(TProLabel* sender)> OnClick;
+    std::function<void(TProLabel* sender)> OnDblClick;
+    std::function<void(TProLabel* sender, QMouseEvent* event)> OnMouseDown;
+    std::function<void(TProLabel* sender, QMouseEvent* event)> OnMouseMove;
+    std::function<void(TProLabel* sender, QMouseEvent* event)> OnMouseUp;
+    std::function<void(TProLabel* sender)> OnMouseEnter;
+    std::function<void(TProLabel* sender)> OnMouseLeave;
+
+    // Where a copy of the text goes before offsets, shadow and highlight are
+    // applied (the top-left corner for rotated text, the format rectangle
+    // otherwise). Shared by the painter and tests.
+    QRect TextRect() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // Fire OnMouseEnter / OnMouseLeave.
+    virtual void MouseEnter();
+    virtual void MouseLeave();
+
+private:
+    void Init();
+    void ShadowChanged();
+    void Adjust();
+    int TextFlags() const;
+    QString ShownText() const;
+    QRect RotatedBox(QPoint* start) const;
+    void DrawCopy(QPainter& painter, const QRect& r, TColor color) const;
+
+    Qt::Alignment FAlignment = Qt::AlignLeft;
+    bool FAutoSize = true;
+    bool FTransparent = false;
+    TColor FColor = platform::clNone;
+    bool FShowAccelChar = true;
+    TColor FFontColor = platform::clWindowText;
+    int FTag = 0;
+    int FAngle = 0;
+    double FCos = 1, FSin = 0;
+    int FOffsetX = 0, FOffsetY = 0;
+    TShadowStyle FShadowStyle = TShadowStyle::ssNone;
+    TDirection FShadowDirection = TDirection::drNone;
+    int FShadowDepth = 0;
+    int FShadowSize = 0;
+    TColor FShadowColor = platform::clBtnShadow;
+    TDirection FHighlightDirection = TDirection::drNone;
+    int FHighlightDepth = 0;
+    TColor FHighlightColor = platform::clBtnHighlight;
+    TVerticalAlignment FVerticalAlignment = TVerticalAlignment::vaTop;
+    bool FApplyingPreset = false;
+    bool FPressed = false;
+};
+
+// The hover looks of the program's label buttons.
+enum class HoverLook {
+    Button,       // blue + underlined / black + plain, unless the text has the button-face colour
+    PersonName,   // blue + underlined / purple + plain, with the same guard
+    Selector,     // underlined / plain, colour unchanged
+    DialogButton, // blue + underlined / black + plain, always
+};
+
+// Applies the look for the mouse entering (entering = true) or leaving.
+void ApplyHoverLook(TProLabel& label, HoverLook look, bool entering);
+
+// Sets the label's OnMouseEnter and OnMouseLeave to ApplyHoverLook.
+void InstallHoverLook(TProLabel& label, HoverLook look);
+
+} // namespace pelmora::controls

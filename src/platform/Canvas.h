@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/Colors.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <memory>
+#include <span>
+
+class QPainter;
+class QPaintDevice;
+
+namespace pelmora::platform {
+
+enum class PenStyle {
+    Solid,       // the stroke is centred on the outline
+    InsideFrame, // the stroke of rectangles and ellipses stays inside their bounds
+    Clear,       // draws no outline
+};
+
+enum class BrushStyle {
+    Solid, // shapes are filled with the brush colour
+    Clear, // shapes are not filled
+};
+
+// Drawing in the classic canvas manner over a QPainter, on any paint device
+// (a widget in its paint event, a QImage, a QPrinter, a PDF writer).
+//
+// Conventions, the same on every device:
+// - Coordinates are device pixels; rectangles are given as (left, top, right,
+//   bottom) with right and bottom exclusive, as QRect(QPoint(l, t), QPoint(r - 1, b - 1)).
+// - No antialiasing: pixels are exact.
+// - LineTo and Polyline draw from the pen position up to, but not including,
+//   the end point (so joined segments never draw a pixel twice), and leave
+//   the pen position at the end point.
+// - TextOut places the top-left corner of the text at the point, draws with a
+//   transparent background, and leaves the pen position after the text.
+// - The canvas starts with a black solid pen of width 1, a white solid
+//   brush, the device's default font and black text.
+class Canvas {
+public:
+    // Begins painting on the device; painting ends when the canvas is destroyed.
+    explicit Canvas(QPaintDevice* device);
+    // Draws through a painter that is already active (e.g. in a paint event);
+    // the painter stays active afterwards.
+    explicit Canvas(QPainter& painter);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    QPainter& Painter();
+    QPaintDevice* Device() const;
+
+    // Brush.
+    void SetBrushColor(TColor color);
+    TColor BrushColor() const;
+    void SetBrushStyle(BrushStyle style);
+    BrushStyle GetBrushStyle() const;
+
+    // Pen (the mode is always copy).
+    void SetPenColor(TColor color);
+    TColor PenColor() const;
+    void SetPenWidth(int width);
+    int PenWidth() const;
+    void SetPenStyle(PenStyle style);
+    PenStyle GetPenStyle() const;
+    QPoint PenPos() const;
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // Moves to the first point, then LineTo through the others.
+    void Polyline(std::span<const QPoint> points);
+
+    // Filled with the brush colour, no outline: left..right-1 by top..bottom-1.
+    void FillRect(int left, int top, int right, int bottom);
+    // Outlined with the pen and filled with the brush.
+    void Rectangle(int left, int top, int right, int bottom);
+    void Ellipse(int left, int top, int right, int bottom);
+    void Polygon(std::span<const QPoint> points);
+
+    // One pixel; the pen is not changed.
+    void SetPixel(int x, int y, TColor color);
+    // The colour of a pixel, for QImage devices; clNone on other devices or
+    // outside the image.
+    TColor Pixel(int x, int y) const;
+
+    // Font: takes family, size and style of another font and the text colour.
+    void AssignFont(const QFont& font, TColor color);
+    QFont Font() const;
+    void SetFontName(const QString& family);
+    void SetFontSize(int points);
+    int FontSize() const;
+    void SetFontBold(bool bold);
+    void SetFontUnderline(bool underline);
+    void SetFontColor(TColor color);
+    TColor FontColor() const;
+    // The absolute height of the font in device pixels:
+    // nearest(point size x vertical pixels per inch / 72).
+    int FontPixelHeight() const;
+
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+
+    // Draws an image with its top-left corner at (x, y).
+    void Draw(int x, int y, const QImage& image);
+    // The same, leaving out every pixel of the transparent colour.
+    void DrawTransparent(int x, int y, const QImage& image, TColor transparentColor);
+
+    // Restricts drawing to left..right-1 by top..bottom-1, or lifts it.
+    void SetClipRect(int left, int top, int right, int bottom);
+    void ClearClip();
+
+private:
+    void ApplyPen();
+    void ApplyBrush();
+
+    std::unique_ptr<QPainter> ownPainter_;
+    QPainter* painter_;
+    TColor brushColor_ = clWhite;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    TColor penColor_ = clBlack;
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    QPoint penPos_;
+    TColor fontColor_ = clBlack;
+};
+
+} // namespace pelmora::platform
