@@ -3,6 +3,7 @@
 #include "model/Average.h"
 #include "model/Classification.h"
 #include "model/Components.h"
+#include "model/PersonMonth.h"
 
 #include <QString>
 #include <chrono>
@@ -54,5 +55,12 @@ struct InfoState {
     // The display setting that shows the Additional info area.
     bool additionalInfoShown = true;
 };
+
+// The model's view of a person over the displayed month in the current shape,
+// from which every value of the texts is taken.
+inline model::PersonMonth PersonMonthOf(const InfoState& state, const InfoPerson& person) {
+    return model::PersonMonth(person.birth, person.scores, state.periodStart, state.shape,
+                              state.average);
+}
 
 } // namespace pelmora::mainwindow

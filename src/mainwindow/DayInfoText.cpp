@@ -1,0 +1,128 @@
+#include "mainwindow/DayInfoText.h"
+
+#include "model/Age.h"
+#include "model/Classification.h"
+#include "model/Cycles.h"
+#include "model/PersonMonth.h"
+
+namespace pelmora::mainwindow {
+
+namespace {
+
+using model::ComponentKind;
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ToQString(int number) {
+    return QString::number(number);
+}
+
+const QString Tab = QStringLiteral("\t");
+const QString TabTab = QStringLiteral("\t\t");
+
+// "  Physical \t": the name column of every cycle and Average line.
+QString NameCell(ComponentKind kind) {
+    return QStringLiteral("  ") + ToQString(model::ComponentName(kind)) + QStringLiteral(" ") + Tab;
+}
+
+std::chrono::sys_days SelectedDay(const InfoState& state) {
+    return state.periodStart + std::chrono::days{state.column - 1};
+}
+
+double SelectedX(const InfoState& state) {
+    return state.column - 1;
+}
+
+// The four counts without their leading minus sign, for the time until birth.
+void DropSign(model::TLived& lived) {
+    for (std::string* count :
+         {&lived.LivedDays, &lived.LivedHours, &lived.LivedMinutes, &lived.LivedSeconds}) {
+        if (!count->empty()) {
+            count->erase(0, 1);
+        }
+    }
+}
+
+QString CountsText(const model::TLived& lived) {
+    return QStringLiteral(" (or ") + ToQString(lived.LivedDays) + QStringLiteral(" days or ") +
+           ToQString(lived.LivedHours) + QStringLiteral(" hours or ") +
+           ToQString(lived.LivedMinutes) + QStringLiteral(" minutes or ") +
+           ToQString(lived.LivedSeconds) + QStringLiteral(" seconds)");
+}
+
+QStringList PersonalLines(const InfoState& state, const InfoPerson& person) {
+    model::TLived lived =
+        model::FormatAge(person.birth, SelectedDay(state), state.thousandsSeparator);
+    if (lived.LivedDays.find('-') != std::string::npos) {
+        DropSign(lived);
+        return {QStringLiteral("Person ") + person.name + QStringLiteral(" was not born yet."),
+                QStringLiteral("The real life begins in ") + ToQString(lived.AgeText) +
+                    CountsText(lived)};
+    }
+
+    QStringList lines{QStringLiteral("Age: ") + ToQString(lived.AgeText) + CountsText(lived),
+                      QStringLiteral(" ")};
+    // The Standard shape does not use the score, so the person's own scores
+    // give the same cycle values as 50; the scores still weight the Average.
+    const model::PersonMonth month = PersonMonthOf(state, person);
+    const double x = SelectedX(state);
+    const bool enhanced = state.shape == model::ShapeMode::Enhanced;
+    for (ComponentKind cycle : model::Cycles) {
+        const double v = month.Value(cycle, x);
+        lines << NameCell(cycle) + (enhanced ? ToQString(model::ShownPercent(v)) + "% "
+                                             : ToQString(model::PhaseOf(v)));
+    }
+    const double average = month.Average(x);
+    lines << NameCell(ComponentKind::Average) +
+                 (enhanced ? ToQString(model::ShownPercent(average)) + "% "
+                           : ToQString(model::AveragePhaseOf(average)));
+    return lines;
+}
+
+QStringList CompatibilityLines(const InfoState& state, const InfoPerson& first,
+                               const InfoPerson& second) {
+    const model::PersonMonth month1 = PersonMonthOf(state, first);
+    const model::PersonMonth month2 = PersonMonthOf(state, second);
+    const double x = SelectedX(state);
+    const bool enhanced = state.shape == model::ShapeMode::Enhanced;
+
+    QStringList lines{(enhanced ? QStringLiteral("Percents for ") : QStringLiteral("Phases for ")) +
+                          first.name + QStringLiteral(" and ") + second.name,
+                      QStringLiteral(" "), QStringLiteral(" ")};
+    const auto cycleText = [enhanced](double v) {
+        return enhanced ? ToQString(model::ShownPercent(v)) + "%" : ToQString(model::PhaseOf(v));
+    };
+    for (ComponentKind cycle : model::Cycles) {
+        lines << NameCell(cycle) + cycleText(month1.Value(cycle, x)) + TabTab +
+                     cycleText(month2.Value(cycle, x));
+    }
+    // Standard: the phase is judged on the weighted sum before the division.
+    const auto averageText = [enhanced](const model::PersonMonth& month, double at) {
+        return enhanced ? ToQString(model::ShownPercent(month.Average(at))) + "%"
+                        : ToQString(model::AveragePhaseOf(month.Acc(at)));
+    };
+    lines << NameCell(ComponentKind::Average) + averageText(month1, x) + TabTab +
+                 averageText(month2, x);
+    return lines;
+}
+
+} // namespace
+
+DayInfoText BuildDayInfo(const InfoState& state) {
+    DayInfoText text;
+    if (!state.first) {
+        return text;
+    }
+    if (state.mode == PersonsMode::Personal) {
+        text.lines = PersonalLines(state, *state.first);
+        text.wordWrap = true;
+    } else if (state.second) {
+        text.lines = CompatibilityLines(state, *state.first, *state.second);
+        text.wordWrap = false;
+    }
+    return text;
+}
+
+} // namespace pelmora::mainwindow
