@@ -40,7 +40,8 @@ public:
     void Clear() { entries_.clear(); }
 
 private:
-    std::vector<std::string>::iterator Find(std::string_view code);
+    // Index of the entry of a code (first one ending ".0", then ".1"), or -1.
+    int Find(std::string_view code) const;
     std::vector<std::string> entries_;
 };
 
