@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QString>
+#include <chrono>
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+
+namespace pelmora::controls {
+class TMySpinEdit;
+class TProLabel;
+} // namespace pelmora::controls
+
+namespace pelmora::storage {
+class PersonStore;
+}
+
+namespace pelmora::dialogs {
+
+// What the person editor does with the person it stores.
+enum class AddMode {
+    Add,  // a new person: empty name, 1 January of today's year
+    Copy, // a new person proposed as "<source> (copy)" with the source's birth date
+    Edit, // renames and re-dates the source person
+};
+
+// Opens the person editor modally, centred over parent's window, and stores
+// through the store: InsertPerson in Add and Copy mode, ChangePerson in Edit
+// mode. sourceName is the person copied or edited (ignored in Add mode).
+//
+// Names are checked for clashes against store.ListPersons(), case ignored (a
+// person being edited may keep or re-case its own name); the persons dialog
+// shows the same names, read from the same file. A name that would break the
+// person file (storage::PersonNameProblem) is refused with a message and
+// nothing is written.
+//
+// Returns true (OK) when a person was stored; *storedName (when given) then
+// holds its name, which is also the last name of store.ListPersons(). Returns
+// false (Cancel) when the user cancelled or closed the editor; nothing was
+// written then. When the source person's stored birth date is not a date the
+// editor does not open: the error is shown in a box titled "Pelmora" and the
+// result is false.
+bool ExecAddForm(QWidget* parent, AddMode mode, const QString& sourceName,
+                 storage::PersonStore& store, QString* storedName = nullptr);
+
+// The person editor. Use ExecAddForm; the class is public for tests.
+class TAddForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // Reads the source person's birth date (throws model::PelmoraError when it
+    // is not a date). today gives the year proposed in Add mode.
+    TAddForm(QWidget* parent, AddMode mode, const QString& sourceName, storage::PersonStore& store,
+             std::chrono::sys_days today);
+
+    // The name stored by the last successful "Continue" (empty before).
+    const QString& StoredName() const { return FStoredName; }
+
+    QLineEdit* UserName() const { return FUserName; }
+    QComboBox* Month() const { return FMonth; }
+    controls::TMySpinEdit* Day() const { return FDay; }
+    controls::TMySpinEdit* Year() const { return FYear; }
+    controls::TProLabel* OkBtn() const { return FOkBtn; }
+    controls::TProLabel* CancelBtn() const { return FCancelBtn; }
+
+    // The widest name in pixels, measured in the font of the main window's
+    // person labels: a name wider than this would crowd the person bar.
+    static int NameWidthLimit(const QFont& labelFont);
+
+private:
+    void BuildControls();
+    void FormCreate(std::chrono::sys_days today);
+    void ShowDate(std::chrono::sys_days date);
+    void UserNameChange();
+    void monthChange();
+    void dayChange(bool yearChanged);
+    void UpdateDayBound();
+    void UpdateContinue();
+    void OkBtnClick();
+    void CancelBtnClick();
+
+    AddMode FMode;
+    QString FSourceName;
+    QString FFormerName;
+    QString FStoredName;
+    storage::PersonStore& FStore;
+    QFont FLabelFont; // measures the name's width
+    bool FTrimming = false;
+
+    QFrame* FNamePanel = nullptr;
+    QLineEdit* FUserName = nullptr;
+    QComboBox* FMonth = nullptr;
+    controls::TMySpinEdit* FDay = nullptr;
+    controls::TMySpinEdit* FYear = nullptr;
+    controls::TProLabel* FOkBtn = nullptr;
+    controls::TProLabel* FCancelBtn = nullptr;
+};
+
+} // namespace pelmora::dialogs

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFrame>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QDialog;
+
+namespace pelmora::controls {
+class TProLabel;
+}
+
+namespace pelmora::dialogs {
+
+// The top-left corner of a dialog of dialogSize centred over owner: left =
+// owner left + nearest((owner width - dialog width) / 2), top likewise, with
+// halves rounded to the even number.
+QPoint CentredTopLeft(const QRect& owner, const QSize& dialogSize);
+
+// Moves the dialog so that it stands centred over its parent's window (the
+// main window when a dialog is opened from it). A dialog without a parent is
+// centred on its screen.
+void CentreOverOwner(QDialog& dialog);
+
+// Gives the dialog a fixed size of at least the client size its layout was
+// drawn for (minimum), grown where the font needs more room, so no text is
+// clipped.
+void FixDialogSize(QDialog& dialog, const QSize& minimum);
+
+// A dialog button: a label button with the caption centred, the pointing
+// hand, an accessible name and the dialog-button hover look (blue and
+// underlined under the pointer, black and plain when it leaves).
+controls::TProLabel* MakeDialogButton(const QString& caption, QWidget* parent);
+
+// The bottom bar of a dialog: as high as the menu bar, holding a left and a
+// right label button. The left one takes leftWidth pixels when it is given,
+// otherwise half the bar's width (rounded with halves to even); the right one
+// takes the rest.
+class TButtonBar : public QFrame {
+    Q_OBJECT
+
+public:
+    TButtonBar(controls::TProLabel* left, controls::TProLabel* right, QWidget* parent,
+               int leftWidth = -1);
+
+    controls::TProLabel* Left() const { return FLeft; }
+    controls::TProLabel* Right() const { return FRight; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    controls::TProLabel* FLeft;
+    controls::TProLabel* FRight;
+    int FLeftWidth;
+};
+
+} // namespace pelmora::dialogs
