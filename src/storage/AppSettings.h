@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/Components.h"
+#include "storage/ColourText.h"
+
+#include <QString>
+#include <array>
+
+namespace pelmora::storage {
+
+class ProfileFile;
+
+// The caption of a person label that shows nobody, and the default of both
+// person settings.
+inline constexpr char NoPersonCaption[] = "(select the person)";
+
+// One component's pair of gradation bounds in percent: a day is good at or
+// above goodBound and bad at or below badBound. The fifth pair (Average) holds
+// the thresholds of the best and worst days search.
+struct GradationPair {
+    int goodBound = 90;
+    int badBound = 10;
+    friend bool operator==(const GradationPair&, const GradationPair&) = default;
+};
+
+// Every setting of pelmora.ini in memory. The member defaults are the values
+// a missing key loads as. Arrays are indexed by ComponentKind ordinal - 1.
+struct AppSettings {
+    bool hideToTray = false;
+    bool minimizeToTray = false;
+    bool enhancedShape = false;
+    bool compatibilityMode = false;
+    QString person1Name = NoPersonCaption;
+    QString person2Name = NoPersonCaption;
+    // Person-1 curves; the Average width also applies to person 2's Average.
+    std::array<Colour, model::ComponentCount> curveColours = {clRed, clBlue, clMaroon, clGreen,
+                                                              clYellow};
+    std::array<int, model::ComponentCount> curveWidths = {1, 1, 1, 1, 1};
+    QString printFontName = "Arial";
+    // Physical .. Intuitional: the cycles that form the Average line.
+    std::array<bool, model::CycleCount> componentsInAverage = {true, true, true, true};
+    bool useTestResults = true;
+    bool showDayInfo = true;
+    bool showAddInfo = true;
+    bool printDayInfo = false;
+    bool printAddInfo = true;
+    bool printOptions = false;
+    bool printInColour = false;
+    int historyDimension = 15;
+    std::array<GradationPair, model::ComponentCount> gradationBounds = {};
+    // 1 when the curve is shown in Personal mode, 0 when hidden.
+    std::array<int, model::ComponentCount> personalItems = {1, 1, 1, 1, 1};
+    QString dualActiveItem = "Physical";
+    QString personalActiveItem = "Physical";
+
+    friend bool operator==(const AppSettings&, const AppSettings&) = default;
+};
+
+// Reads every key (missing or malformed keys give the member defaults).
+// printInColour is true only when the key says so and the default printer
+// reports more than two colours (printerColourCount, from the platform).
+AppSettings LoadSettings(const ProfileFile& file, int printerColourCount);
+
+// Writes every key in the fixed order of the settings file, together with
+// "Positions"/"HSplit" = infoAreaTop (the top edge of the information area,
+// written for older installations, never read). All keys go to the file in one
+// atomic rewrite, so a failing write (it throws "Unable to write to <path>")
+// leaves the file as it was instead of half updated.
+void SaveSettings(ProfileFile& file, const AppSettings& settings, int infoAreaTop);
+
+// The in-memory part of "Restore default settings": tray flags off, default
+// colours and widths, gradation 90/10, all curves shown in Personal mode,
+// print font Arial, all cycles in the Average, all four information flags on
+// (printDayInfo too), test results used, print options and colour off,
+// dualActiveItem "Physical". Persons, modes, personalActiveItem and
+// historyDimension stay. The caller also sets person 2's Average curve width
+// to 1 and rebuilds the view.
+void RestoreDefaults(AppSettings& settings);
+
+} // namespace pelmora::storage

@@ -1,0 +1,169 @@
+#include "storage/PersonStore.h"
+
+#include "storage/DateText.h"
+#include "storage/IniDocument.h"
+#include "storage/ProfileFile.h"
+
+#include <QSet>
+#include <utility>
+#include <vector>
+
+namespace pelmora::storage {
+namespace {
+
+QString KeyOf(model::ComponentKind component) {
+    const std::string_view name = model::ComponentName(component);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The entries of a section as (key, stored value), each key once (the first
+// occurrence is the one that counts), in file order.
+std::vector<std::pair<QString, QString>> StoredEntries(const IniDocument& doc,
+                                                       const QString& section) {
+    std::vector<std::pair<QString, QString>> entries;
+    QSet<QString> seen;
+    for (const QString& key : doc.SectionKeys(section)) {
+        const QString folded = key.toCaseFolded();
+        if (seen.contains(folded)) {
+            continue;
+        }
+        seen.insert(folded);
+        entries.emplace_back(key, *doc.FindValue(section, key));
+    }
+    return entries;
+}
+
+// Where the name field equal to name starts, or -1. A field is the text after
+// a tab up to the next tab or the end of the value.
+qsizetype FindNameField(const QString& value, const QString& name, qsizetype& fieldEnd) {
+    qsizetype tab = value.indexOf(u'\t');
+    while (tab >= 0) {
+        const qsizetype start = tab + 1;
+        const qsizetype next = value.indexOf(u'\t', start);
+        const qsizetype end = next < 0 ? value.size() : next;
+        if (QStringView(value).mid(start, end - start) == name) {
+            fieldEnd = end;
+            return start;
+        }
+        tab = next;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString RenameHistoryValue(const QString& value, const QString& formerName,
+                           const QString& newName) {
+    qsizetype end = 0;
+    const qsizetype start = FindNameField(value, formerName, end);
+    if (start < 0) {
+        return value;
+    }
+    QString renamed = value;
+    renamed.replace(start, end - start, newName);
+    return renamed;
+}
+
+bool HistoryValueNames(const QString& value, const QString& name) {
+    qsizetype end = 0;
+    return FindNameField(value, name, end) >= 0;
+}
+
+PersonStore::PersonStore(ProfileFile& personFile, ProfileFile& settingsFile)
+    : personFile_(personFile), settingsFile_(settingsFile) {
+    ReloadPersons();
+}
+
+void PersonStore::ReloadPersons() {
+    persons_ = personFile_.SectionNames();
+}
+
+std::chrono::sys_days PersonStore::ReadBirthDate(const QString& name,
+                                                 std::chrono::sys_days today) const {
+    return TextToDate(personFile_.ReadText(name, BirthdayKey, DateToText(today)), today);
+}
+
+int PersonStore::ReadTestResult(const QString& name, model::ComponentKind component) const {
+    return personFile_.ReadInt(name, KeyOf(component), DefaultTestResult);
+}
+
+void PersonStore::WriteTestResult(const QString& name, model::ComponentKind component, int value) {
+    personFile_.WriteInt(name, KeyOf(component), value);
+}
+
+bool PersonStore::IsNameTaken(const QString& candidate, const QString& formerName) const {
+    for (const QString& person : persons_) {
+        if (person.compare(candidate, Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        const bool isSelf =
+            !formerName.isEmpty() && person.compare(formerName, Qt::CaseInsensitive) == 0;
+        if (!isSelf) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PersonStore::InsertPerson(const QString& name, std::chrono::sys_days birthDate) {
+    personFile_.WriteText(name, BirthdayKey, DateToText(birthDate));
+    ReloadPersons();
+}
+
+void PersonStore::ChangePerson(const QString& formerName, const QString& newName,
+                               std::chrono::sys_days birthDate) {
+    // One rewrite of the person file: the section is never lost half-moved.
+    personFile_.Apply([&](IniDocument& doc) {
+        const auto entries = StoredEntries(doc, formerName);
+        doc.EraseSection(formerName);
+        for (const auto& [key, stored] : entries) {
+            doc.SetStoredValue(newName, key, stored);
+        }
+        doc.SetText(newName, BirthdayKey, DateToText(birthDate));
+    });
+    ReloadPersons();
+    RenameInHistory(formerName, newName);
+}
+
+void PersonStore::RemovePerson(const QString& name) {
+    DropFromHistory(name);
+    personFile_.EraseSection(name);
+    ReloadPersons();
+}
+
+void PersonStore::RenameInHistory(const QString& formerName, const QString& newName) {
+    if (!settingsFile_.HasSection(HistorySection)) {
+        return;
+    }
+    settingsFile_.Apply([&](IniDocument& doc) {
+        const auto entries = StoredEntries(doc, HistorySection);
+        doc.EraseSection(HistorySection);
+        for (const auto& [key, stored] : entries) {
+            const QString value = IniDocument::DecodeValue(stored);
+            const QString renamed = RenameHistoryValue(value, formerName, newName);
+            if (renamed == value) {
+                doc.SetStoredValue(HistorySection, key, stored);
+            } else {
+                doc.SetText(HistorySection, key, renamed);
+            }
+        }
+    });
+}
+
+void PersonStore::DropFromHistory(const QString& name) {
+    if (!settingsFile_.HasSection(HistorySection)) {
+        return;
+    }
+    settingsFile_.Apply([&](IniDocument& doc) {
+        const auto entries = StoredEntries(doc, HistorySection);
+        doc.EraseSection(HistorySection);
+        int number = 0;
+        for (const auto& [key, stored] : entries) {
+            if (!HistoryValueNames(IniDocument::DecodeValue(stored), name)) {
+                doc.SetStoredValue(HistorySection, QString::number(number++), stored);
+            }
+        }
+    });
+}
+
+} // namespace pelmora::storage

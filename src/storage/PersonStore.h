@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/Components.h"
+
+#include <QString>
+#include <QStringList>
+#include <chrono>
+
+namespace pelmora::storage {
+
+class ProfileFile;
+
+// Keys of a person's section in the person file. The four test results use
+// the names of the first four ComponentKind members.
+inline constexpr char BirthdayKey[] = "BIRTHDAY";
+inline constexpr int DefaultTestResult = 50;
+// The section of the settings file whose entries "0", "1", ... hold texts in
+// which person names stand behind tab characters.
+inline constexpr char HistorySection[] = "HistoryList";
+
+// The persons, one section each in the person file; nothing is cached but the
+// list of names. Every read goes to the file, every change is written at once.
+// Errors: a failed write throws model::PelmoraError "Unable to write to
+// <path>"; a stored birth date that is not a date throws "'<text>' is not a
+// valid date" from ReadBirthDate.
+class PersonStore {
+public:
+    // Both files are owned by the caller and must outlive the store. Reads the
+    // person list.
+    PersonStore(ProfileFile& personFile, ProfileFile& settingsFile);
+
+    // All person names in file order (the order in which the sections were
+    // last created: the last one is the person written last).
+    const QStringList& ListPersons() const { return persons_; }
+    // Reads the list from the file again (also done after every change here).
+    void ReloadPersons();
+
+    // "BIRTHDAY" of the person; today when the key (or the person) is missing.
+    std::chrono::sys_days ReadBirthDate(const QString& name, std::chrono::sys_days today) const;
+    // The result of one of the four cycles (not Average), 50 when missing or
+    // not a number.
+    int ReadTestResult(const QString& name, model::ComponentKind component) const;
+    void WriteTestResult(const QString& name, model::ComponentKind component, int value);
+
+    // True when another person already has the candidate name, case ignored.
+    // formerName is the person's own name when it is being renamed (keeping or
+    // re-casing it is no clash); empty for a new person.
+    bool IsNameTaken(const QString& candidate, const QString& formerName = QString()) const;
+
+    // A new section at the end of the file holding only BIRTHDAY. The caller
+    // has checked IsNameTaken and IsValidPersonName.
+    void InsertPerson(const QString& name, std::chrono::sys_days birthDate);
+    // Moves every key of the former section into a new section at the end of
+    // the file under the new name (also when the name is unchanged), sets
+    // BIRTHDAY there, and renames the person in the history. The person file
+    // is rewritten once, so a failure leaves the person as it was.
+    void ChangePerson(const QString& formerName, const QString& newName,
+                      std::chrono::sys_days birthDate);
+    // Drops the person's history entries, then erases the section.
+    void RemovePerson(const QString& name);
+
+    // HistoryList upkeep (whole name fields only; see the .cpp).
+    void RenameInHistory(const QString& formerName, const QString& newName);
+    void DropFromHistory(const QString& name);
+
+private:
+    ProfileFile& personFile_;
+    ProfileFile& settingsFile_;
+    QStringList persons_;
+};
+
+// The history rewrites as pure functions on one value: the value with the
+// first name field equal to formerName replaced by newName (unchanged when no
+// field matches), and whether any name field of the value equals name. A name
+// field is the text after a tab up to the next tab or the end of the value.
+QString RenameHistoryValue(const QString& value, const QString& formerName, const QString& newName);
+bool HistoryValueNames(const QString& value, const QString& name);
+
+} // namespace pelmora::storage

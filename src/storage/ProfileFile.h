@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace pelmora::storage {
+
+class IniDocument;
+
+// Keyed access to one INI-format file (pelmora.ini or pelmora.dat).
+//
+// Syntax: "[section]" lines start sections; "key=value" lines inside a
+// section are entries (blanks around key and value are not part of them).
+// Section names and keys compare without regard to letter case; of two equal
+// keys in one section the first is the one read. Lines the program does not
+// understand (comments, lines outside sections, garbage) are ignored on
+// reading and kept as they are when the file is rewritten.
+//
+// Reading never fails: a missing file, section or key gives the default. The
+// file is read as UTF-8, or as Windows-1252 when it is not valid UTF-8; LF
+// and CR LF line ends are both accepted. The parsed file is cached and read
+// again whenever the file's identity, size or modification time changed, so
+// every change, ours or another program's, is seen by the next read.
+//
+// Every write rewrites the whole file atomically (temporary file, then
+// rename; written as UTF-8 with CR LF). A write that cannot be carried out
+// (read-only file or folder, full disk, a section or key that the syntax
+// cannot hold, a value with a line break) throws model::PelmoraError
+// "Unable to write to <full path>" and leaves the file exactly as it was.
+// A missing parent folder is created by the first write.
+class ProfileFile {
+public:
+    // Does not touch the disk.
+    explicit ProfileFile(QString path);
+    ~ProfileFile();
+    ProfileFile(const ProfileFile&) = delete;
+    ProfileFile& operator=(const ProfileFile&) = delete;
+
+    const QString& Path() const { return path_; }
+
+    // The value of the key, without a pair of enclosing single or double
+    // quotes. Values of any length are returned whole.
+    QString ReadText(const QString& section, const QString& key, const QString& defaultText) const;
+    // The value as an integer (ParseIniInt); invalid or empty gives the default.
+    int ReadInt(const QString& section, const QString& key, int defaultValue) const;
+    // ReadInt with default 1 for true, 0 for false; true when not 0.
+    bool ReadFlag(const QString& section, const QString& key, bool defaultValue) const;
+
+    // Every section name in file order (no limit on their number).
+    QStringList SectionNames() const;
+    // Every key of the section in file order; empty when it does not exist.
+    QStringList SectionKeys(const QString& section) const;
+    // "key=value" for every key of the section, value as ReadText gives it.
+    QStringList SectionEntries(const QString& section) const;
+    // True when the section exists (compared without case).
+    bool HasSection(const QString& section) const;
+
+    // Replaces the value of an existing key in place (a key written in another
+    // letter case replaces the entry, keeping the file's spelling of the key);
+    // a new key goes to the end of its section, a new section to the end of
+    // the file. A value that would read back differently (enclosing quotes,
+    // blanks at either end) is written inside double quotes.
+    void WriteText(const QString& section, const QString& key, const QString& text);
+    // WriteText with the decimal form.
+    void WriteInt(const QString& section, const QString& key, int value);
+    // WriteText with "1" or "0".
+    void WriteFlag(const QString& section, const QString& key, bool value);
+    // Removes every section of that name with all its lines. Nothing is
+    // written when the section does not exist.
+    void EraseSection(const QString& section);
+
+    // Several changes in one rewrite of the file: the function changes the
+    // parsed file (IniDocument.h) and the result is written once, atomically.
+    // When the function throws, or the write fails, nothing is written and the
+    // file stays as it was. Used where a sequence of changes must not be left
+    // half done (e.g. moving a person's section).
+    void Apply(const std::function<void(IniDocument&)>& change);
+
+private:
+    const IniDocument& Document() const;
+
+    QString path_;
+    struct Cache;
+    mutable std::unique_ptr<Cache> cache_;
+};
+
+// "Unable to write to <path>".
+QString UnableToWriteMessage(const QString& path);
+
+} // namespace pelmora::storage
