@@ -11,14 +11,8 @@ QString Name(int ordinal) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// "BOUNDS" key of a component's bound: ordinal then 1 (good) or 2 (bad).
-QString BoundKey(int ordinal, int index) {
-    return QString::number(ordinal * 10 + index);
-}
-
-// The default of a bound index: (index mod 2) * 80 + 10, i.e. 90 and 10.
-constexpr int BoundDefault(int index) {
-    return (index % 2) * 80 + 10;
+QString BoundKey(model::ComponentKind kind, bool good) {
+    return QString::fromStdString(model::GradationKey(kind, good));
 }
 
 constexpr int Count = model::ComponentCount;
@@ -26,9 +20,12 @@ constexpr int Cycles = model::CycleCount;
 
 void LoadBounds(const ProfileFile& file, AppSettings& s) {
     for (int c = 1; c <= Count; ++c) {
-        GradationPair& pair = s.gradationBounds[static_cast<size_t>(c - 1)];
-        pair.goodBound = file.ReadInt("BOUNDS", BoundKey(c, 1), BoundDefault(1));
-        pair.badBound = file.ReadInt("BOUNDS", BoundKey(c, 2), BoundDefault(2));
+        const auto kind = static_cast<model::ComponentKind>(c);
+        const auto i = static_cast<size_t>(c - 1);
+        s.gradationBounds.GoodBound[i] =
+            file.ReadInt("BOUNDS", BoundKey(kind, true), model::GradationDefault(1));
+        s.gradationBounds.BadBound[i] =
+            file.ReadInt("BOUNDS", BoundKey(kind, false), model::GradationDefault(2));
     }
 }
 
@@ -108,9 +105,9 @@ void SaveFirstPart(IniDocument& doc, const AppSettings& s, int infoAreaTop) {
 
 void SaveSecondPart(IniDocument& doc, const AppSettings& s) {
     for (int c = 1; c <= Count; ++c) {
-        const GradationPair& pair = s.gradationBounds[static_cast<size_t>(c - 1)];
-        SaveInt(doc, "BOUNDS", BoundKey(c, 1), pair.goodBound);
-        SaveInt(doc, "BOUNDS", BoundKey(c, 2), pair.badBound);
+        const auto kind = static_cast<model::ComponentKind>(c);
+        SaveInt(doc, "BOUNDS", BoundKey(kind, true), s.gradationBounds.Good(kind));
+        SaveInt(doc, "BOUNDS", BoundKey(kind, false), s.gradationBounds.Bad(kind));
     }
     for (int c = 1; c <= Count; ++c) {
         SaveInt(doc, "PersModeItems", Name(c), s.personalItems[static_cast<size_t>(c - 1)]);

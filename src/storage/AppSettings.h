@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Classification.h"
 #include "model/Components.h"
 #include "storage/ColourText.h"
 
@@ -13,15 +14,6 @@ class ProfileFile;
 // The caption of a person label that shows nobody, and the default of both
 // person settings.
 inline constexpr char NoPersonCaption[] = "(select the person)";
-
-// One component's pair of gradation bounds in percent: a day is good at or
-// above goodBound and bad at or below badBound. The fifth pair (Average) holds
-// the thresholds of the best and worst days search.
-struct GradationPair {
-    int goodBound = 90;
-    int badBound = 10;
-    friend bool operator==(const GradationPair&, const GradationPair&) = default;
-};
 
 // Every setting of pelmora.ini in memory. The member defaults are the values
 // a missing key loads as. Arrays are indexed by ComponentKind ordinal - 1.
@@ -47,13 +39,13 @@ struct AppSettings {
     bool printOptions = false;
     bool printInColour = false;
     int historyDimension = 15;
-    std::array<GradationPair, model::ComponentCount> gradationBounds = {};
+    // Good and bad bounds per component; the fifth pair holds the thresholds
+    // of the best and worst days search.
+    model::Gradation gradationBounds;
     // 1 when the curve is shown in Personal mode, 0 when hidden.
     std::array<int, model::ComponentCount> personalItems = {1, 1, 1, 1, 1};
     QString dualActiveItem = "Physical";
     QString personalActiveItem = "Physical";
-
-    friend bool operator==(const AppSettings&, const AppSettings&) = default;
 };
 
 // Reads every key (missing or malformed keys give the member defaults).

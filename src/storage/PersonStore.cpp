@@ -84,7 +84,7 @@ std::chrono::sys_days PersonStore::ReadBirthDate(const QString& name,
 }
 
 int PersonStore::ReadTestResult(const QString& name, model::ComponentKind component) const {
-    return personFile_.ReadInt(name, KeyOf(component), DefaultTestResult);
+    return personFile_.ReadInt(name, KeyOf(component), model::DefaultTestScore);
 }
 
 void PersonStore::WriteTestResult(const QString& name, model::ComponentKind component, int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Average.h"
 #include "model/Components.h"
 
 #include <QString>
@@ -10,10 +11,9 @@ namespace pelmora::storage {
 
 class ProfileFile;
 
-// Keys of a person's section in the person file. The four test results use
-// the names of the first four ComponentKind members.
+// Key of the birth date in a person's section. The four test results use the
+// names of the first four ComponentKind members (default model::DefaultTestScore).
 inline constexpr char BirthdayKey[] = "BIRTHDAY";
-inline constexpr int DefaultTestResult = 50;
 // The section of the settings file whose entries "0", "1", ... hold texts in
 // which person names stand behind tab characters.
 inline constexpr char HistorySection[] = "HistoryList";
