@@ -1,0 +1,183 @@
+#include "model/Search.h"
+#include "model/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace pelmora::model {
+namespace {
+
+using namespace std::chrono;
+
+SearchInputs Inputs(int month, int year, int yearsForward,
+                    AverageSettings average = {{true, true, true, true}, false}) {
+    SearchInputs in;
+    in.startMonth = month;
+    in.startYear = year;
+    in.yearsForward = yearsForward;
+    in.average = average;
+    return in;
+}
+
+SearchHooks Hooks(sys_days birth, int best = 51, int worst = 49) {
+    SearchHooks h;
+    h.readBirthDate = [birth] { return birth; };
+    h.bestThreshold = [best] { return best; };
+    h.worstThreshold = [worst] { return worst; };
+    return h;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+TEST(FormatSearchDayTest, MonthTwoDigitDayYear) {
+    EXPECT_EQ(FormatSearchDay(2000y / 1 / 5), "January 05, 2000");
+    EXPECT_EQ(FormatSearchDay(2001y / 3 / 7), "March 07, 2001");
+    EXPECT_EQ(FormatSearchDay(1999y / 12 / 31), "December 31, 1999");
+    EXPECT_EQ(FormatSearchDay(999y / 9 / 10), "September 10, 999");
+}
+
+TEST(SearchTest, OneYearFromJanuary2000TestsEveryDayOnce) {
+    // A best threshold of 0 makes every tested day a best day.
+    SearchHooks hooks = Hooks(sys_days{1970y / 5 / 17}, 0);
+    std::vector<std::int64_t> progress;
+    hooks.afterMonth = [&](std::int64_t done, std::int64_t total) {
+        progress.push_back(done);
+        EXPECT_EQ(total, 366);
+        return false;
+    };
+    const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 1), hooks);
+    EXPECT_EQ(r.totalDays, 366);
+    EXPECT_EQ(r.daysSearched, 366);
+    EXPECT_FALSE(r.stopped);
+    ASSERT_EQ(r.bestDays.size(), 366u);
+    EXPECT_TRUE(r.worstDays.empty());
+    EXPECT_EQ(r.bestDays.front(), "January 01, 2000");
+    EXPECT_EQ(r.bestDays.back(), "December 31, 2000");
+    EXPECT_EQ(progress,
+              (std::vector<std::int64_t>{31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}));
+}
+
+TEST(SearchTest, FebruaryLengths) {
+    const SearchResult r =
+        SearchBestWorstDays(Inputs(2, 2001, 4), Hooks(sys_days{1970y / 5 / 17}, 0));
+    EXPECT_EQ(r.bestDays.size(), std::size_t(r.totalDays));
+    EXPECT_TRUE(Contains(r.bestDays, "February 28, 2001"));
+    EXPECT_FALSE(Contains(r.bestDays, "February 29, 2001"));
+    EXPECT_TRUE(Contains(r.bestDays, "February 29, 2004"));
+    EXPECT_FALSE(Contains(r.bestDays, "February 30, 2004"));
+    EXPECT_FALSE(Contains(r.bestDays, "April 31, 2002"));
+}
+
+TEST(SearchTest, AlwaysEnhancedShape) {
+    // Born 1 January 2000: that day every cycle is at the start of its period,
+    // -2/3 in the Enhanced shape (0 in the Standard one), so p = 16.7: worst.
+    const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 1), Hooks(sys_days{2000y / 1 / 1}));
+    ASSERT_FALSE(r.worstDays.empty());
+    EXPECT_EQ(r.worstDays.front(), "January 01, 2000");
+    EXPECT_FALSE(Contains(r.bestDays, "January 01, 2000"));
+    EXPECT_FALSE(r.bestDays.empty());
+}
+
+TEST(SearchTest, ThresholdsAreReadForEveryDay) {
+    // Best is 0 during January, then 101: only January's days are best days.
+    SearchHooks hooks = Hooks(sys_days{1970y / 5 / 17});
+    int calls = 0;
+    hooks.bestThreshold = [&calls] { return ++calls <= 31 ? 0 : 101; };
+    hooks.worstThreshold = [] { return -1; };
+    const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 1), hooks);
+    EXPECT_EQ(calls, 366);
+    ASSERT_EQ(r.bestDays.size(), 31u);
+    EXPECT_EQ(r.bestDays.back(), "January 31, 2000");
+    EXPECT_TRUE(r.worstDays.empty());
+}
+
+TEST(SearchTest, ZeroAverageListsNothing) {
+    const AverageSettings noMembers{{false, false, false, false}, false};
+    const AverageSettings zeroWeights{{true, true, true, true}, true};
+    for (const AverageSettings& average : {noMembers, zeroWeights}) {
+        SearchInputs in = Inputs(1, 2000, 1, average);
+        in.scores = {0, 0, 0, 0};
+        const SearchResult r = SearchBestWorstDays(in, Hooks(sys_days{1980y / 2 / 3}));
+        EXPECT_TRUE(r.bestDays.empty());
+        EXPECT_TRUE(r.worstDays.empty());
+        EXPECT_EQ(r.daysSearched, 366);
+    }
+}
+
+TEST(SearchTest, BestAndWorstSplitByThresholds) {
+    // Every day is in at most one list; a narrow band leaves some days out.
+    const SearchResult wide =
+        SearchBestWorstDays(Inputs(1, 2000, 1), Hooks(sys_days{1975y / 8 / 2}));
+    EXPECT_FALSE(wide.bestDays.empty());
+    EXPECT_FALSE(wide.worstDays.empty());
+    for (const auto& day : wide.bestDays) {
+        EXPECT_FALSE(Contains(wide.worstDays, day)) << day;
+    }
+    const SearchResult narrow =
+        SearchBestWorstDays(Inputs(1, 2000, 1), Hooks(sys_days{1975y / 8 / 2}, 90, 10));
+    EXPECT_LT(narrow.bestDays.size(), wide.bestDays.size());
+    EXPECT_LT(narrow.worstDays.size(), wide.worstDays.size());
+    for (const auto& day : narrow.bestDays) {
+        EXPECT_TRUE(Contains(wide.bestDays, day)) << day;
+    }
+}
+
+TEST(SearchTest, MonthsBeforeBirthUseNegativeOffsets) {
+    // Physical only: born 6 January 2000 (offset -5 in January) runs like born
+    // 18 days before 1 January (offset 18), one period earlier.
+    const AverageSettings physical{{true, false, false, false}, false};
+    const SearchResult late =
+        SearchBestWorstDays(Inputs(1, 2000, 1, physical), Hooks(sys_days{2000y / 1 / 6}));
+    const SearchResult early =
+        SearchBestWorstDays(Inputs(1, 2000, 1, physical), Hooks(sys_days{1999y / 12 / 14}));
+    EXPECT_FALSE(late.bestDays.empty());
+    EXPECT_EQ(late.bestDays, early.bestDays);
+    EXPECT_EQ(late.worstDays, early.worstDays);
+}
+
+TEST(SearchTest, StopLetsTheMonthFinish) {
+    SearchHooks hooks = Hooks(sys_days{1970y / 5 / 17}, 0);
+    int months = 0;
+    hooks.afterMonth = [&months](std::int64_t, std::int64_t) { return ++months == 2; };
+    const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 10), hooks);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(months, 2);
+    EXPECT_EQ(r.daysSearched, 60);
+    EXPECT_EQ(r.totalDays, 3653);
+    ASSERT_EQ(r.bestDays.size(), 60u);
+    EXPECT_EQ(r.bestDays.back(), "February 29, 2000");
+}
+
+TEST(SearchTest, SpanPastYear9999SearchesNothing) {
+    SearchHooks hooks = Hooks(sys_days{1970y / 5 / 17});
+    int tested = 0;
+    hooks.bestThreshold = [&tested] { return ++tested, 51; };
+    EXPECT_THROW(SearchBestWorstDays(Inputs(1, 9999, 1), hooks), PelmoraError);
+    EXPECT_THROW(SearchBestWorstDays(Inputs(2, 9001, 999), hooks), PelmoraError);
+    EXPECT_EQ(tested, 0);
+    // Ending on 1 December 9999 is still a date.
+    const SearchResult r = SearchBestWorstDays(Inputs(12, 9998, 1), hooks);
+    EXPECT_EQ(r.daysSearched, 365);
+}
+
+TEST(SearchTest, UnreadableBirthDateSearchesNothing) {
+    SearchHooks hooks = Hooks(sys_days{1970y / 5 / 17});
+    hooks.readBirthDate = []() -> sys_days {
+        throw PelmoraError("'31.02.1970' is not a valid date");
+    };
+    int tested = 0;
+    hooks.bestThreshold = [&tested] { return ++tested, 51; };
+    try {
+        SearchBestWorstDays(Inputs(1, 2000, 1), hooks);
+        FAIL() << "no error";
+    } catch (const PelmoraError& e) {
+        EXPECT_STREQ(e.what(), "'31.02.1970' is not a valid date");
+    }
+    EXPECT_EQ(tested, 0);
+}
+
+} // namespace
+} // namespace pelmora::model
