@@ -86,7 +86,9 @@ IniDocument IniDocument::Parse(const QByteArray& bytes) {
             section.name = TrimBlanks(trimmed.mid(1, close - 1)).toString();
             section.folded = section.name.toCaseFolded();
             section.header = std::move(line);
-            doc.firstSection_.insert(section.folded, static_cast<int>(doc.sections_.size()));
+            if (!doc.firstSection_.contains(section.folded)) {
+                doc.firstSection_.insert(section.folded, static_cast<int>(doc.sections_.size()));
+            }
             doc.sections_.push_back(std::move(section));
             continue;
         }

@@ -180,7 +180,14 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     }
     QSaveFile file(path_);
     const QByteArray bytes = doc.Serialize();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // QSaveFile::commit() does not notice every failed write (a write cut
+    // short by a full disk still commits), so the flush is checked first.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                         file.flush() && file.error() == QFileDevice::NoError;
+    if (!written) {
+        file.cancelWriting();
+    }
+    if (!file.commit() || !written) {
         fail();
     }
     SyncFolder(info.absolutePath());

@@ -1,0 +1,260 @@
+#include "storage/ProfileFile.h"
+#include "StorageTestUtil.h"
+#include "model/Errors.h"
+#include "storage/IniText.h"
+
+#include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace pelmora::storage {
+namespace {
+
+using testing::TempFolder;
+
+// Expects "Unable to write to <path>" from body.
+template <typename Body> void ExpectUnableToWrite(const QString& path, Body&& body) {
+    try {
+        body();
+        ADD_FAILURE() << "the write succeeded";
+    } catch (const model::PelmoraError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to write to " + path);
+    }
+}
+
+TEST(ParseIniInt, Forms) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"$1F", 31},
+        {"-$1F", -31},
+        {" 42 ", 42},
+        {"\t-7", -7},
+        {"+5", 5},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"$FFFFFFFF", -1},
+        {"0x80000000", INT32_MIN},
+        {"12abc", {}},
+        {"", {}},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"$100000000", {}},
+        {"0x", {}},
+        {"$", {}},
+        {"-", {}},
+        {"4 2", {}},
+        {"yes", {}},
+        {"0x-1", {}},
+        {"1.5", {}},
+        {"--1", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseIniInt(c.text), c.expected) << c.text;
+    }
+}
+
+TEST(ProfileFile, ReadsValuesKeysAndSections) {
+    TempFolder folder;
+    folder.Put("a.ini", "junk before any section\r\n"
+                        "[Main]\r\n"
+                        "hex=0x1F\r\n"
+                        "dollar=$1F\r\n"
+                        "bad=12abc\r\n"
+                        "empty=\r\n"
+                        "  spaced  =   42   \r\n"
+                        "two=2\r\n"
+                        "zero=0\r\n"
+                        "yes=yes\r\n"
+                        "dq=\"quoted text\"\r\n"
+                        "sq='x'\r\n"
+                        "half=\"open\r\n"
+                        "Dup=first\r\n"
+                        "dup=second\r\n"
+                        "a garbage line\r\n"
+                        "; comment=not a key\r\n"
+                        "eq=a=b\r\n"
+                        "[Other]\r\n"
+                        "k=v\r\n"
+                        "[main]\r\n"
+                        "late=hidden\r\n");
+    const ProfileFile file(folder.Path("a.ini"));
+    EXPECT_EQ(file.ReadInt("Main", "hex", 0), 31);
+    EXPECT_EQ(file.ReadInt("Main", "dollar", 0), 31);
+    EXPECT_EQ(file.ReadInt("Main", "bad", -1), -1);
+    EXPECT_EQ(file.ReadInt("Main", "empty", -1), -1);
+    EXPECT_EQ(file.ReadInt("MAIN", "SPACED", 0), 42);
+    EXPECT_TRUE(file.ReadFlag("Main", "two", false));
+    EXPECT_FALSE(file.ReadFlag("Main", "zero", true));
+    EXPECT_TRUE(file.ReadFlag("Main", "yes", true));
+    EXPECT_FALSE(file.ReadFlag("Main", "yes", false));
+    EXPECT_EQ(file.ReadText("Main", "dq", ""), "quoted text");
+    EXPECT_EQ(file.ReadText("Main", "sq", ""), "x");
+    EXPECT_EQ(file.ReadText("Main", "half", ""), "\"open");
+    EXPECT_EQ(file.ReadText("main", "DUP", ""), "first");
+    EXPECT_EQ(file.ReadText("Main", "eq", ""), "a=b");
+    EXPECT_EQ(file.ReadText("Main", "late", "default"), "default"); // first [Main] only
+    EXPECT_EQ(file.ReadText("Main", "missing", "default"), "default");
+    EXPECT_EQ(file.ReadText("Nowhere", "k", "default"), "default");
+    EXPECT_EQ(file.SectionNames(), QStringList({"Main", "Other", "main"}));
+    EXPECT_EQ(file.SectionKeys("main"),
+              QStringList({"hex", "dollar", "bad", "empty", "spaced", "two", "zero", "yes", "dq",
+                           "sq", "half", "Dup", "dup", "eq"}));
+    EXPECT_EQ(file.SectionEntries("Other"), QStringList({"k=v"}));
+    EXPECT_TRUE(file.SectionKeys("Nowhere").isEmpty());
+}
+
+TEST(ProfileFile, MissingFileReadsEmptyAndIsNotCreated) {
+    TempFolder folder;
+    const ProfileFile file(folder.Path("none.ini"));
+    EXPECT_EQ(file.ReadText("S", "k", "d"), "d");
+    EXPECT_TRUE(file.SectionNames().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.Path("none.ini")));
+}
+
+TEST(ProfileFile, ReadsLfCrLfAndWindows1252) {
+    TempFolder folder;
+    folder.Put("lf.ini", "[S]\nname=Ren\xC3\xA9\nlast=1");
+    folder.Put("cp.ini", "[S]\r\nname=Ren\xE9 \x80\r\n[G\xFC]\r\nk=1\r\n");
+    folder.Put("bom.ini", "\xEF\xBB\xBF[S]\r\nname=x\r\n");
+    EXPECT_EQ(ProfileFile(folder.Path("lf.ini")).ReadText("S", "name", ""), u"René");
+    EXPECT_EQ(ProfileFile(folder.Path("lf.ini")).ReadInt("S", "last", 0), 1);
+    const ProfileFile cp(folder.Path("cp.ini"));
+    EXPECT_EQ(cp.ReadText("S", "name", ""), u"René €");
+    EXPECT_EQ(cp.SectionNames(), QStringList({"S", u"Gü"_qs}));
+    EXPECT_EQ(ProfileFile(folder.Path("bom.ini")).SectionNames(), QStringList({"S"}));
+}
+
+TEST(ProfileFile, WritesInPlaceAndAppends) {
+    TempFolder folder;
+    folder.Put("w.ini", "; kept comment\n[A]\nKey=old\nother=1\n\n[B]\nx=1\n");
+    ProfileFile file(folder.Path("w.ini"));
+    file.WriteText("a", "KEY", "new"); // another case: replaced in place
+    file.WriteText("A", "added", "v"); // new key at the end of its section
+    file.WriteFlag("C", "flag", true); // new section at the end of the file
+    file.WriteInt("C", "n", -42);
+    EXPECT_EQ(folder.Get("w.ini"), "; kept comment\r\n[A]\r\nKey=new\r\nother=1\r\nadded=v\r\n\r\n"
+                                   "[B]\r\nx=1\r\n[C]\r\nflag=1\r\nn=-42\r\n");
+    EXPECT_EQ(file.ReadText("C", "flag", ""), "1");
+    EXPECT_EQ(file.SectionNames().last(), "C");
+    file.WriteFlag("C", "flag", false);
+    EXPECT_EQ(file.ReadText("C", "flag", ""), "0");
+
+    file.EraseSection("a");
+    EXPECT_EQ(folder.Get("w.ini"), "; kept comment\r\n[B]\r\nx=1\r\n[C]\r\nflag=0\r\nn=-42\r\n");
+}
+
+TEST(ProfileFile, TextsReadBackAsWritten) {
+    TempFolder folder;
+    ProfileFile file(folder.Path("sub/dir/t.ini")); // missing folders are created
+    const QString texts[] = {"plain", "'quoted'", "\"dq\"", " lead",     "trail\t",          "",
+                             "\"",    "a\tb",     "x=y",    u"Zoë 😀"_qs, QString(5000, u'v')};
+    int n = 0;
+    for (const QString& text : texts) {
+        file.WriteText("T", QString::number(n++), text);
+    }
+    const ProfileFile fresh(folder.Path("sub/dir/t.ini"));
+    n = 0;
+    for (const QString& text : texts) {
+        EXPECT_EQ(fresh.ReadText("T", QString::number(n++), "default"), text);
+    }
+}
+
+TEST(ProfileFile, RefusesWhatWouldReadBackDifferently) {
+    TempFolder folder;
+    const QByteArray before = "[S]\r\nk=v\r\n";
+    folder.Put("r.ini", before);
+    ProfileFile file(folder.Path("r.ini"));
+    const QString path = folder.Path("r.ini");
+    struct Case {
+        QString section, key, value;
+    };
+    const Case cases[] = {{"a]b", "k", "v"},  {"[a", "k", "v"},     {" s", "k", "v"},
+                          {"", "k", "v"},     {"S", "a=b", "v"},    {"S", "[k", "v"},
+                          {"S", ";k", "v"},   {"S", "k ", "v"},     {"S", "", "v"},
+                          {"S", "k", "a\nb"}, {"S", "k", "a\r[x]"}, {"a\nb", "k", "v"}};
+    for (const Case& c : cases) {
+        ExpectUnableToWrite(path, [&] { file.WriteText(c.section, c.key, c.value); });
+    }
+    EXPECT_EQ(folder.Get("r.ini"), before);
+    EXPECT_EQ(file.ReadText("S", "k", ""), "v");
+}
+
+TEST(ProfileFile, SeesChangesMadeByOthers) {
+    TempFolder folder;
+    folder.Put("c.ini", "[S]\r\nk=1\r\n");
+    ProfileFile file(folder.Path("c.ini"));
+    EXPECT_EQ(file.ReadInt("S", "k", 0), 1);
+    folder.Put("c.ini", "[S]\r\nk=2\r\n"); // same size, in place
+    EXPECT_EQ(file.ReadInt("S", "k", 0), 2);
+    ProfileFile other(folder.Path("c.ini"));
+    other.WriteInt("S", "k", 3);
+    EXPECT_EQ(file.ReadInt("S", "k", 0), 3);
+    QFile::remove(folder.Path("c.ini"));
+    EXPECT_EQ(file.ReadInt("S", "k", 0), 0);
+}
+
+TEST(ProfileFile, FailedWriteKeepsTheFile) {
+    TempFolder folder;
+    folder.Put("blocker", "a file, not a folder");
+    ProfileFile underFile(folder.Path("blocker/p.ini"));
+    ExpectUnableToWrite(folder.Path("blocker/p.ini"), [&] { underFile.WriteText("S", "k", "v"); });
+
+    QDir(folder.Path("")).mkdir("isdir");
+    ProfileFile onDir(folder.Path("isdir"));
+    ExpectUnableToWrite(folder.Path("isdir"), [&] { onDir.WriteText("S", "k", "v"); });
+}
+
+// A full disk, simulated with a file size limit (works for root as well):
+// the write fails and the old content stays.
+TEST(ProfileFile, FullDiskKeepsTheOldContent) {
+    TempFolder folder;
+    const QByteArray before = "[S]\r\nk=v\r\n";
+    folder.Put("f.ini", before);
+    ProfileFile file(folder.Path("f.ini"));
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ExpectUnableToWrite(folder.Path("f.ini"),
+                        [&] { file.WriteText("S", "long", QString(100, u'x')); });
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(folder.Get("f.ini"), before);
+    EXPECT_EQ(file.ReadText("S", "long", "none"), "none");
+    EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files), QStringList({"f.ini"}));
+}
+
+// Permissions do not stop root, so these run only for other users.
+TEST(ProfileFile, ReadOnlyFileOrFolderKeepsTheOldContent) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root ignores file permissions";
+    }
+    TempFolder folder;
+    const QByteArray before = "[S]\r\nk=v\r\n";
+    folder.Put("ro.ini", before);
+    QFile::setPermissions(folder.Path("ro.ini"), QFile::ReadOwner);
+    ProfileFile file(folder.Path("ro.ini"));
+    ExpectUnableToWrite(folder.Path("ro.ini"), [&] { file.WriteText("S", "k", "w"); });
+    EXPECT_EQ(folder.Get("ro.ini"), before);
+
+    QDir(folder.Path("")).mkdir("rodir");
+    TempFolder unused;
+    ProfileFile inDir(folder.Path("rodir/p.ini"));
+    QFile::setPermissions(folder.Path("rodir"), QFile::ReadOwner | QFile::ExeOwner);
+    ExpectUnableToWrite(folder.Path("rodir/p.ini"), [&] { inDir.WriteText("S", "k", "v"); });
+    QFile::setPermissions(folder.Path("rodir"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(QFileInfo::exists(folder.Path("rodir/p.ini")));
+}
+
+} // namespace
+} // namespace pelmora::storage
