@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -185,8 +186,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    int WorldToPixelX(double x) const;
-    int WorldToPixelY(double y) const;
+    // Bitmap pixel of a world coordinate, rounded half to even.
+    double PixelX(double x) const;
+    double PixelY(double y) const;
     QString FormatNumber(double value) const;
     void DrawXLabels(platform::Canvas& canvas, const QRect& r);
     void DrawYLabels(platform::Canvas& canvas, const QRect& r);
@@ -208,6 +210,7 @@ private:
     bool FLogScaleX = false, FLogScaleY = false;
     double FLogBaseX = 10, FLogBaseY = 10;
     QString FPeriod;
+    std::chrono::year_month_day FPeriodDate;
     int FMyDelta = 0;
     int FColumn = 0;
     TMathGridMode FMode = TMathGridMode::smSimple;

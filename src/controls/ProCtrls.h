@@ -77,7 +77,8 @@ public:
     void SetTransparent(bool value);
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
-    // With it off, "&" is shown as it is; with it on (the default) "&x" shows x.
+    // Off (the default, so that names from the person file show as typed):
+    // "&" is shown as it is. On: "&x" shows an underlined x.
     bool ShowAccelChar() const { return FShowAccelChar; }
     void SetShowAccelChar(bool value);
 
@@ -171,7 +172,7 @@ private:
     bool FAutoSize = true;
     bool FTransparent = false;
     TColor FColor = platform::clNone;
-    bool FShowAccelChar = true;
+    bool FShowAccelChar = false;
     TColor FFontColor = platform::clWindowText;
     int FTag = 0;
     int FAngle = 0;

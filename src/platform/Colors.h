@@ -1,36 +1,39 @@
 #pragma once
 
+#include "storage/ColourText.h"
+
 #include <QColor>
-#include <cstdint>
 
 namespace pelmora::platform {
 
-// A colour as Pelmora stores it: 0x00BBGGRR for a plain colour, 0x800000nn
-// for the system colour number nn, clNone (0x1FFFFFFF) for "no colour".
-// Everything that keeps a colour (settings, curves, labels, the chart) keeps
-// this number; ToQColor is the one place that turns it into a QColor.
-using TColor = std::uint32_t;
+// A colour as Pelmora stores it (the storage layer's colour value):
+// 0x00BBGGRR for a plain colour, 0x800000nn for the system colour number nn,
+// clNone (0x1FFFFFFF) for "no colour". Everything that keeps a colour
+// (settings, curves, labels, the chart) keeps this number; ToQColor is the
+// one place that turns it into a QColor.
+using TColor = storage::Colour;
 
-// The named plain colours.
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clMaroon = 0x000080;
-inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clOlive = 0x008080;
-inline constexpr TColor clNavy = 0x800000;
-inline constexpr TColor clPurple = 0x800080;
-inline constexpr TColor clTeal = 0x808000;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clSilver = 0xC0C0C0;
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clLime = 0x00FF00;
-inline constexpr TColor clYellow = 0x00FFFF;
-inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clFuchsia = 0xFF00FF;
-inline constexpr TColor clAqua = 0xFFFF00;
-inline constexpr TColor clWhite = 0xFFFFFF;
+// The named plain colours and clNone, as the storage layer names them.
+using storage::clAqua;
+using storage::clBlack;
+using storage::clBlue;
+using storage::clFuchsia;
+using storage::clGray;
+using storage::clGreen;
+using storage::clLime;
+using storage::clMaroon;
+using storage::clNavy;
+using storage::clNone;
+using storage::clOlive;
+using storage::clPurple;
+using storage::clRed;
+using storage::clSilver;
+using storage::clTeal;
+using storage::clWhite;
+using storage::clYellow;
 
 // The system colours, in their fixed numbering.
-inline constexpr TColor SystemColorBase = 0x80000000;
+inline constexpr TColor SystemColorBase = storage::SystemColourBase;
 inline constexpr TColor clScrollBar = SystemColorBase + 0;
 inline constexpr TColor clBackground = SystemColorBase + 1;
 inline constexpr TColor clActiveCaption = SystemColorBase + 2;
@@ -56,10 +59,7 @@ inline constexpr TColor cl3DDkShadow = SystemColorBase + 21;
 inline constexpr TColor cl3DLight = SystemColorBase + 22;
 inline constexpr TColor clInfoText = SystemColorBase + 23;
 inline constexpr TColor clInfoBk = SystemColorBase + 24;
-inline constexpr int SystemColorCount = 25;
-
-// "No colour": converts to a fully transparent QColor.
-inline constexpr TColor clNone = 0x1FFFFFFF;
+inline constexpr int SystemColorCount = storage::SystemColourCount;
 
 // True for 0x80000000 .. 0x80000018.
 constexpr bool IsSystemColor(TColor color) {

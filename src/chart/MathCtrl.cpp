@@ -1,0 +1,570 @@
+#include "chart/MathCtrl.h"
+
+#include "model/Errors.h"
+#include "platform/Clock.h"
+#include "storage/DateText.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace pelmora::chart {
+
+namespace {
+
+void PropertyError(const char* message) {
+    throw model::PelmoraError(message);
+}
+
+constexpr const char* MinimumMessage =
+    "Minimun must be greater than zero when LogScale is activated";
+constexpr const char* SizeMessage = "Size must be greater than zero";
+constexpr const char* LogBaseMessage = "Log Base must be greater than one";
+
+// Pixel coordinates beyond this are cut back along their line before they
+// are turned into integers; the visible part of the line is unchanged.
+constexpr double PixelLimit = 1 << 20;
+
+} // namespace
+
+TMathGrid::TMathGrid(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    FPeriod = storage::DateToText(platform::Today());
+    FPeriodDate = std::chrono::year_month_day{platform::Today()};
+    resize(200, 100);
+    MeasureLabels();
+    FLaidOutSize = size();
+}
+
+TMathGrid::~TMathGrid() {
+    EndPlotCanvas();
+}
+
+QSize TMathGrid::sizeHint() const {
+    return QSize(200, 100);
+}
+
+// --- properties -----------------------------------------------------------
+
+void TMathGrid::SetColor(TColor value) {
+    if (value == FColor) {
+        return;
+    }
+    FColor = value;
+    ClearPlot();
+}
+
+void TMathGrid::SetDecimals(int value) {
+    value = std::clamp(value, 0, 10);
+    if (value != FDecimals) {
+        FDecimals = value;
+        MeasureLabels();
+    }
+}
+
+void TMathGrid::SetDayColor(TColor value) {
+    FDayColor = value;
+}
+
+void TMathGrid::SetLegend(const QString& value) {
+    if (value == FLegend) {
+        return;
+    }
+    const bool wasEmpty = FLegend.isEmpty();
+    FLegend = value;
+    if (wasEmpty != FLegend.isEmpty()) {
+        MeasureLabels();
+    } else {
+        update();
+    }
+}
+
+void TMathGrid::SetMinX(double value) {
+    if (value == FMinX) {
+        return;
+    }
+    if (FLogScaleX && value <= 0) {
+        PropertyError(MinimumMessage);
+    }
+    FMinX = value;
+    FMaxX = FMinX + FSizeX;
+    MeasureLabels();
+}
+
+void TMathGrid::SetMinY(double value) {
+    if (value == FMinY) {
+        return;
+    }
+    if (FLogScaleY && value <= 0) {
+        PropertyError(MinimumMessage);
+    }
+    FMinY = value;
+    FMaxY = FMinY + FSizeY;
+    MeasureLabels();
+}
+
+void TMathGrid::SetSizeX(double value) {
+    if (value == FSizeX) {
+        return;
+    }
+    if (!(value > 0)) {
+        PropertyError(SizeMessage);
+    }
+    FSizeX = value;
+    FMaxX = FMinX + FSizeX;
+    MeasureLabels();
+}
+
+void TMathGrid::SetSizeY(double value) {
+    if (value == FSizeY) {
+        return;
+    }
+    if (!(value > 0)) {
+        PropertyError(SizeMessage);
+    }
+    FSizeY = value;
+    FMaxY = FMinY + FSizeY;
+    MeasureLabels();
+}
+
+void TMathGrid::SetMaxX(double value) {
+    if (value != FMaxX) {
+        SetSizeX(value - FMinX);
+    }
+}
+
+void TMathGrid::SetMaxY(double value) {
+    if (value != FMaxY) {
+        SetSizeY(value - FMinY);
+    }
+}
+
+void TMathGrid::SetOptions(TMathGridOptions value) {
+    if (value == FOptions) {
+        return;
+    }
+    FOptions = value;
+    Repaint();
+}
+
+void TMathGrid::SetPartsX(int value) {
+    value = std::clamp(value, 0, 31);
+    if (value != FPartsX) {
+        FPartsX = value;
+        MeasureLabels();
+    }
+}
+
+void TMathGrid::SetPartsY(int value) {
+    value = std::clamp(value, 0, 31);
+    if (value != FPartsY) {
+        FPartsY = value;
+        MeasureLabels();
+    }
+}
+
+void TMathGrid::SetLogScaleX(bool value) {
+    if (value && !(FMinX > 0)) {
+        PropertyError(MinimumMessage);
+    }
+    FLogScaleX = value;
+    MeasureLabels();
+}
+
+void TMathGrid::SetLogScaleY(bool value) {
+    if (value && !(FMinY > 0)) {
+        PropertyError(MinimumMessage);
+    }
+    FLogScaleY = value;
+    MeasureLabels();
+}
+
+void TMathGrid::SetLogBaseX(double value) {
+    if (value == FLogBaseX) {
+        return;
+    }
+    if (!(value > 1)) {
+        PropertyError(LogBaseMessage);
+    }
+    FLogBaseX = value;
+    MeasureLabels();
+}
+
+void TMathGrid::SetLogBaseY(double value) {
+    if (value == FLogBaseY) {
+        return;
+    }
+    if (!(value > 1)) {
+        PropertyError(LogBaseMessage);
+    }
+    FLogBaseY = value;
+    MeasureLabels();
+}
+
+void TMathGrid::SetPeriod(const QString& value) {
+    if (value.isEmpty()) {
+        return;
+    }
+    // Decoded here, once: a text that is no date fails now, not in every repaint.
+    FPeriodDate = std::chrono::year_month_day{storage::TextToDate(value, platform::Today())};
+    FPeriod = value;
+    MeasureLabels();
+}
+
+void TMathGrid::SetColumn(int value) {
+    if (value != 0) {
+        FColumn = value;
+    }
+}
+
+void TMathGrid::SetMode(TMathGridMode value) {
+    FMode = value;
+}
+
+// --- layout ---------------------------------------------------------------
+
+double TMathGrid::LogOf(double x, double base) {
+    if (x <= 0) {
+        return 0;
+    }
+    return std::log(x) / std::log(base);
+}
+
+double TMathGrid::PowerOf(double exponent, double base) {
+    return std::pow(base, exponent);
+}
+
+QString TMathGrid::FormatNumber(double value) const {
+    return QString::number(value, 'f', FDecimals);
+}
+
+void TMathGrid::MeasureLabels() {
+    const QFontMetrics metrics(font());
+    LabelWidth = std::max({metrics.horizontalAdvance(FormatNumber(FMinY + FSizeY)),
+                           metrics.horizontalAdvance(FormatNumber(FMinY)),
+                           metrics.horizontalAdvance(FormatNumber(FMinX + FSizeX))});
+    LabelHeight = metrics.height();
+    LayoutPlot();
+}
+
+void TMathGrid::LayoutPlot() {
+    if (OnResize) {
+        try {
+            OnResize(this);
+        } catch (...) {
+            // A failing handler ends this layout; the failure goes no further.
+            return;
+        }
+    }
+    int left = 4;
+    int top = 4;
+    int right = width() - 4;
+    int bottom = height() - 5;
+    if (FPartsY > 0 && FPartsX > 0) {
+        left += 4;
+        top += LabelHeight / 2;
+        bottom -= LabelHeight + LabelHeight / 2;
+        right -= 4;
+    } else if (FPartsY > 0) {
+        left += LabelWidth + 4;
+        top += LabelHeight / 2;
+        bottom -= LabelHeight / 2;
+    } else if (FPartsX > 0) {
+        left += LabelWidth / 2;
+        bottom -= LabelHeight + 4;
+        right -= LabelWidth / 2;
+    }
+    if (!FLegend.isEmpty()) {
+        bottom -= LabelHeight + 10;
+    }
+
+    int bitmapWidth = 0;
+    int bitmapHeight = 0;
+    QSize grownSize = size();
+    const int w = right - left;
+    if (w < 3) {
+        bitmapWidth = 3;
+        grownSize.rwidth() += 3 - w;
+    } else {
+        const int a = w % 31;
+        left += a / 2;
+        bitmapWidth = w - a;
+    }
+    PlotLeft = left;
+    const int h = bottom - top;
+    if (h < 3) {
+        bitmapHeight = 3;
+        grownSize.rheight() += 3 - h;
+    } else {
+        bitmapHeight = h;
+    }
+    PlotTop = top;
+
+    EndPlotCanvas();
+    if (FPlotBitmap.width() != bitmapWidth || FPlotBitmap.height() != bitmapHeight) {
+        FPlotBitmap = QImage(bitmapWidth, bitmapHeight, QImage::Format_RGB32);
+    }
+    ScaleX =
+        FLogScaleX ? (bitmapWidth - 1) / LogOf(FMaxX / FMinX, FLogBaseX) : bitmapWidth / FSizeX;
+    ScaleY = FLogScaleY ? (bitmapHeight - 1) / LogOf(FMaxY / FMinY, FLogBaseY)
+                        : (bitmapHeight - 1) / FSizeY;
+
+    if (grownSize != size() && !FInLayout) {
+        // Too small for a plot of 3 x 3 pixels: the control grows instead.
+        FInLayout = true;
+        resize(grownSize);
+        FInLayout = false;
+    }
+    FLaidOutSize = size();
+    ClearPlot();
+}
+
+void TMathGrid::SetBounds(int left, int top, int width, int height) {
+    if (geometry() == QRect(left, top, width, height)) {
+        return;
+    }
+    setGeometry(left, top, width, height);
+    FLaidOutSize = size();
+    LayoutPlot();
+}
+
+void TMathGrid::SyncLayout() {
+    // A hidden widget gets its resize event only when shown; whatever asks
+    // for the plot first lays it out for the current size.
+    if (size() != FLaidOutSize && !FInLayout) {
+        FLaidOutSize = size();
+        LayoutPlot();
+    }
+}
+
+void TMathGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    SyncLayout();
+}
+
+void TMathGrid::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        MeasureLabels();
+    } else if (event->type() == QEvent::PaletteChange && platform::IsSystemColor(FColor)) {
+        ClearPlot(); // the background's palette colour has changed
+    }
+}
+
+QPoint TMathGrid::PlotTopLeft() {
+    SyncLayout();
+    return QPoint(PlotLeft, PlotTop);
+}
+
+QPoint TMathGrid::PlotBottomRight() {
+    SyncLayout();
+    return QPoint(PlotLeft + FPlotBitmap.width(), PlotTop + FPlotBitmap.height() - 1);
+}
+
+QSize TMathGrid::PlotSize() {
+    SyncLayout();
+    return FPlotBitmap.size();
+}
+
+// --- plotting -------------------------------------------------------------
+
+platform::Canvas& TMathGrid::PlotCanvas() {
+    if (!FPlotCanvas) {
+        FPlotCanvas.emplace(&FPlotBitmap);
+        FPlotCanvas->SetPenWidth(FPlotPenWidth);
+        FPlotCanvas->SetBrushColor(FColor);
+    }
+    return *FPlotCanvas;
+}
+
+void TMathGrid::EndPlotCanvas() {
+    FPlotCanvas.reset();
+}
+
+const QImage& TMathGrid::PlotBitmap() {
+    SyncLayout();
+    EndPlotCanvas();
+    return FPlotBitmap;
+}
+
+void TMathGrid::SetPlotPenWidth(int width) {
+    FPlotPenWidth = std::max(width, 1);
+    if (FPlotCanvas) {
+        FPlotCanvas->SetPenWidth(FPlotPenWidth);
+    }
+}
+
+void TMathGrid::ClearPlot() {
+    EndPlotCanvas();
+    if (!FPlotBitmap.isNull()) {
+        FPlotBitmap.fill(platform::ToQColor(FColor));
+    }
+    Repaint();
+}
+
+void TMathGrid::Repaint() {
+    if (FOptions.testFlag(TMathGridOption::mgInstantRepaint) && isVisible()) {
+        repaint();
+    } else {
+        update();
+    }
+}
+
+void TMathGrid::ScreenChanged() {
+    if (!FOptions.testFlag(TMathGridOption::mgMemoryDraw)) {
+        // The screen shows the new pixels with the next paint of the plot area.
+        update(PlotLeft, PlotTop, FPlotBitmap.width(), FPlotBitmap.height());
+    }
+}
+
+double TMathGrid::PixelX(double x) const {
+    const double scaled = FLogScaleX ? LogOf(x / FMinX, FLogBaseX) * ScaleX : (x - FMinX) * ScaleX;
+    return std::nearbyint(scaled);
+}
+
+double TMathGrid::PixelY(double y) const {
+    const double scaled = FLogScaleY ? LogOf(y / FMinY, FLogBaseY) * ScaleY : (y - FMinY) * ScaleY;
+    return FPlotBitmap.height() - 1 - std::nearbyint(scaled);
+}
+
+void TMathGrid::PlotPoint(TColor color, double x, double y) {
+    if (!(FMinX <= x && x <= FMaxX && FMinY <= y && y <= FMaxY)) {
+        return;
+    }
+    SyncLayout();
+    if (FPlotBitmap.isNull()) {
+        return;
+    }
+    PlotCanvas().SetPixel(static_cast<int>(PixelX(x)), static_cast<int>(PixelY(y)), color);
+    ScreenChanged();
+}
+
+namespace {
+
+// Cuts the segment p0-p1 to the square of +-PixelLimit (Liang-Barsky), so
+// that both ends fit an int. False when nothing of it is inside.
+bool CutToLimit(double& x0, double& y0, double& x1, double& y1) {
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 + PixelLimit, PixelLimit - x0, y0 + PixelLimit, PixelLimit - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) {
+        return false;
+    }
+    const double sx = x0;
+    const double sy = y0;
+    x0 = std::nearbyint(sx + t0 * dx);
+    y0 = std::nearbyint(sy + t0 * dy);
+    x1 = std::nearbyint(sx + t1 * dx);
+    y1 = std::nearbyint(sy + t1 * dy);
+    return true;
+}
+
+} // namespace
+
+void TMathGrid::PlotLine(TColor color, double x0, double y0, double x1, double y1) {
+    if ((x0 < FMinX && x1 < FMinX) || (x0 > FMaxX && x1 > FMaxX) || (y0 < FMinY && y1 < FMinY) ||
+        (y0 > FMaxY && y1 > FMaxY)) {
+        return;
+    }
+    SyncLayout();
+    if (FPlotBitmap.isNull()) {
+        return;
+    }
+    double px0 = PixelX(x0);
+    double py0 = PixelY(y0);
+    double px1 = PixelX(x1);
+    double py1 = PixelY(y1);
+    if (!std::isfinite(px0) || !std::isfinite(py0) || !std::isfinite(px1) || !std::isfinite(py1) ||
+        !CutToLimit(px0, py0, px1, py1)) {
+        return; // not a number, or far outside
+    }
+    platform::Canvas& canvas = PlotCanvas();
+    canvas.MoveTo(static_cast<int>(px0), static_cast<int>(py0));
+    if (px0 == px1 && py0 == py1) {
+        canvas.SetPixel(static_cast<int>(px0), static_cast<int>(py0), color);
+    } else {
+        canvas.SetPenColor(color);
+        canvas.LineTo(static_cast<int>(px1), static_cast<int>(py1));
+    }
+    ScreenChanged();
+}
+
+QPointF TMathGrid::PixelToWorld(QPoint point) {
+    SyncLayout();
+    const int width = FPlotBitmap.width();
+    const int height = FPlotBitmap.height();
+    const int px = std::min(std::max(point.x(), PlotLeft), PlotLeft + width - 1);
+    const int py = std::min(std::max(point.y(), PlotTop), PlotTop + height - 1);
+    double x = FMinX;
+    if (ScaleX != 0) {
+        x = FLogScaleX ? PowerOf(LogOf(FMinX, FLogBaseX) + (px - PlotLeft) / ScaleX, FLogBaseX)
+                       : (px - PlotLeft) / ScaleX + FMinX;
+    }
+    double y = FMinY;
+    if (ScaleY != 0) {
+        const double rows = py - PlotTop - height + 1;
+        y = FLogScaleY ? PowerOf(LogOf(FMinY, FLogBaseY) - rows / ScaleY, FLogBaseY)
+                       : FMinY - rows / ScaleY;
+    }
+    return QPointF(x, y);
+}
+
+// --- mouse ----------------------------------------------------------------
+
+void TMathGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        FPressed = true;
+    }
+    if (OnMouseDown) {
+        OnMouseDown(this, event);
+    }
+}
+
+void TMathGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove) {
+        OnMouseMove(this, event);
+    }
+}
+
+void TMathGrid::mouseReleaseEvent(QMouseEvent* event) {
+    // A click is reported before the mouse-up, as the original control did.
+    if (event->button() == Qt::LeftButton && FPressed) {
+        FPressed = false;
+        if (rect().contains(event->position().toPoint()) && OnClick) {
+            OnClick(this);
+        }
+    }
+    if (OnMouseUp) {
+        OnMouseUp(this, event);
+    }
+}
+
+void TMathGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnDblClick) {
+        OnDblClick(this);
+    }
+    if (OnMouseDown) {
+        OnMouseDown(this, event);
+    }
+}
+
+} // namespace pelmora::chart

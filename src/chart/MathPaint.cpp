@@ -1,0 +1,157 @@
+// The painter of TMathGrid: frame, day and scale labels, grid, then the
+// plotted curves; and the pictures made from it.
+#include "chart/MathCtrl.h"
+
+#include "model/Calendar.h"
+#include "model/Errors.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <array>
+#include <cmath>
+
+namespace pelmora::chart {
+
+using platform::Canvas;
+
+void TMathGrid::paintEvent(QPaintEvent* event) {
+    (void)event;
+    QPainter painter(this);
+    Canvas canvas(painter);
+    DrawTo(canvas);
+}
+
+void TMathGrid::DrawTo(Canvas& canvas) {
+    SyncLayout();
+    EndPlotCanvas();
+    // R: the plot area, right edge one past the last column, bottom the last row.
+    QRect r(QPoint(PlotLeft, PlotTop),
+            QPoint(PlotLeft + FPlotBitmap.width(), PlotTop + FPlotBitmap.height() - 1));
+    const int d = (r.right() - r.left()) % 31;
+    FMyDelta = d;
+    r.setLeft(r.left() + d / 2);
+    r.setRight(r.right() - (d - d / 2));
+
+    canvas.SetBrushStyle(platform::BrushStyle::Solid);
+    canvas.SetBrushColor(FColor);
+    canvas.FillRect(0, 0, width(), height());
+
+    if (FOptions.testFlag(TMathGridOption::mgBorder)) {
+        canvas.SetPenStyle(platform::PenStyle::Solid);
+        canvas.SetPenWidth(1);
+        canvas.SetPenColor(platform::clGray);
+        const std::array<QPoint, 3> leftTop = {QPoint(r.left() - 1, r.bottom() + 1),
+                                               QPoint(r.left() - 1, r.top() - 1),
+                                               QPoint(r.right() + 1, r.top() - 1)};
+        canvas.Polyline(leftTop);
+        const std::array<QPoint, 3> bottomRight = {QPoint(r.left(), r.bottom() + 1),
+                                                   QPoint(r.right() + 1, r.bottom() + 1),
+                                                   QPoint(r.right() + 1, r.top() - 1)};
+        canvas.Polyline(bottomRight);
+    }
+
+    canvas.AssignFont(font(), platform::clWindowText);
+    DrawXLabels(canvas, r);
+    canvas.SetFontColor(platform::clGray);
+    DrawYLabels(canvas, r);
+    if (FOptions.testFlag(TMathGridOption::mgWeb)) {
+        DrawWeb(canvas, r);
+    }
+    if (!FPlotBitmap.isNull()) {
+        canvas.DrawTransparent(PlotLeft, PlotTop, FPlotBitmap, FColor);
+    }
+}
+
+void TMathGrid::DrawXLabels(Canvas& canvas, const QRect& r) {
+    if (FPartsX <= 0) {
+        return;
+    }
+    const int y = r.bottom() + 4;
+    const int cell = (r.right() - r.left()) / FPartsX;
+    for (int q = 0; q < FPartsX; ++q) {
+        if (FLogScaleX) {
+            const double low = LogOf(FMinX, FLogBaseX);
+            const double high = LogOf(FMaxX, FLogBaseX);
+            const double value = PowerOf((high - low) * q / FPartsX + low, FLogBaseX);
+            canvas.TextOut(cell * q + r.left() - LabelWidth / 2, y, FormatNumber(value));
+            continue;
+        }
+        // Every day label is black except the selected day's.
+        canvas.SetFontColor(q + 1 == FColumn ? FDayColor : platform::clBlack);
+        const int day = model::ColumnDay(q, FPeriodDate);
+        const QString text = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+        const int x = static_cast<int>(std::nearbyint((cell - canvas.TextWidth(text)) * 0.5)) +
+                      r.left() + cell * q;
+        canvas.TextOut(x, y, text);
+    }
+}
+
+void TMathGrid::DrawYLabels(Canvas& canvas, const QRect& r) {
+    const bool simple = FMode == TMathGridMode::smSimple;
+    const QString low = simple ? QStringLiteral("min") : QStringLiteral("0%");
+    const QString middle = simple ? QStringLiteral("crisis") : QStringLiteral("50%");
+    const QString high = simple ? QStringLiteral("max") : QStringLiteral("100%");
+    const QString middleProbe = simple ? QStringLiteral("c") : QStringLiteral("5");
+    canvas.TextOut(r.left(), r.bottom() - canvas.TextHeight(QStringLiteral("m")), low);
+    // The middle label is placed from the plot height alone, not from its top.
+    canvas.TextOut(r.left(), (r.bottom() - r.top() - canvas.TextHeight(middleProbe)) / 2 + 1,
+                   middle);
+    canvas.TextOut(r.left(), r.top(), high);
+}
+
+void TMathGrid::DrawWeb(Canvas& canvas, const QRect& r) {
+    canvas.SetPenStyle(platform::PenStyle::Solid);
+    canvas.SetPenWidth(1);
+    canvas.SetPenColor(platform::clGray);
+    for (int i = 1; i < FPartsY; ++i) {
+        const int y = ((r.bottom() - r.top()) / FPartsY) * i + r.top();
+        canvas.MoveTo(r.left() + 1, y);
+        canvas.LineTo(r.right() - 1, y);
+    }
+    for (int i = 1; i < FPartsX; ++i) {
+        const int x = ((r.right() - r.left()) / FPartsX) * i + r.left();
+        canvas.MoveTo(x, r.top() + 1);
+        canvas.LineTo(x, r.bottom() - 1);
+    }
+}
+
+QImage TMathGrid::MakePicture() {
+    SyncLayout();
+    QImage picture(size(), QImage::Format_RGB32);
+    {
+        Canvas canvas(&picture);
+        DrawTo(canvas);
+    }
+    return picture;
+}
+
+namespace {
+
+// Shows the wait cursor for as long as it lives, also when an error ends
+// the operation.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+void TMathGrid::CopyPictureToClipboard() {
+    WaitCursor wait;
+    QGuiApplication::clipboard()->setImage(MakePicture());
+}
+
+void TMathGrid::SavePictureToFile(const QString& fileName) {
+    WaitCursor wait;
+    if (!MakePicture().save(fileName, "BMP")) {
+        throw model::PelmoraError(
+            QStringLiteral("Unable to write to %1").arg(fileName).toStdString());
+    }
+}
+
+} // namespace pelmora::chart

@@ -1,0 +1,302 @@
+#include "platform/Canvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <cmath>
+
+namespace pelmora::platform {
+
+Canvas::Canvas(QPaintDevice* device)
+    : ownPainter_(std::make_unique<QPainter>(device)), painter_(ownPainter_.get()) {
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    ApplyPen();
+    ApplyBrush();
+}
+
+Canvas::Canvas(QPainter& painter) : painter_(&painter) {
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    ApplyPen();
+    ApplyBrush();
+}
+
+Canvas::~Canvas() = default;
+
+QPainter& Canvas::Painter() {
+    return *painter_;
+}
+
+QPaintDevice* Canvas::Device() const {
+    return painter_->device();
+}
+
+void Canvas::ApplyPen() {
+    if (penStyle_ == PenStyle::Clear) {
+        painter_->setPen(Qt::NoPen);
+        return;
+    }
+    QPen pen(ToQColor(penColor_));
+    pen.setWidth(penWidth_);
+    if (penWidth_ <= 1) {
+        // A flat cap leaves out the end point of a one-pixel line.
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    painter_->setPen(pen);
+}
+
+void Canvas::ApplyBrush() {
+    if (brushStyle_ == BrushStyle::Clear) {
+        painter_->setBrush(Qt::NoBrush);
+    } else {
+        painter_->setBrush(ToQColor(brushColor_));
+    }
+}
+
+void Canvas::SetBrushColor(TColor color) {
+    brushColor_ = color;
+    ApplyBrush();
+}
+
+TColor Canvas::BrushColor() const {
+    return brushColor_;
+}
+
+void Canvas::SetBrushStyle(BrushStyle style) {
+    brushStyle_ = style;
+    ApplyBrush();
+}
+
+BrushStyle Canvas::GetBrushStyle() const {
+    return brushStyle_;
+}
+
+void Canvas::SetPenColor(TColor color) {
+    if (color != penColor_) {
+        penColor_ = color;
+        ApplyPen();
+    }
+}
+
+TColor Canvas::PenColor() const {
+    return penColor_;
+}
+
+void Canvas::SetPenWidth(int width) {
+    width = std::max(width, 1);
+    if (width != penWidth_) {
+        penWidth_ = width;
+        ApplyPen();
+    }
+}
+
+int Canvas::PenWidth() const {
+    return penWidth_;
+}
+
+void Canvas::SetPenStyle(PenStyle style) {
+    if (style != penStyle_) {
+        penStyle_ = style;
+        ApplyPen();
+    }
+}
+
+PenStyle Canvas::GetPenStyle() const {
+    return penStyle_;
+}
+
+QPoint Canvas::PenPos() const {
+    return penPos_;
+}
+
+void Canvas::MoveTo(int x, int y) {
+    penPos_ = QPoint(x, y);
+}
+
+void Canvas::LineTo(int x, int y) {
+    const QPoint to(x, y);
+    if (to != penPos_) {
+        painter_->drawLine(penPos_, to);
+    }
+    penPos_ = to;
+}
+
+void Canvas::Polyline(std::span<const QPoint> points) {
+    // Draws the same pixels as MoveTo/LineTo but leaves the pen position alone.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i] != points[i - 1]) {
+            painter_->drawLine(points[i - 1], points[i]);
+        }
+    }
+}
+
+void Canvas::FillRect(int left, int top, int right, int bottom) {
+    if (brushStyle_ == BrushStyle::Clear || right <= left || bottom <= top) {
+        return;
+    }
+    painter_->fillRect(QRect(left, top, right - left, bottom - top), ToQColor(brushColor_));
+}
+
+namespace {
+
+// The path of an outline whose stroke covers left..right-1 by top..bottom-1
+// (inside frame) or is centred on the outermost pixels (solid).
+QRectF OutlinePath(int left, int top, int right, int bottom, int width, bool inside) {
+    if (inside || width <= 1) {
+        const double half = width / 2.0;
+        return QRectF(left + half, top + half, right - left - width, bottom - top - width);
+    }
+    return QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+}
+
+} // namespace
+
+void Canvas::Rectangle(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    if (penStyle_ == PenStyle::Clear) {
+        FillRect(left, top, right, bottom);
+        return;
+    }
+    FillRect(left, top, right, bottom);
+    painter_->save();
+    painter_->setBrush(Qt::NoBrush);
+    QPen pen = painter_->pen();
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_->setPen(pen);
+    painter_->drawRect(
+        OutlinePath(left, top, right, bottom, penWidth_, penStyle_ == PenStyle::InsideFrame));
+    painter_->restore();
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    painter_->drawEllipse(
+        OutlinePath(left, top, right, bottom, penWidth_, penStyle_ == PenStyle::InsideFrame));
+}
+
+void Canvas::Polygon(std::span<const QPoint> points) {
+    painter_->drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void Canvas::SetPixel(int x, int y, TColor color) {
+    painter_->fillRect(QRect(x, y, 1, 1), ToQColor(color));
+}
+
+TColor Canvas::Pixel(int x, int y) const {
+    QPaintDevice* device = painter_->device();
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return clNone;
+    }
+    const auto* image = static_cast<const QImage*>(device);
+    if (!image->valid(x, y)) {
+        return clNone;
+    }
+    return FromQColor(QColor::fromRgb(image->pixel(x, y)));
+}
+
+void Canvas::AssignFont(const QFont& font, TColor color) {
+    painter_->setFont(font);
+    fontColor_ = color;
+}
+
+QFont Canvas::Font() const {
+    return painter_->font();
+}
+
+void Canvas::SetFontName(const QString& family) {
+    QFont font = painter_->font();
+    font.setFamily(family);
+    painter_->setFont(font);
+}
+
+void Canvas::SetFontSize(int points) {
+    QFont font = painter_->font();
+    font.setPointSize(points);
+    painter_->setFont(font);
+}
+
+int Canvas::FontSize() const {
+    return painter_->font().pointSize();
+}
+
+void Canvas::SetFontBold(bool bold) {
+    QFont font = painter_->font();
+    font.setBold(bold);
+    painter_->setFont(font);
+}
+
+void Canvas::SetFontUnderline(bool underline) {
+    QFont font = painter_->font();
+    font.setUnderline(underline);
+    painter_->setFont(font);
+}
+
+void Canvas::SetFontColor(TColor color) {
+    fontColor_ = color;
+}
+
+TColor Canvas::FontColor() const {
+    return fontColor_;
+}
+
+int Canvas::FontPixelHeight() const {
+    const QFont font = painter_->font();
+    const double points =
+        font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    return static_cast<int>(std::nearbyint(points * Device()->logicalDpiY() / 72.0));
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+    const QFontMetrics metrics = painter_->fontMetrics();
+    painter_->save();
+    painter_->setPen(ToQColor(fontColor_));
+    painter_->drawText(QPoint(x, y + metrics.ascent()), text);
+    painter_->restore();
+    penPos_ = QPoint(x + metrics.horizontalAdvance(text), y);
+}
+
+int Canvas::TextWidth(const QString& text) const {
+    return painter_->fontMetrics().horizontalAdvance(text);
+}
+
+int Canvas::TextHeight(const QString& text) const {
+    (void)text; // every text of one font has the font's line height
+    return painter_->fontMetrics().height();
+}
+
+void Canvas::Draw(int x, int y, const QImage& image) {
+    painter_->drawImage(QPoint(x, y), image);
+}
+
+void Canvas::DrawTransparent(int x, int y, const QImage& image, TColor transparentColor) {
+    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = ToQColor(transparentColor).rgb() & 0x00FFFFFF;
+    for (int row = 0; row < masked.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
+        for (int col = 0; col < masked.width(); ++col) {
+            if ((line[col] & 0x00FFFFFF) == key) {
+                line[col] = 0;
+            }
+        }
+    }
+    painter_->drawImage(QPoint(x, y), masked);
+}
+
+void Canvas::SetClipRect(int left, int top, int right, int bottom) {
+    painter_->setClipRect(QRect(left, top, right - left, bottom - top));
+}
+
+void Canvas::ClearClip() {
+    painter_->setClipping(false);
+}
+
+} // namespace pelmora::platform
