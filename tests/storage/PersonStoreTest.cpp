@@ -1,0 +1,209 @@
+#include "storage/PersonStore.h"
+#include "StorageTestUtil.h"
+#include "model/Errors.h"
+#include "storage/PersonName.h"
+#include "storage/ProfileFile.h"
+
+namespace pelmora::storage {
+namespace {
+
+using namespace std::chrono;
+using model::ComponentKind;
+using testing::TempFolder;
+
+constexpr sys_days Today = sys_days{year{1999} / 9 / 7};
+
+const QByteArray ThreePersons = "[Anna]\r\n"
+                                "BIRTHDAY=05.01.1970\r\n"
+                                "Emotional=62\r\n"
+                                "Physical=71\r\n"
+                                "Intellectual=45\r\n"
+                                "Intuitional=70\r\n"
+                                "[Carl]\r\n"
+                                "BIRTHDAY=12.12.1950\r\n"
+                                "[Dora]\r\n"
+                                "BIRTHDAY=01.02.2001\r\n"
+                                "Physical=abc\r\n";
+
+class PersonStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.Put("pelmora.dat", ThreePersons);
+        folder.Put("pelmora.ini", "[Persons]\r\nPerson1=Anna\r\n"
+                                  "[HistoryList]\r\n0=x\tAnna\tBob\r\n1=y\tCarl\r\n"
+                                  "2=z\tAnnabel\r\n[TRAY]\r\nHideApp=0\r\n");
+    }
+
+    TempFolder folder;
+    ProfileFile persons{folder.Path("pelmora.dat")};
+    ProfileFile settings{folder.Path("pelmora.ini")};
+};
+
+TEST_F(PersonStoreTest, ReadsPersonsWithDefaults) {
+    PersonStore store(persons, settings);
+    EXPECT_EQ(store.ListPersons(), QStringList({"Anna", "Carl", "Dora"}));
+    EXPECT_EQ(store.ReadBirthDate("anna", Today), sys_days{year{1970} / 1 / 5});
+    EXPECT_EQ(store.ReadBirthDate("Nobody", Today), Today);
+    EXPECT_EQ(store.ReadTestResult("Anna", ComponentKind::Physical), 71);
+    EXPECT_EQ(store.ReadTestResult("Anna", ComponentKind::Intuitional), 70);
+    for (auto kind : {ComponentKind::Physical, ComponentKind::Emotional,
+                      ComponentKind::Intellectual, ComponentKind::Intuitional}) {
+        EXPECT_EQ(store.ReadTestResult("Carl", kind), 50);
+    }
+    EXPECT_EQ(store.ReadTestResult("Dora", ComponentKind::Physical), 50); // not a number
+}
+
+TEST_F(PersonStoreTest, BadBirthdayIsADateError) {
+    folder.Put("pelmora.dat", "[Eve]\r\nBIRTHDAY=31.02.2000\r\n");
+    PersonStore store(persons, settings);
+    try {
+        store.ReadBirthDate("Eve", Today);
+        ADD_FAILURE() << "no error";
+    } catch (const model::PelmoraError& error) {
+        EXPECT_STREQ(error.what(), "'31.02.2000' is not a valid date");
+    }
+}
+
+TEST_F(PersonStoreTest, InsertAppendsASectionWithTheBirthdayOnly) {
+    PersonStore store(persons, settings);
+    store.InsertPerson("Bob", sys_days{year{1985} / 3 / 3});
+    EXPECT_EQ(folder.Get("pelmora.dat"), ThreePersons + "[Bob]\r\nBIRTHDAY=03.03.1985\r\n");
+    EXPECT_EQ(store.ListPersons().last(), "Bob");
+    store.WriteTestResult("Bob", ComponentKind::Emotional, 77);
+    EXPECT_EQ(store.ReadTestResult("Bob", ComponentKind::Emotional), 77);
+}
+
+TEST_F(PersonStoreTest, NameClashesIgnoreCaseButNotOwnName) {
+    PersonStore store(persons, settings);
+    EXPECT_TRUE(store.IsNameTaken("ANNA"));
+    EXPECT_FALSE(store.IsNameTaken("ANNA", "Anna"));
+    EXPECT_TRUE(store.IsNameTaken("carl", "Anna"));
+    EXPECT_FALSE(store.IsNameTaken("Zoe"));
+}
+
+TEST_F(PersonStoreTest, ChangeMovesTheSectionToTheEndWithAllKeys) {
+    PersonStore store(persons, settings);
+    store.ChangePerson("Anna", "Ann", sys_days{year{1971} / 2 / 6});
+    EXPECT_EQ(store.ListPersons(), QStringList({"Carl", "Dora", "Ann"}));
+    EXPECT_EQ(folder.Get("pelmora.dat"), "[Carl]\r\nBIRTHDAY=12.12.1950\r\n"
+                                         "[Dora]\r\nBIRTHDAY=01.02.2001\r\nPhysical=abc\r\n"
+                                         "[Ann]\r\nBIRTHDAY=06.02.1971\r\nEmotional=62\r\n"
+                                         "Physical=71\r\nIntellectual=45\r\nIntuitional=70\r\n");
+    // Only the date changes: the person still moves to the end.
+    store.ChangePerson("Carl", "Carl", sys_days{year{1950} / 12 / 13});
+    EXPECT_EQ(store.ListPersons(), QStringList({"Dora", "Ann", "Carl"}));
+    EXPECT_EQ(store.ReadBirthDate("Carl", Today), sys_days{year{1950} / 12 / 13});
+}
+
+TEST_F(PersonStoreTest, ChangeCarriesUnknownKeysAndQuotedValues) {
+    folder.Put("pelmora.dat", "[P]\r\nBIRTHDAY=01.01.2000\r\nNote='kept as is'\r\n");
+    PersonStore store(persons, settings);
+    store.ChangePerson("P", "Q", sys_days{year{2000} / 1 / 2});
+    EXPECT_EQ(folder.Get("pelmora.dat"), "[Q]\r\nBIRTHDAY=02.01.2000\r\nNote='kept as is'\r\n");
+}
+
+TEST_F(PersonStoreTest, HistoryFollowsRenameAndDelete) {
+    struct Case {
+        const char* name;
+        std::function<void(PersonStore&)> act;
+        QByteArray history;
+    };
+    const Case cases[] = {
+        {"rename Anna to Zoe",
+         [](PersonStore& s) { s.ChangePerson("Anna", "Zoe", sys_days{year{1970} / 1 / 5}); },
+         "[HistoryList]\r\n0=x\tZoe\tBob\r\n1=y\tCarl\r\n2=z\tAnnabel\r\n"},
+        {"delete Bob", [](PersonStore& s) { s.RemovePerson("Bob"); },
+         "[HistoryList]\r\n0=y\tCarl\r\n1=z\tAnnabel\r\n"},
+        {"rename Bob, the last field", [](PersonStore& s) { s.RenameInHistory("Bob", "Robert"); },
+         "[HistoryList]\r\n0=x\tAnna\tRobert\r\n1=y\tCarl\r\n2=z\tAnnabel\r\n"},
+        {"rename Ann: Annabel untouched", [](PersonStore& s) { s.RenameInHistory("Ann", "A"); },
+         "[HistoryList]\r\n0=x\tAnna\tBob\r\n1=y\tCarl\r\n2=z\tAnnabel\r\n"},
+        {"delete Ann: Annabel kept", [](PersonStore& s) { s.DropFromHistory("Ann"); },
+         "[HistoryList]\r\n0=x\tAnna\tBob\r\n1=y\tCarl\r\n2=z\tAnnabel\r\n"},
+        {"delete Anna", [](PersonStore& s) { s.RemovePerson("Anna"); },
+         "[HistoryList]\r\n0=y\tCarl\r\n1=z\tAnnabel\r\n"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PersonStore store(persons, settings);
+        c.act(store);
+        // The section is written anew, so it moves to the end of the file.
+        EXPECT_EQ(folder.Get("pelmora.ini"),
+                  "[Persons]\r\nPerson1=Anna\r\n[TRAY]\r\nHideApp=0\r\n" + c.history)
+            << c.name;
+    }
+}
+
+TEST(HistoryValue, FieldsAreWholeNamesAfterTabs) {
+    EXPECT_EQ(RenameHistoryValue("x\tAnna\tAnna", "Anna", "Zoe"), "x\tZoe\tAnna");
+    EXPECT_EQ(RenameHistoryValue("Anna\tBob", "Anna", "Zoe"), "Anna\tBob"); // not after a tab
+    EXPECT_EQ(RenameHistoryValue("x\t\tAnna", "Anna", "Zoe"), "x\t\tZoe");
+    EXPECT_EQ(RenameHistoryValue("x\tanna", "Anna", "Zoe"), "x\tanna");
+    EXPECT_TRUE(HistoryValueNames("\tBob", "Bob"));
+    EXPECT_FALSE(HistoryValueNames("x\tBobby\tBo", "Bob"));
+}
+
+TEST_F(PersonStoreTest, RemoveErasesTheSection) {
+    PersonStore store(persons, settings);
+    store.RemovePerson("carl");
+    EXPECT_EQ(store.ListPersons(), QStringList({"Anna", "Dora"}));
+    EXPECT_FALSE(folder.Get("pelmora.dat").contains("Carl"));
+}
+
+// More persons than the old 8192-byte name buffer held are all listed.
+TEST(PersonStoreLarge, ListsEveryPerson) {
+    TempFolder folder;
+    ProfileFile persons(folder.Path("pelmora.dat"));
+    ProfileFile settings(folder.Path("pelmora.ini"));
+    PersonStore store(persons, settings);
+    QByteArray content;
+    for (int i = 0; i < 1000; ++i) {
+        content += "[Person number " + QByteArray::number(i) + "]\r\nBIRTHDAY=01.01.1980\r\n";
+    }
+    folder.Put("pelmora.dat", content);
+    store.InsertPerson("Last one", sys_days{year{1990} / 1 / 1});
+    EXPECT_EQ(store.ListPersons().size(), 1001);
+    EXPECT_EQ(store.ListPersons().last(), "Last one");
+}
+
+TEST(PersonName, Rule) {
+    const QString valid[] = {"Anna",         "A",   "Anna-Lena O'Neil", QString(20, u'x'),
+                             u"Zoë Ünal"_qs, "a b", "semi;colon",       "equal=sign",
+                             "\"quoted\""};
+    for (const QString& name : valid) {
+        EXPECT_TRUE(IsValidPersonName(name)) << name.toStdString();
+    }
+    const QString invalid[] = {"",
+                               QString(21, u'x'),
+                               " Anna",
+                               "Anna ",
+                               "An\nna",
+                               "An\rna",
+                               "An\tna",
+                               "[Anna]",
+                               "An]na",
+                               "An[na",
+                               u"A\u2028B"_qs,
+                               QString("A") + QChar(0) + "B",
+                               u"A\u0085B"_qs};
+    for (const QString& name : invalid) {
+        EXPECT_EQ(PersonNameProblem(name), InvalidPersonNameMessage()) << name.toStdString();
+    }
+}
+
+// Every name the rule accepts can be stored and read back unchanged.
+TEST(PersonName, ValidNamesRoundTrip) {
+    TempFolder folder;
+    ProfileFile persons(folder.Path("pelmora.dat"));
+    ProfileFile settings(folder.Path("pelmora.ini"));
+    PersonStore store(persons, settings);
+    const QStringList names = {"O'Neil", "'quoted'", "\"dq\"", "x=y", ";semi", "#hash", "Zoë"};
+    for (const QString& name : names) {
+        ASSERT_TRUE(IsValidPersonName(name));
+        store.InsertPerson(name, sys_days{year{1980} / 1 / 1});
+    }
+    EXPECT_EQ(ProfileFile(folder.Path("pelmora.dat")).SectionNames(), names);
+}
+
+} // namespace
+} // namespace pelmora::storage
