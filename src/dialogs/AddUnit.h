@@ -88,7 +88,6 @@ private:
     QString FStoredName;
     storage::PersonStore& FStore;
     QFont FLabelFont; // measures the name's width
-    bool FTrimming = false;
 
     QFrame* FNamePanel = nullptr;
     QLineEdit* FUserName = nullptr;

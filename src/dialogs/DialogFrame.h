@@ -24,6 +24,10 @@ QPoint CentredTopLeft(const QRect& owner, const QSize& dialogSize);
 // centred on its screen.
 void CentreOverOwner(QDialog& dialog);
 
+// The frame of Pelmora's dialogs: a fixed border with a title and only a
+// close box.
+void SetDialogBorder(QDialog& dialog);
+
 // Gives the dialog a fixed size of at least the client size its layout was
 // drawn for (minimum), grown where the font needs more room, so no text is
 // clipped.

@@ -1,0 +1,140 @@
+#include "dialogs/ResUnit.h"
+
+#include "controls/ProCtrls.h"
+#include "dialogs/DialogFrame.h"
+#include "platform/ErrorGuard.h"
+#include "storage/PersonStore.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace pelmora::dialogs {
+
+namespace {
+
+const QSize ClientSize(205, 199);
+constexpr int MinResult = 0;
+constexpr int MaxResult = 100;
+
+// The four rows, top to bottom, and the names their spin edits carry in the
+// form (the first two swap their letters, as the form always had them).
+constexpr std::array<model::ComponentKind, model::CycleCount> RowOrder = {
+    model::ComponentKind::Physical, model::ComponentKind::Emotional,
+    model::ComponentKind::Intellectual, model::ComponentKind::Intuitional};
+constexpr std::array<const char*, model::CycleCount> RowObjectNames = {"Em", "Ph", "Ie", "Iu"};
+
+QString ComponentCaption(model::ComponentKind kind) {
+    const std::string_view name = model::ComponentName(kind);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
+
+bool ExecResForm(QWidget* parent, const QString& name, storage::PersonStore& store) {
+    TResForm form(parent, name, store);
+    return form.exec() == QDialog::Accepted;
+}
+
+TResForm::TResForm(QWidget* parent, const QString& name, storage::PersonStore& store)
+    : QDialog(parent), FName(name), FStore(store) {
+    BuildControls();
+    FormCreate();
+}
+
+QSpinBox* TResForm::Row(model::ComponentKind component) const {
+    return FRows.at(static_cast<std::size_t>(model::Ordinal(component) - 1));
+}
+
+void TResForm::BuildControls() {
+    SetDialogBorder(*this);
+
+    auto* label1 = new QLabel(QStringLiteral("Influence of biorhythm components"), this);
+    auto* label10 = new QLabel(QStringLiteral("on your general conditions:"), this);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(0, 1);
+    for (std::size_t i = 0; i < RowOrder.size(); ++i) {
+        const QString caption = ComponentCaption(RowOrder[i]);
+        auto* spin = new QSpinBox(this);
+        spin->setObjectName(QLatin1String(RowObjectNames[i]));
+        spin->setAccessibleName(caption);
+        spin->setRange(MinResult, MaxResult);
+        spin->findChild<QLineEdit*>()->setMaxLength(3);
+        spin->setValue(20);
+        FRows[static_cast<std::size_t>(model::Ordinal(RowOrder[i]) - 1)] = spin;
+        const int row = static_cast<int>(i);
+        grid->addWidget(new QLabel(caption, this), row, 0);
+        grid->addWidget(spin, row, 1);
+        grid->addWidget(new QLabel(QStringLiteral("%"), this), row, 2);
+    }
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(12, 8, 12, 8);
+    content->setSpacing(0);
+    content->addWidget(label1);
+    content->addWidget(label10);
+    content->addSpacing(10);
+    content->addLayout(grid);
+    content->addStretch(1);
+
+    FCancelBtn = MakeDialogButton(QStringLiteral("Cancel"), this);
+    FOkBtn = MakeDialogButton(QStringLiteral("Ok"), this);
+    auto* bar = new TButtonBar(FCancelBtn, FOkBtn, this);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(content, 1);
+    outer->addWidget(bar);
+
+    FOkBtn->OnClick = [this](controls::TProLabel*) { OkBtnClick(); };
+    FCancelBtn->OnClick = [this](controls::TProLabel*) { CancelBtnClick(); };
+}
+
+void TResForm::FormCreate() {
+    FixDialogSize(*this, ClientSize);
+    CentreOverOwner(*this);
+    setWindowTitle(QStringLiteral("Test results for ") + FName);
+    for (const model::ComponentKind kind : RowOrder) {
+        // The spin edit brings a stored value outside 0 .. 100 into range.
+        Row(kind)->setValue(FStore.ReadTestResult(FName, kind));
+    }
+    FRemembered = ShownValues();
+}
+
+model::CycleScores TResForm::ShownValues() const {
+    model::CycleScores values = {};
+    for (std::size_t i = 0; i < FRows.size(); ++i) {
+        values[i] = FRows[i]->value();
+    }
+    return values;
+}
+
+void TResForm::OkBtnClick() {
+    // A value still being typed counts as typed, brought into 0 .. 100.
+    for (QSpinBox* spin : FRows) {
+        spin->interpretText();
+    }
+    const model::CycleScores values = ShownValues();
+    if (values == FRemembered) {
+        reject();
+        return;
+    }
+    platform::Guarded(this, [&] {
+        for (const model::ComponentKind kind : RowOrder) {
+            FStore.WriteTestResult(FName, kind, Row(kind)->value());
+        }
+        accept();
+    });
+}
+
+void TResForm::CancelBtnClick() {
+    reject();
+}
+
+} // namespace pelmora::dialogs
