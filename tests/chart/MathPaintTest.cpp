@@ -1,0 +1,136 @@
+#include "chart/MathCtrl.h"
+#include "support/GuiFixture.h"
+
+#include <QImage>
+#include <memory>
+
+namespace pelmora::chart {
+namespace {
+
+using platform::TColor;
+
+// The painter's output, read from pictures of the main window's chart.
+class MathPaintTest : public testing::GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        grid = std::make_unique<TMathGrid>();
+        grid->SetColor(platform::clSilver);
+        grid->SetMinY(-1);
+        grid->SetSizeY(2);
+        grid->SetSizeX(31);
+        grid->SetPartsX(31);
+        grid->SetPartsY(2);
+        grid->SetOptions(TMathGridOption::mgBorder | TMathGridOption::mgWeb);
+        grid->SetBounds(0, 0, 676, 300);
+        left = grid->PlotTopLeft().x();
+        top = grid->PlotTopLeft().y();
+        right = grid->PlotBottomRight().x();
+        bottom = grid->PlotBottomRight().y();
+    }
+
+    // The picture under day column q, from the frame down to the edge.
+    QImage LabelCell(const QImage& picture, int q) const {
+        const int cell = (right - left) / 31;
+        return picture.copy(left + cell * q, bottom + 2, cell, picture.height() - bottom - 2);
+    }
+
+    // Pixels that are clearly red (the day colour), antialiased edges included.
+    static int RedPixels(const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = QColor::fromRgb(image.pixel(x, y));
+                count += c.red() - std::max(c.green(), c.blue()) > 60 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    static bool Is(const QImage& picture, int x, int y, TColor colour) {
+        return picture.pixel(x, y) == platform::ToQColor(colour).rgb();
+    }
+
+    std::unique_ptr<TMathGrid> grid;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+TEST_F(MathPaintTest, DayLabelsContinueWithTheNextMonth) {
+    struct Case {
+        const char* period;
+        int firstOfNextMonth; // index of the column labelled 01 again
+    };
+    const Case cases[] = {{"01.09.1999", 30}, {"15.02.2000", 29}, {"03.02.1999", 28}};
+    for (const Case& c : cases) {
+        grid->SetPeriod(QString::fromLatin1(c.period));
+        const QImage picture = grid->MakePicture();
+        const QImage first = LabelCell(picture, 0);
+        ASSERT_NE(first, LabelCell(picture, 2)) << "no day numbers drawn";
+        for (int q = c.firstOfNextMonth; q < 31; ++q) {
+            // Same text in a cell of the same width: the same pixels.
+            EXPECT_EQ(LabelCell(picture, q), LabelCell(picture, q - c.firstOfNextMonth))
+                << c.period << " column " << q;
+        }
+        EXPECT_NE(LabelCell(picture, c.firstOfNextMonth - 1), first) << c.period;
+    }
+}
+
+TEST_F(MathPaintTest, OnlyTheSelectedDayIsDrawnInDayColour) {
+    grid->SetPeriod(QStringLiteral("01.09.1999"));
+    QImage picture = grid->MakePicture();
+    for (int q = 0; q < 31; ++q) {
+        EXPECT_EQ(RedPixels(LabelCell(picture, q)), 0) << "Column 0 highlights none: " << q;
+    }
+    grid->SetColumn(5);
+    picture = grid->MakePicture();
+    for (int q = 0; q < 31; ++q) {
+        if (q == 4) {
+            EXPECT_GT(RedPixels(LabelCell(picture, q)), 5);
+        } else {
+            EXPECT_EQ(RedPixels(LabelCell(picture, q)), 0) << q;
+        }
+    }
+    grid->SetColumn(0); // ignored: day 5 stays selected
+    EXPECT_GT(RedPixels(LabelCell(grid->MakePicture(), 4)), 5);
+}
+
+TEST_F(MathPaintTest, FrameGridAndCurvesSitWhereTheyBelong) {
+    grid->PlotLine(platform::clRed, 0, 0, 31, 0);           // along the zero line
+    grid->PlotLine(platform::clBlue, 10.5, -1, 10.5, -0.5); // a short vertical
+    const QImage picture = grid->MakePicture();
+    ASSERT_EQ(picture.size(), QSize(676, 300));
+    const int middle = (bottom - top) / 2 + top;
+    const int cell = (right - left) / 31;
+    // The frame: one pixel outside the plot on the left, top and bottom; on
+    // the right one pixel further out.
+    EXPECT_TRUE(Is(picture, left - 1, top + 20, platform::clGray));
+    EXPECT_TRUE(Is(picture, left + 30, top - 1, platform::clGray));
+    EXPECT_TRUE(Is(picture, left + 30, bottom + 1, platform::clGray));
+    EXPECT_TRUE(Is(picture, right + 1, top + 20, platform::clGray));
+    EXPECT_TRUE(Is(picture, right, top + 20, platform::clSilver));
+    // A day separator shows through the bitmap's background.
+    EXPECT_TRUE(Is(picture, left + cell * 3, top + 20, platform::clGray));
+    // Curve pixels cover the grid: the zero line is red where the curve runs.
+    const int curveRow =
+        top + grid->PlotSize().height() - 1 -
+        static_cast<int>(std::nearbyint(1 * (grid->PlotSize().height() - 1) / 2.0));
+    EXPECT_TRUE(Is(picture, left + cell * 3, curveRow, platform::clRed));
+    EXPECT_TRUE(Is(picture, left + std::nearbyint(10.5 * cell), bottom - 3, platform::clBlue));
+    if (curveRow != middle) {
+        EXPECT_TRUE(Is(picture, left + 5, middle, platform::clGray));
+    }
+    EXPECT_EQ(grid->MyDelta(), 0);
+}
+
+TEST_F(MathPaintTest, ScaleLabelsFollowTheMode) {
+    const QRect labels(left, top, 60, bottom - top);
+    const QImage simple = grid->MakePicture().copy(labels);
+    grid->SetMode(TMathGridMode::smAdvanced);
+    const QImage advanced = grid->MakePicture().copy(labels);
+    EXPECT_NE(simple, advanced);
+    grid->SetMode(TMathGridMode::smSimple);
+    EXPECT_EQ(grid->MakePicture().copy(labels), simple);
+}
+
+} // namespace
+} // namespace pelmora::chart
