@@ -1,0 +1,267 @@
+#include "controls/ProCtrls.h"
+#include "support/GuiFixture.h"
+
+#include <QEnterEvent>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+namespace pelmora::controls {
+namespace {
+
+using platform::TColor;
+
+class ProLabelTest : public testing::GuiTest {
+protected:
+    // A label with crisp (not antialiased) text on yellow, so that every
+    // pixel has exactly one of the colours drawn.
+    static void MakeCrisp(TProLabel& label, const QString& caption) {
+        QFont font = label.font();
+        font.setPointSize(16);
+        font.setStyleStrategy(QFont::NoAntialias);
+        label.setFont(font);
+        label.SetCaption(caption);
+        label.SetColor(platform::clYellow);
+        label.SetFontColor(platform::clBlack);
+        label.SetAutoSize(false);
+        label.resize(label.sizeHint() + QSize(12, 12));
+        label.SetOffsetX(4);
+        label.SetOffsetY(4);
+    }
+
+    // Bounding box of the pixels of one colour.
+    static QRect Box(const QImage& image, TColor colour) {
+        const QRgb rgb = platform::ToQColor(colour).rgb();
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == rgb) {
+                    box |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return box;
+    }
+
+    static QSet<QRgb> Colours(const QImage& image) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+        return colours;
+    }
+
+    static QImage Render(TProLabel& label) {
+        return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(ProLabelTest, AngleIsNormalisedAndSwitchesAutoSizeOff) {
+    const std::pair<int, int> cases[] = {{-90, 270}, {360, 0}, {725, 5}, {-1, 359}, {90, 90}};
+    for (const auto& [set, stored] : cases) {
+        TProLabel label(QStringLiteral("x"));
+        label.SetAngle(set);
+        EXPECT_EQ(label.Angle(), stored) << set;
+        EXPECT_EQ(label.AutoSize(), stored == 0) << set;
+    }
+    TProLabel label(QStringLiteral("x"));
+    label.SetOffsetX(-3);
+    EXPECT_TRUE(label.AutoSize());
+    label.SetOffsetY(2);
+    EXPECT_FALSE(label.AutoSize());
+}
+
+TEST_F(ProLabelTest, ShadowPresetsSetTheSevenValues) {
+    using enum TDirection;
+    struct Case {
+        TShadowStyle style;
+        TDirection highlightDirection;
+        int highlightDepth;
+        TDirection shadowDirection;
+        int shadowDepth;
+        int shadowSize;
+        bool buttonFaceText;
+    };
+    const Case cases[] = {
+        {TShadowStyle::ssNone, drNone, 0, drNone, 0, 0, false},
+        {TShadowStyle::ssRaised, drUpLeft, 1, drNone, 0, 0, false},
+        {TShadowStyle::ssRaisedColor, drUpLeft, 1, drDownRight, 1, 1, true},
+        {TShadowStyle::ssRaisedShadow, drUpLeft, 1, drDownRight, 1, 1, false},
+        {TShadowStyle::ssRaisedThickShadow, drUpLeft, 1, drDownRight, 1, 4, false},
+        {TShadowStyle::ssRecessed, drDownRight, 1, drNone, 0, 0, false},
+        {TShadowStyle::ssRecessedColor, drDownRight, 1, drUpLeft, 1, 1, true},
+        {TShadowStyle::ssRecessedShadow, drDownRight, 1, drUpLeft, 1, 1, false},
+        {TShadowStyle::ssShadow, drNone, 0, drDownRight, 2, 1, false},
+        {TShadowStyle::ssThickShadow, drNone, 0, drDownRight, 1, 4, false},
+    };
+    for (const Case& c : cases) {
+        TProLabel label;
+        label.SetShadowStyle(TShadowStyle::ssCustom);
+        label.SetShadowColor(platform::clRed);
+        label.SetHighlightColor(platform::clRed);
+        label.SetHighlightDepth(3);
+        label.SetShadowStyle(c.style);
+        const int index = static_cast<int>(c.style);
+        EXPECT_EQ(label.ShadowStyle(), c.style) << index;
+        EXPECT_EQ(label.HighlightDirection(), c.highlightDirection) << index;
+        EXPECT_EQ(label.HighlightDepth(), c.highlightDepth) << index;
+        EXPECT_EQ(label.ShadowDirection(), c.shadowDirection) << index;
+        EXPECT_EQ(label.ShadowDepth(), c.shadowDepth) << index;
+        EXPECT_EQ(label.ShadowSize(), c.shadowSize) << index;
+        EXPECT_EQ(label.HighlightColor(), platform::clBtnHighlight) << index;
+        EXPECT_EQ(label.ShadowColor(), platform::clBtnShadow) << index;
+        EXPECT_EQ(label.FontColor() == platform::clBtnFace, c.buttonFaceText) << index;
+    }
+}
+
+TEST_F(ProLabelTest, ChangingOneShadowValueMakesTheStyleCustom) {
+    TProLabel label;
+    label.SetShadowStyle(TShadowStyle::ssRaised);
+    label.SetShadowDepth(3);
+    EXPECT_EQ(label.ShadowStyle(), TShadowStyle::ssCustom);
+    EXPECT_EQ(label.ShadowDepth(), 3);
+    EXPECT_EQ(label.HighlightDirection(), TDirection::drUpLeft);
+    EXPECT_EQ(label.HighlightDepth(), 1);
+    EXPECT_EQ(label.ShadowSize(), 0);
+    label.SetShadowStyle(TShadowStyle::ssCustom); // changes nothing else
+    EXPECT_EQ(label.ShadowDepth(), 3);
+    label.SetShadowSize(9);
+    EXPECT_EQ(label.ShadowSize(), 5);
+}
+
+TEST_F(ProLabelTest, RaisedDrawsOneHighlightCopyUpLeftThenTheText) {
+    TProLabel label;
+    MakeCrisp(label, QStringLiteral("Raised"));
+    label.SetShadowStyle(TShadowStyle::ssRaised);
+    label.SetHighlightColor(platform::clRed);
+    label.SetShadowColor(platform::clGreen);
+    const QImage image = Render(label);
+    const QRect text = Box(image, platform::clBlack);
+    const QRect highlight = Box(image, platform::clRed);
+    ASSERT_FALSE(text.isEmpty()) << "no text drawn";
+    EXPECT_EQ(highlight.topLeft(), text.topLeft() - QPoint(1, 1));
+    EXPECT_LT(highlight.bottom(), text.bottom());
+    EXPECT_TRUE(Box(image, platform::clGreen).isEmpty()); // shadow size 0
+    EXPECT_EQ(Colours(image).size(), 3);
+}
+
+TEST_F(ProLabelTest, ThickShadowDrawsFourCopiesDownRight) {
+    TProLabel label;
+    MakeCrisp(label, QStringLiteral("Thick"));
+    label.SetShadowStyle(TShadowStyle::ssThickShadow);
+    label.SetShadowColor(platform::clGreen);
+    const QImage image = Render(label);
+    const QRect text = Box(image, platform::clBlack);
+    const QRect shadow = Box(image, platform::clGreen);
+    EXPECT_EQ(shadow.bottomRight(), text.bottomRight() + QPoint(4, 4));
+    EXPECT_GT(shadow.top(), text.top());
+}
+
+TEST_F(ProLabelTest, DisabledLabelDrawsExactlyTwoCopies) {
+    TProLabel label;
+    MakeCrisp(label, QStringLiteral("Off"));
+    label.SetShadowStyle(TShadowStyle::ssRaisedThickShadow);
+    label.SetShadowColor(platform::clGreen);
+    label.SetHighlightColor(platform::clRed);
+    label.setEnabled(false);
+    const QImage image = Render(label);
+    const QSet<QRgb> expected = {platform::ToQColor(platform::clYellow).rgb(),
+                                 platform::ToQColor(platform::clBtnHighlight).rgb(),
+                                 platform::ToQColor(platform::clBtnShadow).rgb()};
+    EXPECT_EQ(Colours(image), expected);
+    const QRect text = Box(image, platform::clBtnShadow);
+    const QRect light = Box(image, platform::clBtnHighlight);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_EQ(light.bottomRight(), text.bottomRight() + QPoint(1, 1));
+}
+
+TEST_F(ProLabelTest, TextBoxIsLimitedToTheLabelAndAligned) {
+    TProLabel label(QStringLiteral("A rather long caption for a small label"));
+    label.SetAutoSize(false);
+    label.resize(40, 30);
+    for (int angle : {30, 120, 210, 300}) {
+        label.SetAngle(angle);
+        const QRect box = label.TextRect();
+        EXPECT_LE(std::abs(box.width()), 40) << angle;
+        EXPECT_LE(std::abs(box.height()), 30) << angle;
+    }
+    label.SetAngle(0);
+    label.SetCaption(QStringLiteral("Hi"));
+    label.resize(100, 60);
+    const int textHeight = label.fontMetrics().height();
+    label.SetVerticalAlignment(TVerticalAlignment::vaBottom);
+    EXPECT_EQ(label.TextRect().top(), 60 - textHeight);
+    label.SetLayout(TVerticalAlignment::vaCenter);
+    EXPECT_EQ(label.TextRect().top(), (60 - textHeight) / 2);
+    EXPECT_EQ(label.VerticalAlignment(), TVerticalAlignment::vaCenter);
+}
+
+TEST_F(ProLabelTest, MouseEventsClicksAndCursor) {
+    TProLabel label(QStringLiteral("Next"));
+    label.resize(60, 20);
+    QStringList events;
+    label.OnMouseEnter = [&](TProLabel*) { events << QStringLiteral("enter"); };
+    label.OnMouseLeave = [&](TProLabel*) { events << QStringLiteral("leave"); };
+    label.OnMouseUp = [&](TProLabel*, QMouseEvent*) { events << QStringLiteral("up"); };
+    label.OnClick = [&](TProLabel* sender) {
+        EXPECT_EQ(sender, &label);
+        events << QStringLiteral("click");
+    };
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&label, &enter);
+    EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(-5, -5)); // released outside
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&label, &leave);
+    EXPECT_EQ(events, QStringList({"enter", "click", "up", "up", "leave"}));
+
+    EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(label.accessibleName(), QStringLiteral("Next"));
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+}
+
+TEST_F(ProLabelTest, HoverLooks) {
+    using platform::clBlack, platform::clBlue, platform::clBtnFace, platform::clPurple,
+        platform::clGreen;
+    struct Case {
+        HoverLook look;
+        TColor before;
+        TColor entered;
+        bool underlined;
+        TColor left;
+    };
+    const Case cases[] = {
+        {HoverLook::Button, clBlack, clBlue, true, clBlack},
+        {HoverLook::Button, clBtnFace, clBtnFace, false, clBtnFace}, // hidden label
+        {HoverLook::PersonName, clPurple, clBlue, true, clPurple},
+        {HoverLook::PersonName, clBtnFace, clBtnFace, false, clBtnFace},
+        {HoverLook::Selector, clGreen, clGreen, true, clGreen},
+        {HoverLook::DialogButton, clBtnFace, clBlue, true, clBlack},
+    };
+    for (const Case& c : cases) {
+        TProLabel label(QStringLiteral("OK"));
+        label.SetFontColor(c.before);
+        InstallHoverLook(label, c.look);
+        label.OnMouseEnter(&label);
+        EXPECT_EQ(label.FontColor(), c.entered) << static_cast<int>(c.look);
+        EXPECT_EQ(label.FontUnderline(), c.underlined) << static_cast<int>(c.look);
+        label.OnMouseLeave(&label);
+        EXPECT_EQ(label.FontColor(), c.left) << static_cast<int>(c.look);
+        EXPECT_FALSE(label.FontUnderline()) << static_cast<int>(c.look);
+    }
+}
+
+TEST_F(ProLabelTest, AutoSizeFollowsTheCaptionAndAmpersandsShowAsTyped) {
+    TProLabel label(QStringLiteral("Tom & Jerry"));
+    const int width = label.width();
+    EXPECT_GE(width, label.fontMetrics().horizontalAdvance(QStringLiteral("Tom & Jerry")));
+    label.SetCaption(QStringLiteral("A much longer caption than before"));
+    EXPECT_GT(label.width(), width);
+}
+
+} // namespace
+} // namespace pelmora::controls
