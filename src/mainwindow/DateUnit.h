@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <chrono>
+#include <optional>
+
+class QComboBox;
+
+namespace pelmora::controls {
+class TMySpinEdit;
+class TProLabel;
+} // namespace pelmora::controls
+
+namespace pelmora::mainwindow {
+
+// "Period select": a month list, a year field (1 .. 9999) and two label
+// buttons, "Set the current period - <today's month>" at the top and
+// "Set selected period - <chosen month>" at the bottom. Either button ends
+// the dialog with OK when the chosen month differs from the displayed one,
+// otherwise with Cancel; the close box ends it with Cancel.
+class TDateForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // shownMonth: the caption of the month text of the navigation bar
+    // ("September 1999"); periodDate: the date of the chart's period text.
+    TDateForm(QWidget* parent, const QString& shownMonth, std::chrono::sys_days periodDate,
+              std::chrono::sys_days today);
+
+    // The first day of the month chosen, once the dialog ended with OK.
+    std::optional<std::chrono::year_month_day> ChosenDate() const { return chosen_; }
+
+    QComboBox* ComboBox1 = nullptr;
+    controls::TMySpinEdit* SpinEdit1 = nullptr;
+    controls::TProLabel* CurPer = nullptr;
+    controls::TProLabel* SelPer = nullptr;
+
+    void ComboBox1Change();
+    void SpinEdit1Change();
+    void SelPerClick();
+    void CurPerClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void FormCreate(const QString& shownMonth);
+    std::optional<std::chrono::year_month_day> SelectedMonth() const;
+
+    std::chrono::sys_days periodDate_;
+    std::chrono::sys_days today_;
+    std::optional<std::chrono::year_month_day> chosen_;
+};
+
+// Opens the dialog modally over parent; the first day of the chosen month, or
+// nothing when it ended with Cancel.
+std::optional<std::chrono::year_month_day> ExecDateForm(QWidget* parent, const QString& shownMonth,
+                                                        std::chrono::sys_days periodDate,
+                                                        std::chrono::sys_days today);
+
+} // namespace pelmora::mainwindow

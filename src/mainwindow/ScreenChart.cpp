@@ -1,0 +1,119 @@
+#include "mainwindow/ScreenChart.h"
+
+#include "model/Average.h"
+#include "model/Cycles.h"
+
+#include <cmath>
+
+namespace pelmora::mainwindow {
+
+using model::ComponentKind;
+
+std::optional<ComponentKind> ComponentSet::Highest() const {
+    for (int ordinal = model::ComponentCount; ordinal >= 1; --ordinal) {
+        if (in_[static_cast<std::size_t>(ordinal - 1)]) {
+            return static_cast<ComponentKind>(ordinal);
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Where the two persons' lines lie on top of each other they are drawn as one
+// line: four days in the first person's colour, then four days in purple.
+platform::TColor CoincidenceColour(double x, double maxX, platform::TColor firstColour) {
+    const long long k = static_cast<long long>(std::trunc(x)) % 8;
+    return static_cast<double>(k) <= maxX * 0.125 ? firstColour : platform::clPurple;
+}
+
+void PlotPersonal(ScreenCurves& curves, const ScreenChartInput& in, double step) {
+    const model::PersonMonth& person = *in.first;
+    const bool average = in.visible.Has(ComponentKind::Average);
+    for (double x = in.minX; x <= in.maxX; x += step) {
+        const model::CycleValues values = person.Values(x);
+        for (ComponentKind cycle : model::Cycles) {
+            if (in.visible.Has(cycle)) {
+                FirstPersonCurve(curves, cycle).AddPoint(x, values[model::CycleIndex(cycle)]);
+            }
+        }
+        if (average) {
+            FirstPersonCurve(curves, ComponentKind::Average)
+                .AddPoint(x, model::AverageValue(values, person.Weights()));
+        }
+    }
+}
+
+// One point of the selected cycle for both persons.
+void PlotCompatibleCycle(ScreenCurves& curves, const ScreenChartInput& in, ComponentKind cycle,
+                         double x) {
+    chart::TMathCurve& own = FirstPersonCurve(curves, cycle);
+    chart::TMathCurve& other = curves[SecondCycleCurve];
+    other.SetPenWidth(own.PenWidth());
+    const double value1 = in.first->Value(cycle, x);
+    const double value2 = in.second->Value(cycle, x);
+    const int i = model::CycleIndex(cycle);
+    const bool sameScore = in.first->Scores()[i] == in.second->Scores()[i];
+    const bool standard = in.first->Mode() == model::ShapeMode::Standard;
+    if (value1 == value2 && (sameScore || standard)) {
+        other.SetColor(CoincidenceColour(x, in.maxX, own.Color()));
+        other.AddPoint(x, value2);
+    } else {
+        own.AddPoint(x, value1);
+        other.AddPoint(x, value2);
+    }
+}
+
+// One point of both persons' Average lines.
+void PlotCompatibleAverage(ScreenCurves& curves, const ScreenChartInput& in, double x) {
+    chart::TMathCurve& own = FirstPersonCurve(curves, ComponentKind::Average);
+    chart::TMathCurve& other = curves[SecondAverageCurve];
+    const model::CycleValues values1 = in.first->Values(x);
+    const model::CycleValues values2 = in.second->Values(x);
+    const double acc1 = model::AverageAcc(values1, in.first->Weights());
+    const double acc2 = model::AverageAcc(values2, in.second->Weights());
+    const double a1 = acc1 / in.first->Weights().sum;
+    const double a2 = acc2 / in.second->Weights().sum;
+    const bool standard = in.first->Mode() == model::ShapeMode::Standard;
+    const bool sameScores = in.first->Scores() == in.second->Scores();
+    if ((standard && a1 == a2) || (!standard && acc1 == acc2 && sameScores)) {
+        other.SetColor(CoincidenceColour(x, in.maxX, own.Color()));
+        other.AddPoint(x, a1);
+    } else {
+        own.AddPoint(x, a1);
+        other.AddPoint(x, a2);
+    }
+}
+
+void PlotCompatibility(ScreenCurves& curves, const ScreenChartInput& in, double step) {
+    const bool average = in.visible.Has(ComponentKind::Average);
+    for (double x = in.minX; x <= in.maxX; x += step) {
+        for (ComponentKind cycle : model::Cycles) {
+            if (in.visible.Has(cycle)) {
+                PlotCompatibleCycle(curves, in, cycle, x);
+            }
+        }
+        if (average) {
+            PlotCompatibleAverage(curves, in, x);
+        }
+    }
+}
+
+} // namespace
+
+void PlotScreenCurves(ScreenCurves& curves, const ScreenChartInput& input) {
+    for (chart::TMathCurve& curve : curves) {
+        curve.ResetCurve();
+    }
+    if (input.plotWidth < 1 || input.first == nullptr) {
+        return;
+    }
+    const double step = (input.maxX - input.minX) / input.plotWidth;
+    if (input.mode == PersonsMode::Personal) {
+        PlotPersonal(curves, input, step);
+    } else if (input.second != nullptr) {
+        PlotCompatibility(curves, input, step);
+    }
+}
+
+} // namespace pelmora::mainwindow

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "chart/MathCtrl.h"
+#include "mainwindow/InfoState.h"
+#include "model/Components.h"
+#include "model/PersonMonth.h"
+
+#include <array>
+#include <optional>
+
+namespace pelmora::mainwindow {
+
+// A set of components (Physical .. Average): the curves that are drawn.
+class ComponentSet {
+public:
+    bool Has(model::ComponentKind kind) const { return in_[Index(kind)]; }
+    void Insert(model::ComponentKind kind) { in_[Index(kind)] = true; }
+    void Remove(model::ComponentKind kind) { in_[Index(kind)] = false; }
+    void Clear() { in_ = {}; }
+    bool Empty() const { return !Highest().has_value(); }
+    // The member with the highest ordinal, if any.
+    std::optional<model::ComponentKind> Highest() const;
+
+    friend bool operator==(const ComponentSet&, const ComponentSet&) = default;
+
+private:
+    static std::size_t Index(model::ComponentKind kind) {
+        return static_cast<std::size_t>(model::Ordinal(kind) - 1);
+    }
+    std::array<bool, model::ComponentCount> in_{};
+};
+
+// The seven curves of the screen chart, MathCurve1 .. MathCurve7 at the
+// indices 0 .. 6: the first person's four cycles and Average, then the second
+// person's selected cycle and Average.
+inline constexpr int ScreenCurveCount = 7;
+using ScreenCurves = std::array<chart::TMathCurve, ScreenCurveCount>;
+
+inline constexpr int SecondCycleCurve = 5;   // MathCurve6
+inline constexpr int SecondAverageCurve = 6; // MathCurve7
+
+// The curve of a component of the first person (MathCurve1 .. MathCurve5).
+inline chart::TMathCurve& FirstPersonCurve(ScreenCurves& curves, model::ComponentKind kind) {
+    return curves[static_cast<std::size_t>(model::Ordinal(kind) - 1)];
+}
+
+// What one refresh of the screen chart draws.
+struct ScreenChartInput {
+    PersonsMode mode = PersonsMode::Personal;
+    ComponentSet visible;
+    // The first person over the displayed month; the second only in
+    // Compatibility mode. Both in the chart's shape.
+    const model::PersonMonth* first = nullptr;
+    const model::PersonMonth* second = nullptr;
+    // The chart's x axis and its plot width in pixels: one point per column.
+    double minX = 0.0;
+    double maxX = 31.0;
+    int plotWidth = 0;
+};
+
+// Resets the seven curves and feeds them one point per pixel column, x from
+// minX by (maxX - minX) / plotWidth while x <= maxX.
+//
+// Personal mode: each visible cycle of the first person and, when visible,
+// its Average line (formed from the Average members whether drawn or not).
+// Compatibility mode: the one visible component for both persons; where the
+// two values coincide exactly, only the second person's curve gets the point,
+// coloured like the first person's curve for four days and purple for the
+// next four (days counted from the first of the month); elsewhere both curves
+// get their points and the second one keeps the colour it has. The second
+// cycle curve takes the pen width of the selected cycle's curve.
+//
+// A plot narrower than one pixel draws nothing.
+void PlotScreenCurves(ScreenCurves& curves, const ScreenChartInput& input);
+
+} // namespace pelmora::mainwindow
