@@ -1,0 +1,96 @@
+// Person file access with a generated pelmora.dat of 1,000 persons (birthday
+// and four test results each) in a temporary folder.
+#include "storage/PersonStore.h"
+#include "storage/ProfileFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace std::chrono;
+using namespace pelmora::storage;
+
+constexpr int PersonCount = 1000;
+constexpr sys_days Today = sys_days{year{2026} / 12 / 15};
+
+QByteArray GeneratedPersonFile() {
+    QByteArray content;
+    for (int i = 0; i < PersonCount; ++i) {
+        content += "[Person " + QByteArray::number(i) + "]\r\n";
+        content += "BIRTHDAY=" + QByteArray::number(1 + i % 28).rightJustified(2, '0') + "." +
+                   QByteArray::number(1 + i % 12).rightJustified(2, '0') + "." +
+                   QByteArray::number(1930 + i % 80) + "\r\n";
+        content += "Physical=" + QByteArray::number(i % 100) + "\r\n";
+        content += "Emotional=" + QByteArray::number((i * 7) % 100) + "\r\n";
+        content += "Intellectual=" + QByteArray::number((i * 13) % 100) + "\r\n";
+        content += "Intuitional=" + QByteArray::number((i * 17) % 100) + "\r\n";
+    }
+    return content;
+}
+
+// The folder with the generated file and the two open files, as the main
+// window holds them.
+struct Fixture {
+    QTemporaryDir dir;
+    QByteArray content = GeneratedPersonFile();
+    QString path = dir.filePath("pelmora.dat");
+    ProfileFile persons{path};
+    ProfileFile settings{dir.filePath("pelmora.ini")};
+
+    Fixture() { Reset(); }
+
+    void Reset() {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(content) != content.size()) {
+            std::abort();
+        }
+    }
+};
+
+void BM_ReadBirthDate1000(benchmark::State& state) {
+    Fixture fixture;
+    PersonStore store(fixture.persons, fixture.settings);
+    const QStringList names = store.ListPersons();
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.ReadBirthDate(names[i], Today));
+        i = (i + 1) % PersonCount;
+    }
+}
+BENCHMARK(BM_ReadBirthDate1000);
+
+void BM_AllBirthDates1000(benchmark::State& state) {
+    Fixture fixture;
+    PersonStore store(fixture.persons, fixture.settings);
+    const QStringList names = store.ListPersons();
+    for (auto _ : state) {
+        for (const QString& name : names) {
+            benchmark::DoNotOptimize(store.ReadBirthDate(name, Today));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * PersonCount);
+}
+BENCHMARK(BM_AllBirthDates1000)->Unit(benchmark::kMillisecond);
+
+// Adding one person to the 1,000: the whole file is rewritten atomically
+// (temporary file, fsync, rename, folder fsync) and the person list re-read.
+void BM_InsertPerson1000(benchmark::State& state) {
+    Fixture fixture;
+    PersonStore store(fixture.persons, fixture.settings);
+    const sys_days birth = sys_days{year{1985} / 3 / 3};
+    for (auto _ : state) {
+        store.InsertPerson("Bob", birth);
+        state.PauseTiming();
+        fixture.Reset(); // back to 1,000 persons, with the file read again
+        store.ReloadPersons();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertPerson1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
