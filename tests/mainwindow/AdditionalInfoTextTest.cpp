@@ -1,0 +1,311 @@
+#include "mainwindow/AdditionalInfoText.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <ostream>
+
+// Readable failure output for the texts.
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace std::chrono;
+using pelmora::mainwindow::AdditionalForm;
+using pelmora::mainwindow::AdditionalInfoText;
+using pelmora::mainwindow::BuildAdditionalInfo;
+using pelmora::mainwindow::BuildDayLists;
+using pelmora::mainwindow::DayListsText;
+using pelmora::mainwindow::InfoPerson;
+using pelmora::mainwindow::InfoState;
+using pelmora::mainwindow::PersonsMode;
+using pelmora::model::ShapeMode;
+
+sys_days Date(int y, unsigned m, unsigned d) {
+    return sys_days{year{y} / month{m} / day{d}};
+}
+
+constexpr int AverageTab = 5;
+
+// September 1999 (30 days, the 1st a Wednesday) displayed, day 7 selected.
+InfoState SeptemberState(ShapeMode shape, sys_days birth) {
+    InfoState state;
+    state.shape = shape;
+    state.first = InfoPerson{"Ann", birth, {50, 50, 50, 50}};
+    state.periodStart = Date(1999, 9, 1);
+    state.column = 7;
+    return state;
+}
+
+// Physical born on the 1st has list percents of 90 or more at phases 5 and 6
+// days and of 10 or less at 11 and 12 days.
+TEST(DayLists, CycleTabListsGoodAndBadDaysByTheGradation) {
+    struct Case {
+        const char* name;
+        sys_days birth;
+        int physicalGood;
+        QStringList good;
+        QStringList bad;
+    };
+    const Case cases[] = {
+        {"born on the 1st",
+         Date(1999, 9, 1),
+         90,
+         {"  Monday, 06", "  Tuesday, 07", "  Wednesday, 29", "  Thursday, 30"},
+         {"  Sunday, 12", "  Monday, 13"}},
+        // Only phase 6 days reaches 99.
+        {"raised good bound",
+         Date(1999, 9, 1),
+         99,
+         {"  Tuesday, 07", "  Thursday, 30"},
+         {"  Sunday, 12", "  Monday, 13"}},
+        // Day 30 is not good, but the extra column (1 October) is: it is
+        // listed under the month's last day, once.
+        {"extra column of a 30-day month",
+         Date(1999, 8, 11),
+         90,
+         {"  Wednesday, 08", "  Thursday, 09", "  Thursday, 30"},
+         {"  Tuesday, 14", "  Wednesday, 15"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InfoState state = SeptemberState(ShapeMode::Enhanced, c.birth);
+        state.gradation.GoodBound[0] = c.physicalGood;
+        const DayListsText lists = BuildDayLists(state, 1);
+        EXPECT_EQ(lists.left, c.good);
+        EXPECT_EQ(lists.right, c.bad);
+        EXPECT_EQ(lists.leftHeader, "Good days");
+        EXPECT_EQ(lists.rightHeader, "Bad days");
+    }
+}
+
+TEST(DayLists, AverageTabShowsBestAndWorstDayWithTiesToTheEarliest) {
+    // Average of Physical alone: its highest value comes on days 7 and 30
+    // (phase 6 days, exactly equal), its lowest on day 12.
+    InfoState state = SeptemberState(ShapeMode::Enhanced, Date(1999, 9, 1));
+    state.average.members = {true, false, false, false};
+    DayListsText lists = BuildDayLists(state, AverageTab);
+    EXPECT_EQ(lists.left, QStringList{"  Tuesday, 07"});
+    EXPECT_EQ(lists.right, QStringList{"  Sunday, 12"});
+    EXPECT_EQ(lists.leftHeader, "Best day");
+    EXPECT_EQ(lists.rightHeader, "Worst day");
+
+    // Without members the Average is 0 everywhere: both are day 1.
+    state.average.members = {false, false, false, false};
+    lists = BuildDayLists(state, AverageTab);
+    EXPECT_EQ(lists.left, QStringList{"  Wednesday, 01"});
+    EXPECT_EQ(lists.right, QStringList{"  Wednesday, 01"});
+}
+
+TEST(DayLists, EmptyOutsidePersonalEnhanced) {
+    InfoState standard = SeptemberState(ShapeMode::Standard, Date(1999, 9, 1));
+    InfoState compatibility = SeptemberState(ShapeMode::Enhanced, Date(1999, 9, 1));
+    compatibility.mode = PersonsMode::Compatibility;
+    compatibility.second = compatibility.first;
+    InfoState nobody = SeptemberState(ShapeMode::Enhanced, Date(1999, 9, 1));
+    nobody.first.reset();
+    for (const InfoState& state : {standard, compatibility, nobody}) {
+        const DayListsText lists = BuildDayLists(state, 1);
+        EXPECT_TRUE(lists.left.isEmpty());
+        EXPECT_TRUE(lists.right.isEmpty());
+    }
+}
+
+TEST(AdditionalInfo, PersonalEnhancedShowsTheTabbedListsAndTheSearchLinkOnAverage) {
+    const InfoState state = SeptemberState(ShapeMode::Enhanced, Date(1999, 9, 1));
+    AdditionalInfoText info = BuildAdditionalInfo(state, AverageTab);
+    EXPECT_EQ(info.form, AdditionalForm::DayLists);
+    EXPECT_EQ(info.caption, "Additional info - September 1999");
+    EXPECT_TRUE(info.searchLinkVisible);
+    EXPECT_EQ(info.lists.tab, AverageTab);
+    EXPECT_EQ(info.lists.leftHeader, "Best day");
+    EXPECT_EQ(info.lists.left.size(), 1);
+    EXPECT_EQ(info.lists.right.size(), 1);
+
+    info = BuildAdditionalInfo(state, 2);
+    EXPECT_FALSE(info.searchLinkVisible);
+    EXPECT_EQ(info.lists.tab, 2);
+    EXPECT_EQ(info.lists.leftHeader, "Good days");
+    EXPECT_EQ(info.lists.rightHeader, "Bad days");
+}
+
+TEST(AdditionalInfo, PersonalStandardWritesTheMonthBalance) {
+    // Born on the 1st of a 30-day month: Physical is negative for its first
+    // half day and from day 11.5 to 23, so 18 of 30 days are positive.
+    InfoState state = SeptemberState(ShapeMode::Standard, Date(1999, 9, 1));
+    state.plotWidth = 620;
+    const AdditionalInfoText info = BuildAdditionalInfo(state, AverageTab);
+    EXPECT_EQ(info.form, AdditionalForm::Balance);
+    EXPECT_EQ(info.caption, "Additional info - September 1999");
+    EXPECT_FALSE(info.searchLinkVisible);
+    EXPECT_EQ(info.memoWordWrap, std::optional<bool>(true));
+    EXPECT_EQ(info.memoLines,
+              (QStringList{"  Balance of biorhythms for the current month is:", " ",
+                           "\t\tPositive phase\tNegative phase", "  Physical \t60%\t\t40%",
+                           "  Emotional \t52%\t\t48%", "  Intellectual \t53%\t\t47%",
+                           "  Intuitional \t62%\t\t38%"}));
+}
+
+TEST(AdditionalInfo, CompatibilityTableOfTwoPersons) {
+    struct Case {
+        const char* name;
+        sys_days secondBirth;
+        QStringList cycleLines;
+    };
+    const Case cases[] = {
+        {"same birthday",
+         Date(1980, 3, 4),
+         {"  Physical   \t100% \t\t0 days", "  Emotional   \t100% \t\t0 days",
+          "  Intellectual   \t100% \t\t0 days", "  Intuitional   \t100% \t\t0 days"}},
+        {"seven days apart",
+         Date(1980, 3, 11),
+         {"  Physical   \t39% \t\t7 days", "  Emotional   \t50% \t\t7 days",
+          "  Intellectual   \t58% \t\t7 days", "  Intuitional   \t63% \t\t7 days"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InfoState state = SeptemberState(ShapeMode::Enhanced, Date(1980, 3, 4));
+        state.mode = PersonsMode::Compatibility;
+        state.second = InfoPerson{"Bob", c.secondBirth, {10, 20, 30, 40}};
+        const AdditionalInfoText info = BuildAdditionalInfo(state, AverageTab);
+        EXPECT_EQ(info.form, AdditionalForm::Compatibility);
+        EXPECT_EQ(info.caption, "Additional info - persons compatibility");
+        EXPECT_FALSE(info.searchLinkVisible);
+        EXPECT_EQ(info.memoWordWrap, std::optional<bool>(false));
+        EXPECT_EQ(info.memoLines, QStringList({"  Compatibility for Ann and Bob", " ",
+                                               "\t\tPercents\t\tDifferences"}) +
+                                      c.cycleLines);
+    }
+}
+
+TEST(AdditionalInfo, LeavesTheAreaAloneOrEmptyWhenPersonsAreMissing) {
+    InfoState compatibility = SeptemberState(ShapeMode::Standard, Date(1980, 3, 4));
+    compatibility.mode = PersonsMode::Compatibility;
+    AdditionalInfoText info = BuildAdditionalInfo(compatibility, 1);
+    EXPECT_EQ(info.form, AdditionalForm::Compatibility);
+    EXPECT_TRUE(info.memoLines.isEmpty());
+    EXPECT_EQ(info.memoWordWrap, std::nullopt);
+
+    InfoState hidden = SeptemberState(ShapeMode::Standard, Date(1980, 3, 4));
+    hidden.additionalInfoShown = false;
+    InfoState nobody = SeptemberState(ShapeMode::Enhanced, Date(1980, 3, 4));
+    nobody.first.reset();
+    for (const InfoState& state : {hidden, nobody}) {
+        info = BuildAdditionalInfo(state, AverageTab);
+        EXPECT_EQ(info.form, AdditionalForm::Unchanged);
+        EXPECT_TRUE(info.caption.isEmpty());
+        EXPECT_TRUE(info.memoLines.isEmpty());
+        EXPECT_TRUE(info.lists.left.isEmpty());
+    }
+}
+
+TEST(DayTexts, EntryAndFullTextOfADayOfTheDisplayedMonth) {
+    using pelmora::mainwindow::DayFullText;
+    using pelmora::mainwindow::DayListEntry;
+    EXPECT_EQ(DayListEntry(Date(1999, 9, 1), 6), "  Monday, 06");
+    EXPECT_EQ(DayListEntry(Date(1999, 9, 1), 30), "  Thursday, 30");
+    EXPECT_EQ(DayFullText(Date(1999, 9, 1), 7), "  Tuesday, September 07, 1999");
+    // Past the month's end the last day stands in.
+    EXPECT_EQ(DayListEntry(Date(2000, 2, 1), 31), "  Tuesday, 29");
+    EXPECT_EQ(DayFullText(Date(2000, 2, 1), 31), "  Tuesday, February 29, 2000");
+}
+
+// Where the cells of a line start on screen, as a memo with this font and tab
+// stop distance lays them out.
+using CellStarts = std::function<std::vector<double>(const QString& line, double stop)>;
+
+// The same with every character one unit wide.
+std::vector<double> FixedPitchStarts(const QString& line, double stop) {
+    std::vector<double> starts;
+    double x = 0;
+    const QStringList cells = line.split('\t');
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (!cells[i].isEmpty()) {
+            starts.push_back(x);
+        }
+        x += static_cast<double>(cells[i].size());
+        if (i + 1 < cells.size()) {
+            x = (std::floor(x / stop) + 1) * stop;
+        }
+    }
+    return starts;
+}
+
+std::vector<double> FontStarts(const QFont& font, const QString& line, double stop) {
+    QTextOption option;
+    option.setTabStopDistance(stop);
+    QTextLayout layout(line, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine textLine = layout.createLine();
+    textLine.setLineWidth(100000);
+    layout.endLayout();
+    std::vector<double> starts;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] != '\t' && (i == 0 || line[i - 1] == '\t')) {
+            starts.push_back(textLine.cursorToX(static_cast<int>(i)));
+        }
+    }
+    return starts;
+}
+
+// Every table line of both memos: the headers over their values, and each
+// value column at the same place on every line.
+void ExpectAlignedColumns(const std::function<double(const QString&)>& width,
+                          const CellStarts& cellStarts) {
+    const double stop = pelmora::mainwindow::InfoTabStopDistance(width);
+    InfoState state = SeptemberState(ShapeMode::Standard, Date(1999, 9, 1));
+    const QStringList balance = BuildAdditionalInfo(state, 1).memoLines;
+    state.mode = PersonsMode::Compatibility;
+    state.second = InfoPerson{"Bob", Date(1999, 9, 8), {50, 50, 50, 50}};
+    const QStringList compatibility = BuildAdditionalInfo(state, 1).memoLines;
+
+    for (const QStringList& table : {balance, compatibility}) {
+        const std::vector<double> header = cellStarts(table[2], stop);
+        ASSERT_EQ(header.size(), 2u);
+        for (qsizetype i = 3; i < table.size(); ++i) {
+            SCOPED_TRACE(table[i].toStdString());
+            const std::vector<double> row = cellStarts(table[i], stop);
+            ASSERT_EQ(row.size(), 3u);
+            EXPECT_EQ(row[1], header[0]);
+            EXPECT_EQ(row[2], header[1]);
+        }
+    }
+    // The Day information's two value columns, with the shortest and the
+    // longest name and the widest values.
+    for (const char* name : {"  Physical ", "  Intellectual ", "  Average "}) {
+        for (const char* values : {"Negative\t\tCrisis", "100%\t\t100%", "Positive\t\t0%"}) {
+            const QString line = QString::fromLatin1(name) + "\t" + values;
+            SCOPED_TRACE(line.toStdString());
+            const std::vector<double> row = cellStarts(line, stop);
+            ASSERT_EQ(row.size(), 3u);
+            EXPECT_NEAR(row[1], 2 * stop, 0.1);
+            EXPECT_NEAR(row[2], 4 * stop, 0.1);
+        }
+    }
+}
+
+TEST(InfoTabStops, AlignEveryColumnInAFixedPitchFont) {
+    ExpectAlignedColumns([](const QString& text) { return static_cast<double>(text.size()); },
+                         FixedPitchStarts);
+}
+
+TEST(InfoTabStops, AlignEveryColumnOnScreen) {
+    for (int points : {8, 9, 12}) {
+        SCOPED_TRACE(points);
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        const QFontMetricsF metrics(font);
+        ExpectAlignedColumns(
+            [&metrics](const QString& text) { return metrics.horizontalAdvance(text); },
+            [&font](const QString& line, double stop) { return FontStarts(font, line, stop); });
+    }
+}
+
+} // namespace
