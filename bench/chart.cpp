@@ -1,0 +1,69 @@
+// Plotting a month into the chart at a wide window's resolution.
+#include "chart/MathCtrl.h"
+
+#include <QApplication>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using pelmora::chart::TMathCurve;
+using pelmora::chart::TMathGrid;
+
+// Seven curves are reset and five of them get one point per pixel column of
+// a plot 1,922 pixels (62 per day) wide, drawn into PlotBitmap.
+void BM_PlotMonth1920(benchmark::State& state) {
+    TMathGrid grid;
+    grid.SetMinY(-1);
+    grid.SetSizeY(2);
+    grid.SetSizeX(31);
+    grid.SetPartsX(31);
+    grid.SetPartsY(2);
+    grid.SetBounds(0, 0, 1938, 600);
+    const int columns = grid.PlotSize().width();
+    if (columns != 1922) {
+        state.SkipWithError("the plot is not 1922 pixels wide");
+        return;
+    }
+    std::array<TMathCurve, 7> curves;
+    constexpr std::array<int, 5> periods = {23, 28, 33, 38, 29};
+    for (TMathCurve& curve : curves) {
+        curve.SetGrid(&grid);
+    }
+    const double step = 31.0 / columns;
+    for (auto _ : state) {
+        for (TMathCurve& curve : curves) {
+            curve.ResetCurve();
+        }
+        for (std::size_t k = 0; k < periods.size(); ++k) {
+            const double omega = 2 * std::numbers::pi / periods[k];
+            for (int i = 0; i < columns; ++i) {
+                const double x = i * step;
+                curves[k].AddPoint(x, std::sin(omega * (x + 3.0 * k)));
+            }
+        }
+        benchmark::DoNotOptimize(grid.PlotBitmap().constBits());
+    }
+    state.counters["points"] =
+        benchmark::Counter(static_cast<double>(periods.size()) * columns * state.iterations(),
+                           benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlotMonth1920)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
