@@ -5,37 +5,46 @@
 #include "model/Errors.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace pelmora::model {
 
 using namespace std::chrono;
 
+namespace {
+
+// The text of day d between a month's prefix ("January ") and its suffix
+// (", 2000"), built in one allocation: the search writes one text for almost
+// every day of up to 999 years.
+std::string DayText(std::string_view prefix, unsigned d, std::string_view suffix) {
+    std::string text(prefix.size() + 2 + suffix.size(), '0');
+    char* out = std::copy(prefix.begin(), prefix.end(), text.data());
+    *out++ = static_cast<char>('0' + d / 10);
+    *out++ = static_cast<char>('0' + d % 10);
+    std::copy(suffix.begin(), suffix.end(), out);
+    return text;
+}
+
+std::string MonthPrefix(month m) {
+    return std::string(MonthName(static_cast<int>(unsigned(m)))) + ' ';
+}
+
+std::string YearSuffix(year y) {
+    return ", " + std::to_string(int(y));
+}
+
+} // namespace
+
 std::string FormatSearchDay(year_month_day date) {
-    // Built by hand: the search writes one text for almost every day of up to
-    // 999 years.
-    char text[40];
-    const std::string_view name = MonthName(static_cast<int>(unsigned(date.month())));
-    std::memcpy(text, name.data(), name.size());
-    std::size_t n = name.size();
-    const unsigned d = unsigned(date.day());
-    text[n++] = ' ';
-    text[n++] = static_cast<char>('0' + d / 10);
-    text[n++] = static_cast<char>('0' + d % 10);
-    text[n++] = ',';
-    text[n++] = ' ';
-    const std::string year = std::to_string(int(date.year()));
-    std::memcpy(text + n, year.data(), year.size());
-    n += year.size();
-    return std::string(text, n);
+    return DayText(MonthPrefix(date.month()), unsigned(date.day()), YearSuffix(date.year()));
 }
 
 namespace {
 
 struct SearchMonth {
-    year_month month;
     int days = 0;
     std::array<double, CycleCount> offsets{};
+    std::string prefix; // "January "
+    std::string suffix; // ", 2000"
 };
 
 // Tests the days of one month and appends the best and worst ones.
@@ -50,11 +59,10 @@ void SearchOneMonth(const SearchMonth& m, const SearchInputs& inputs, const Aver
                                            : 0.0;
         }
         const double average = AverageValue(values, weights);
-        const auto date = year_month_day{m.month.year(), m.month.month(), day(unsigned(x + 1))};
         if (average + 1 >= hooks.bestThreshold() * 0.02) {
-            result.bestDays.push_back(FormatSearchDay(date));
+            result.bestDays.push_back(DayText(m.prefix, unsigned(x + 1), m.suffix));
         } else if (average + 1 <= hooks.worstThreshold() * 0.02) {
-            result.worstDays.push_back(FormatSearchDay(date));
+            result.worstDays.push_back(DayText(m.prefix, unsigned(x + 1), m.suffix));
         }
     }
 }
@@ -78,11 +86,17 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
     }
     result.totalDays = (sys_days{end / 1} - sys_days{start / 1}).count();
 
+    // Each list holds at most one text per day; reserving that much address
+    // space spares the copies of a growing list (untouched pages cost nothing).
+    result.bestDays.reserve(static_cast<std::size_t>(result.totalDays));
+    result.worstDays.reserve(static_cast<std::size_t>(result.totalDays));
     for (int k = 0; k < months; ++k) {
+        const year_month month = start + std::chrono::months{k};
         SearchMonth m;
-        m.month = start + std::chrono::months{k};
-        m.days = DaysInMonth(int(m.month.year()), int(unsigned(m.month.month())));
-        const sys_days first{m.month / 1};
+        m.days = DaysInMonth(int(month.year()), int(unsigned(month.month())));
+        m.prefix = MonthPrefix(month.month());
+        m.suffix = YearSuffix(month.year());
+        const sys_days first{month / 1};
         for (ComponentKind cycle : Cycles) {
             m.offsets[CycleIndex(cycle)] = DayOffset(first, birth, CyclePeriod(cycle));
         }
