@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -106,8 +107,10 @@ void TAddForm::BuildControls() {
     FYear->setMaxLength(4);
     FYear->SetMinValue(1);
     FYear->SetMaxValue(9999);
-    FDay->setMinimumWidth(FDay->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 24);
-    FYear->setMinimumWidth(FYear->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 24);
+    // Room for the digits, the spin buttons and the frame.
+    const int extra = FDay->UpButton()->width() + 12;
+    FDay->setFixedWidth(FDay->fontMetrics().horizontalAdvance(QStringLiteral("00")) + extra);
+    FYear->setFixedWidth(FYear->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + extra);
     auto* dateRow = new QHBoxLayout;
     dateRow->setSpacing(4);
     dateRow->addWidget(FMonth, 1);

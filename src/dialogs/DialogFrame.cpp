@@ -55,7 +55,7 @@ TButtonBar::TButtonBar(controls::TProLabel* left, controls::TProLabel* right, QW
     : QFrame(parent), FLeft(left), FRight(right), FLeftWidth(leftWidth) {
     FLeft->setParent(this);
     FRight->setParent(this);
-    setFrameShape(QFrame::NoFrame);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFixedHeight(platform::MenuBarHeight(this));
 }
 

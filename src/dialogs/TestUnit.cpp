@@ -80,6 +80,8 @@ void TTestForm::BuildControls() {
     FQuestion->setMinimumSize(399, 49);
     FQuestion->setFixedHeight(std::max(49, 3 * FQuestion->fontMetrics().lineSpacing()));
     FQuestion->setFocusPolicy(Qt::NoFocus);
+    FQuestion->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    FQuestion->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     FYesBtn = new TAnswerButton(QStringLiteral("Yes (I am agree)"), this);
     FNoBtn = new TAnswerButton(QStringLiteral("No (I am disagree)"), this);
@@ -92,7 +94,7 @@ void TTestForm::BuildControls() {
         QStringLiteral("Use Yes/No button for quick jump to the next question"), this);
 
     auto* content = new QVBoxLayout;
-    content->setContentsMargins(2, 4, 2, 4);
+    content->setContentsMargins(6, 4, 6, 4);
     content->setSpacing(4);
     content->addLayout(top);
     content->addWidget(FQuestion);
