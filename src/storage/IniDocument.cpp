@@ -60,6 +60,13 @@ QString DecodeFile(QByteArrayView bytes) {
     if (utf8.hasError()) {
         return DecodeCp1252(bytes);
     }
+    // Further marks at the start would not survive a rewrite (the first one
+    // read back is taken for the mark itself), so all of them go.
+    qsizetype marks = 0;
+    while (marks < text.size() && text[marks] == QChar(0xFEFF)) {
+        ++marks;
+    }
+    text.remove(0, marks);
     return text;
 }
 
