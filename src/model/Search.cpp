@@ -10,18 +10,52 @@ namespace pelmora::model {
 
 using namespace std::chrono;
 
+std::string_view DayTextList::operator[](std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(chars_).substr(begin, ends_[i] - begin);
+}
+
+bool DayTextList::Contains(std::string_view text) const {
+    for (std::string_view entry : *this) {
+        if (entry == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DayTextList::push_back(std::string_view text) {
+    chars_.append(text);
+    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+}
+
+void DayTextList::clear() {
+    chars_.clear();
+    ends_.clear();
+}
+
+void DayTextList::reserve(std::size_t texts, std::size_t chars) {
+    ends_.reserve(texts);
+    chars_.reserve(chars);
+}
+
+std::vector<std::string> DayTextList::ToVector() const {
+    return {begin(), end()};
+}
+
 namespace {
 
-// The text of day d between a month's prefix ("January ") and its suffix
-// (", 2000"), built in one allocation: the search writes one text for almost
-// every day of up to 999 years.
-std::string DayText(std::string_view prefix, unsigned d, std::string_view suffix) {
-    std::string text(prefix.size() + 2 + suffix.size(), '0');
-    char* out = std::copy(prefix.begin(), prefix.end(), text.data());
-    *out++ = static_cast<char>('0' + d / 10);
-    *out++ = static_cast<char>('0' + d % 10);
-    std::copy(suffix.begin(), suffix.end(), out);
-    return text;
+// Longest day text: "September 30, 9999".
+constexpr std::size_t DayTextSize = 18;
+
+// Writes the text of day d between a month's prefix ("January ") and its
+// suffix (", 2000") into out; returns its length.
+std::size_t WriteDayText(char* out, std::string_view prefix, unsigned d, std::string_view suffix) {
+    char* p = std::copy(prefix.begin(), prefix.end(), out);
+    *p++ = static_cast<char>('0' + d / 10);
+    *p++ = static_cast<char>('0' + d % 10);
+    p = std::copy(suffix.begin(), suffix.end(), p);
+    return static_cast<std::size_t>(p - out);
 }
 
 std::string MonthPrefix(month m) {
@@ -35,7 +69,10 @@ std::string YearSuffix(year y) {
 } // namespace
 
 std::string FormatSearchDay(year_month_day date) {
-    return DayText(MonthPrefix(date.month()), unsigned(date.day()), YearSuffix(date.year()));
+    char text[64];
+    const std::string prefix = MonthPrefix(date.month());
+    const std::string suffix = YearSuffix(date.year());
+    return std::string(text, WriteDayText(text, prefix, unsigned(date.day()), suffix));
 }
 
 namespace {
@@ -51,6 +88,7 @@ struct SearchMonth {
 void SearchOneMonth(const SearchMonth& m, const SearchInputs& inputs, const AverageWeights& weights,
                     const SearchHooks& hooks, SearchResult& result) {
     CycleValues values{};
+    char text[64];
     for (int x = 0; x < m.days; ++x) {
         for (ComponentKind cycle : Cycles) {
             const int i = CycleIndex(cycle);
@@ -60,9 +98,11 @@ void SearchOneMonth(const SearchMonth& m, const SearchInputs& inputs, const Aver
         }
         const double average = AverageValue(values, weights);
         if (average + 1 >= hooks.bestThreshold() * 0.02) {
-            result.bestDays.push_back(DayText(m.prefix, unsigned(x + 1), m.suffix));
+            const std::size_t n = WriteDayText(text, m.prefix, unsigned(x + 1), m.suffix);
+            result.bestDays.push_back({text, n});
         } else if (average + 1 <= hooks.worstThreshold() * 0.02) {
-            result.worstDays.push_back(DayText(m.prefix, unsigned(x + 1), m.suffix));
+            const std::size_t n = WriteDayText(text, m.prefix, unsigned(x + 1), m.suffix);
+            result.worstDays.push_back({text, n});
         }
     }
 }
@@ -88,8 +128,9 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
 
     // Each list holds at most one text per day; reserving that much address
     // space spares the copies of a growing list (untouched pages cost nothing).
-    result.bestDays.reserve(static_cast<std::size_t>(result.totalDays));
-    result.worstDays.reserve(static_cast<std::size_t>(result.totalDays));
+    const auto most = static_cast<std::size_t>(result.totalDays);
+    result.bestDays.reserve(most, most * DayTextSize);
+    result.worstDays.reserve(most, most * DayTextSize);
     for (int k = 0; k < months; ++k) {
         const year_month month = start + std::chrono::months{k};
         SearchMonth m;

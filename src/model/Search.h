@@ -3,9 +3,12 @@
 #include "model/Average.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelmora::model {
@@ -34,9 +37,62 @@ struct SearchHooks {
     std::function<bool(std::int64_t daysSearched, std::int64_t totalDays)> afterMonth;
 };
 
+// Day texts stored back to back in one buffer. A long search lists hundreds
+// of thousands of days; one allocation per text would cost more than the
+// search itself.
+class DayTextList {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+
+        const_iterator() = default;
+        const_iterator(const DayTextList* list, std::size_t index) : list_(list), index_(index) {}
+        std::string_view operator*() const { return (*list_)[index_]; }
+        const_iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator old = *this;
+            ++index_;
+            return old;
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+    private:
+        const DayTextList* list_ = nullptr;
+        std::size_t index_ = 0;
+    };
+
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](std::size_t i) const;
+    std::string_view front() const { return (*this)[0]; }
+    std::string_view back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    bool Contains(std::string_view text) const;
+
+    void push_back(std::string_view text);
+    void clear();
+    void reserve(std::size_t texts, std::size_t chars);
+    std::vector<std::string> ToVector() const;
+
+    bool operator==(const DayTextList& other) const = default;
+
+private:
+    std::string chars_;
+    std::vector<std::uint32_t> ends_; // end of each text in chars_
+};
+
 struct SearchResult {
-    std::vector<std::string> bestDays; // FormatSearchDay texts, calendar order
-    std::vector<std::string> worstDays;
+    DayTextList bestDays; // FormatSearchDay texts, calendar order
+    DayTextList worstDays;
     std::int64_t daysSearched = 0;
     std::int64_t totalDays = 0;
     bool stopped = false; // ended by a stop request before the span was done

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace pelmora::model {
 namespace {
 
@@ -28,8 +26,25 @@ SearchHooks Hooks(sys_days birth, int best = 51, int worst = 49) {
     return h;
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& text) {
-    return std::find(list.begin(), list.end(), text) != list.end();
+bool Contains(const DayTextList& list, std::string_view text) {
+    return list.Contains(text);
+}
+
+TEST(DayTextListTest, TextsBackToBack) {
+    DayTextList list;
+    EXPECT_TRUE(list.empty());
+    list.push_back("January 05, 2000");
+    list.push_back("");
+    list.push_back("May 10, 5");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0], "January 05, 2000");
+    EXPECT_EQ(list[1], "");
+    EXPECT_EQ(list.back(), "May 10, 5");
+    EXPECT_TRUE(list.Contains("May 10, 5"));
+    EXPECT_FALSE(list.Contains("May 10, 50"));
+    EXPECT_EQ(list.ToVector(), (std::vector<std::string>{"January 05, 2000", "", "May 10, 5"}));
+    list.clear();
+    EXPECT_TRUE(list.empty());
 }
 
 TEST(FormatSearchDayTest, MonthTwoDigitDayYear) {
