@@ -129,6 +129,12 @@ TEST(ProfileFile, ReadsLfCrLfAndWindows1252) {
     EXPECT_EQ(cp.ReadText("S", "name", ""), u"René €");
     EXPECT_EQ(cp.SectionNames(), QStringList({"S", u"Gü"_qs}));
     EXPECT_EQ(ProfileFile(folder.Path("bom.ini")).SectionNames(), QStringList({"S"}));
+    // Two marks: the section still counts, and a rewrite keeps it.
+    folder.Put("bom2.ini", "\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nname=x\r\n");
+    ProfileFile twice(folder.Path("bom2.ini"));
+    EXPECT_EQ(twice.ReadText("S", "name", ""), "x");
+    twice.WriteText("S", "name", "y");
+    EXPECT_EQ(folder.Get("bom2.ini"), "[S]\r\nname=y\r\n");
 }
 
 TEST(ProfileFile, WritesInPlaceAndAppends) {
@@ -247,7 +253,6 @@ TEST(ProfileFile, ReadOnlyFileOrFolderKeepsTheOldContent) {
     EXPECT_EQ(folder.Get("ro.ini"), before);
 
     QDir(folder.Path("")).mkdir("rodir");
-    TempFolder unused;
     ProfileFile inDir(folder.Path("rodir/p.ini"));
     QFile::setPermissions(folder.Path("rodir"), QFile::ReadOwner | QFile::ExeOwner);
     ExpectUnableToWrite(folder.Path("rodir/p.ini"), [&] { inDir.WriteText("S", "k", "v"); });
