@@ -1,0 +1,115 @@
+// A new user's first steps through the main window: clicking the empty person
+// label adds a person, answers the test for that person and shows the curves
+// and the Day information.
+#include "controls/MySpin.h"
+#include "dialogs/AddUnit.h"
+#include "dialogs/TestUnit.h"
+#include "mainwindow/MainUnit.h"
+#include "platform/Colors.h"
+#include "storage/PersonStore.h"
+#include "support/GuiFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace pelmora::mainwindow {
+namespace {
+
+using testing::GuiTest;
+
+// Runs act on the next modal dialog of type T once it is shown. A dialog that
+// does not come within five seconds fails the test and whatever modal window
+// is open then is closed, so the run cannot hang.
+template <typename T> void WhenModal(std::function<void(T*)> act) {
+    auto* poll = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, act] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            delete clock;
+            act(dialog);
+        } else if (clock->elapsed() > 5000) {
+            poll->stop();
+            poll->deleteLater();
+            delete clock;
+            ADD_FAILURE() << "the expected dialog " << T::staticMetaObject.className()
+                          << " did not open";
+            if (QWidget* other = QApplication::activeModalWidget()) {
+                other->close();
+            }
+        }
+    });
+    poll->start(10);
+}
+
+int CurvePixels(TMainForm& window) {
+    const QImage& plot = window.MathGrid1->PlotBitmap();
+    const QRgb background = platform::ToQColor(window.MathGrid1->Color()).rgb();
+    int count = 0;
+    for (int y = 0; y < plot.height(); ++y) {
+        for (int x = 0; x < plot.width(); ++x) {
+            count += plot.pixel(x, y) != background ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+class AddPersonFlowTest : public GuiTest {};
+
+TEST_F(AddPersonFlowTest, ClickingTheEmptyLabelAddsTestsAndShowsThePerson) {
+    TMainForm window;
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.User1Label->Caption(), "(select the person)");
+    EXPECT_EQ(CurvePixels(window), 0);
+    EXPECT_TRUE(window.DayMemo->toPlainText().isEmpty());
+
+    bool edited = false;
+    bool tested = false;
+    WhenModal<dialogs::TAddForm>([&](dialogs::TAddForm* form) {
+        edited = true;
+        EXPECT_EQ(form->windowTitle(), "Add person");
+        QTest::keyClicks(form->UserName(), "Anna");
+        form->Month()->setCurrentIndex(0);
+        form->Day()->setText("5");
+        form->Year()->setText("1970");
+        WhenModal<dialogs::TTestForm>([&](dialogs::TTestForm* test) {
+            tested = true;
+            EXPECT_EQ(test->windowTitle(), "Test to Anna");
+            for (int i = 0; i < model::QuestionCount && test->isVisible(); ++i) {
+                QTest::mouseClick(test->YesBtn(), Qt::LeftButton);
+                QTest::mouseClick(test->NextBtn(), Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+    });
+    ExpectMessage("Test is over", "Physical  \t\t71%");
+    QTest::mouseClick(window.User1Label, Qt::LeftButton);
+
+    EXPECT_TRUE(edited);
+    EXPECT_TRUE(tested);
+    EXPECT_EQ(window.User1Label->Caption(), "Anna");
+    EXPECT_EQ(window.Persons().ListPersons(), QStringList{"Anna"});
+    EXPECT_EQ(ReadHomeFile("pelmora.dat"), "[Anna]\r\nBIRTHDAY=05.01.1970\r\nEmotional=71\r\n"
+                                           "Physical=71\r\nIntellectual=55\r\nIntuitional=90\r\n");
+
+    // Today is 7 September 1999: Anna is 29 years old, and the curves are drawn.
+    const QStringList lines = window.DayMemo->toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_TRUE(lines[0].startsWith("Age: 29 years")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("  Physical \t")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[6].startsWith("  Average \t")) << lines[6].toStdString();
+    EXPECT_GT(CurvePixels(window), window.MathGrid1->PlotBitmap().width());
+}
+
+} // namespace
+} // namespace pelmora::mainwindow
