@@ -24,7 +24,13 @@ QPoint CentredTopLeft(const QRect& owner, const QSize& dialogSize) {
 void CentreOverOwner(QDialog& dialog) {
     QRect owner;
     if (const QWidget* parent = dialog.parentWidget()) {
-        owner = parent->window()->frameGeometry();
+        // A dialog opened from another dialog still centres on the main
+        // window: the window at the root of the parent chain.
+        const QWidget* root = parent->window();
+        while (root->parentWidget() != nullptr) {
+            root = root->parentWidget()->window();
+        }
+        owner = root->frameGeometry();
     } else if (const QScreen* screen = dialog.screen()) {
         owner = screen->availableGeometry();
     }

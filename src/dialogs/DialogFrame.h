@@ -19,9 +19,9 @@ namespace pelmora::dialogs {
 // halves rounded to the even number.
 QPoint CentredTopLeft(const QRect& owner, const QSize& dialogSize);
 
-// Moves the dialog so that it stands centred over its parent's window (the
-// main window when a dialog is opened from it). A dialog without a parent is
-// centred on its screen.
+// Moves the dialog so that it stands centred over the main window: the
+// window at the root of its parent chain, also when it is opened from another
+// dialog. A dialog without a parent is centred on its screen.
 void CentreOverOwner(QDialog& dialog);
 
 // The frame of Pelmora's dialogs: a fixed border with a title and only a

@@ -1,5 +1,12 @@
 #include "dialogs/DialogFrame.h"
 
+#include "controls/ProCtrls.h"
+#include "platform/MenuBarHeight.h"
+#include "support/GuiFixture.h"
+
+#include <QDialog>
+#include <QEnterEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace pelmora::dialogs {
@@ -22,6 +29,40 @@ TEST(DialogFrame, CentredTopLeftRoundsHalvesToEven) {
         EXPECT_EQ(CentredTopLeft(c.owner, c.dialog), c.expected)
             << c.owner.width() << "x" << c.owner.height();
     }
+}
+
+// The bottom bar is as high as the menu bar; the left button takes half the
+// width (halves to even) unless a width is given; buttons turn blue and
+// underlined under the pointer and back to black and plain.
+TEST(DialogFrame, ButtonBarSplitsAtHalfAndButtonsHover) {
+    QDialog dialog;
+    auto* left = MakeDialogButton("Cancel", &dialog);
+    auto* right = MakeDialogButton("Ok", &dialog);
+    TButtonBar bar(left, right, &dialog);
+    EXPECT_EQ(bar.height(), platform::MenuBarHeight(&bar));
+    dialog.show();
+    // width, expected left width: 102.5 -> 102, 103, 103.5 -> 104
+    for (const auto& [width, half] : {std::pair{205, 102}, {206, 103}, {207, 104}}) {
+        bar.resize(width, bar.height());
+        EXPECT_EQ(left->width(), half) << width;
+        EXPECT_EQ(right->x(), half);
+        EXPECT_EQ(right->width(), width - half);
+    }
+    TButtonBar fixed(MakeDialogButton("Previous question", &dialog),
+                     MakeDialogButton("Next question", &dialog), &dialog, 193);
+    fixed.show();
+    fixed.resize(403, fixed.height());
+    EXPECT_EQ(fixed.Left()->width(), 193);
+    EXPECT_EQ(fixed.Right()->width(), 210);
+
+    ASSERT_TRUE(left->OnMouseEnter && left->OnMouseLeave);
+    left->OnMouseEnter(left);
+    EXPECT_EQ(left->FontColor(), platform::clBlue);
+    EXPECT_TRUE(left->FontUnderline());
+    left->OnMouseLeave(left);
+    EXPECT_EQ(left->FontColor(), platform::clBlack);
+    EXPECT_FALSE(left->FontUnderline());
+    EXPECT_EQ(left->accessibleName(), "Cancel");
 }
 
 } // namespace
