@@ -20,6 +20,14 @@ double TakeWholePeriods(double p, double period) {
     if (p < period && p > -period) {
         return p;
     }
+    // One period off, the common case of a month's positions: exact without
+    // a division (p and period are within a factor of two).
+    if (p >= period && p < 2 * period) {
+        return p - period;
+    }
+    if (p <= -period && p > -2 * period) {
+        return p + period;
+    }
     double r = p - std::trunc(p / period) * period;
     if (p >= 0.0) {
         if (r < 0.0) {
