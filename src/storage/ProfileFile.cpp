@@ -62,6 +62,7 @@ void SyncFolder(const QString& folder) {
 } // namespace
 
 struct ProfileFile::Cache {
+    QByteArray nativePath; // the path as the system takes it, formed once
     bool valid = false;
     FileStamp stamp;
     IniDocument document;
@@ -72,13 +73,14 @@ QString UnableToWriteMessage(const QString& path) {
 }
 
 ProfileFile::ProfileFile(QString path)
-    : path_(QFileInfo(path).absoluteFilePath()), cache_(std::make_unique<Cache>()) {}
+    : path_(QFileInfo(path).absoluteFilePath()), cache_(std::make_unique<Cache>()) {
+    cache_->nativePath = QFile::encodeName(path_);
+}
 
 ProfileFile::~ProfileFile() = default;
 
 const IniDocument& ProfileFile::Document() const {
-    const QByteArray nativePath = QFile::encodeName(path_);
-    const FileStamp now = StampOfPath(nativePath);
+    const FileStamp now = StampOfPath(cache_->nativePath);
     if (cache_->valid && cache_->stamp == now) {
         return cache_->document;
     }
@@ -192,7 +194,7 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     }
     SyncFolder(info.absolutePath());
     cache_->document = std::move(doc);
-    cache_->stamp = StampOfPath(QFile::encodeName(path_));
+    cache_->stamp = StampOfPath(cache_->nativePath);
     cache_->valid = cache_->stamp.exists;
 }
 
