@@ -249,19 +249,11 @@ void TMathGrid::MeasureLabels() {
     LayoutPlot();
 }
 
-void TMathGrid::LayoutPlot() {
-    if (OnResize) {
-        try {
-            OnResize(this);
-        } catch (...) {
-            // A failing handler ends this layout; the failure goes no further.
-            return;
-        }
-    }
-    int left = 4;
-    int top = 4;
-    int right = width() - 4;
-    int bottom = height() - 5;
+void TMathGrid::PlotRoom(int& left, int& top, int& right, int& bottom) const {
+    left = 4;
+    top = 4;
+    right = width() - 4;
+    bottom = height() - 5;
     if (FPartsY > 0 && FPartsX > 0) {
         left += 4;
         top += LabelHeight / 2;
@@ -279,6 +271,22 @@ void TMathGrid::LayoutPlot() {
     if (!FLegend.isEmpty()) {
         bottom -= LabelHeight + 10;
     }
+}
+
+void TMathGrid::LayoutPlot() {
+    if (OnResize) {
+        try {
+            OnResize(this);
+        } catch (...) {
+            // A failing handler ends this layout; the failure goes no further.
+            return;
+        }
+    }
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    PlotRoom(left, top, right, bottom);
 
     int bitmapWidth = 0;
     int bitmapHeight = 0;

@@ -190,6 +190,9 @@ private:
     double PixelX(double x) const;
     double PixelY(double y) const;
     QString FormatNumber(double value) const;
+    // The room for the plot before it is cut to a multiple of 31: the
+    // control less its margins, labels and legend line.
+    void PlotRoom(int& left, int& top, int& right, int& bottom) const;
     void DrawXLabels(platform::Canvas& canvas, const QRect& r);
     void DrawYLabels(platform::Canvas& canvas, const QRect& r);
     void DrawWeb(platform::Canvas& canvas, const QRect& r);
