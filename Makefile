@@ -47,7 +47,7 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@set -e; [ -z "$(BENCH_JSON)" ] || mkdir -p "$(BENCH_JSON)"; \
 	for b in $(BENCH_BUILD)/bench/bench_*; do \
-	  [ -x "$$b" ] || continue; \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	  name=$$(basename $$b); echo "== $$name"; \
 	  if [ -n "$(BENCH_JSON)" ]; then \
 	    QT_QPA_PLATFORM=offscreen $$b --benchmark_out="$(BENCH_JSON)/$$name.json" --benchmark_out_format=json; \
@@ -63,7 +63,7 @@ fuzz: deps
 	  -DPELMORA_WERROR=OFF -DPELMORA_SANITIZE=ON -DPELMORA_TESTS=OFF -DPELMORA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
 	@set -e; for f in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
-	  [ -x "$$f" ] || continue; \
+	  [ -f "$$f" ] && [ -x "$$f" ] || continue; \
 	  name=$$(basename $$f); echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 	  ASAN_OPTIONS=detect_leaks=0 $$f -max_total_time=$(FUZZ_SECONDS) -timeout=5 -rss_limit_mb=2048 \
