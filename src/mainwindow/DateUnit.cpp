@@ -103,7 +103,9 @@ void TDateForm::ComboBox1Change() {
     SelPer->SetCaption("Set selected period - " + hint);
 }
 
-void TDateForm::SpinEdit1Change() { ComboBox1Change(); }
+void TDateForm::SpinEdit1Change() {
+    ComboBox1Change();
+}
 
 std::optional<year_month_day> TDateForm::SelectedMonth() const {
     // A year typed outside 1 .. 9999 counts as the nearest bound.

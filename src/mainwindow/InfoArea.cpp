@@ -57,8 +57,7 @@ InfoState TMainForm::CurrentInfoState() const {
 void TMainForm::FillMemo(QPlainTextEdit* memo, const QStringList& lines,
                          std::optional<bool> wordWrap) {
     if (wordWrap) {
-        memo->setLineWrapMode(*wordWrap ? QPlainTextEdit::WidgetWidth
-                                        : QPlainTextEdit::NoWrap);
+        memo->setLineWrapMode(*wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     }
     memo->setPlainText(lines.join('\n'));
 }
@@ -72,7 +71,8 @@ void TMainForm::BuildAdditionalInfo() {
     if (!settings_.showAddInfo || !ShowsPerson(User1Label)) {
         return;
     }
-    const AdditionalInfoText text = mainwindow::BuildAdditionalInfo(CurrentInfoState(), currentTab_);
+    const AdditionalInfoText text =
+        mainwindow::BuildAdditionalInfo(CurrentInfoState(), currentTab_);
     if (text.form == AdditionalForm::Unchanged) {
         return;
     }

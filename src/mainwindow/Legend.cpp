@@ -13,7 +13,9 @@ using model::ComponentKind;
 
 namespace {
 
-QString ComponentText(ComponentKind kind) { return TextOf(model::ComponentName(kind)); }
+QString ComponentText(ComponentKind kind) {
+    return TextOf(model::ComponentName(kind));
+}
 
 // "Intellectual (Anna)", or "Intellectual (select the person)" for a label
 // that shows nobody.

@@ -56,7 +56,9 @@ QVBoxLayout* ColumnLayout(QWidget* widget) {
     return column;
 }
 
-int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
+int Round(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 } // namespace
 
@@ -390,6 +392,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             SplitInfoColumns();
         } else if (watched == Panel8) {
             LayoutTabRow();
+        } else if (watched == MathGrid1 && created_) {
+            // The chart lays out its plot for the new size here, erasing the
+            // curves, and then draws them again before it paints.
+            MathGrid1->PlotSize();
+            RefreshAfterResize();
         }
     }
     return QWidget::eventFilter(watched, event);

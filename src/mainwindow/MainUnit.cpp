@@ -37,6 +37,10 @@ int DefaultPrinterColourCount() {
     return printer.supportedColorModes().contains(QPrinter::Color) ? (1 << 24) : 2;
 }
 
+// The text height the window's design size of 640 x 480 was made for; with
+// a larger font the window starts larger, so that no text is clipped.
+constexpr double DesignFontHeight = 13.0;
+
 // How often the window looks whether the date has changed.
 constexpr int DateWatchMilliseconds = 30 * 1000;
 
@@ -53,8 +57,12 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     WireNavigation();
     WireComponentBar();
     ApplyMemoTabStops();
-    connect(Splitter1, &QSplitter::splitterMoved, this,
-            [this] { Handle([this] { RefreshView(); }); });
+    // Every new size of the chart erases its curves; they are drawn again
+    // before the chart paints (window resize, splitter moves, shown areas).
+    MathGrid1->installEventFilter(this);
+    const double scale = std::max(1.0, fontMetrics().height() / DesignFontHeight);
+    resize(static_cast<int>(std::nearbyint(640 * scale)),
+           static_cast<int>(std::nearbyint(480 * scale)));
     Handle([this] { FormCreate(); });
     created_ = true;
     ScheduleDateWatch();
@@ -62,7 +70,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::Handle(const std::function<void()>& body) { platform::Guarded(this, body); }
+void TMainForm::Handle(const std::function<void()>& body) {
+    platform::Guarded(this, body);
+}
 
 void TMainForm::FormCreate() {
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] {
@@ -71,8 +81,8 @@ void TMainForm::FormCreate() {
     });
     SetCaptionBarColours(isActiveWindow(),
                          QGuiApplication::applicationState() == Qt::ApplicationActive);
-    settingsFile_ = std::make_unique<storage::ProfileFile>(
-        storage::DataFilePath(storage::SettingsFileName));
+    settingsFile_ =
+        std::make_unique<storage::ProfileFile>(storage::DataFilePath(storage::SettingsFileName));
     personFile_ =
         std::make_unique<storage::ProfileFile>(storage::DataFilePath(storage::PersonFileName));
     store_ = std::make_unique<storage::PersonStore>(*personFile_, *settingsFile_);
@@ -85,9 +95,12 @@ void TMainForm::FormCreate() {
     MathGrid1->SetSizeY(2);
     MathGrid1->SetPartsX(31);
     MathGrid1->SetPartsY(2);
+    // Curves are plotted into the chart's image only and the chart repaints
+    // once at the end of every refresh: a refresh runs in one go, so drawing
+    // each segment on the screen as well would only cost time.
     MathGrid1->SetOptions(chart::TMathGridOption::mgBorder |
                           chart::TMathGridOption::mgInstantRepaint |
-                          chart::TMathGridOption::mgWeb);
+                          chart::TMathGridOption::mgMemoryDraw | chart::TMathGridOption::mgWeb);
     for (chart::TMathCurve& curve : curves_) {
         curve.SetGrid(MathGrid1);
         curve.SetColor(platform::clPurple);
@@ -110,12 +123,16 @@ void TMainForm::FormCreate() {
     ExDate->SetCaption(TextOf(model::FormatMonthYear(ymd)));
     MathGrid1->SetPeriod(storage::DateToText(today));
     MathGrid1->SetColumn(static_cast<int>(unsigned(ymd.day())));
-    SetPeriod(MathGrid1->Period());
+    // A stored birth date that is not a date is reported once per step
+    // that needs it; the window still starts complete.
+    Handle([this] { SetPeriod(MathGrid1->Period()); });
     currentTab_ = 1;
-    ApplyPersonsMode();
+    Handle([this] { ApplyPersonsMode(); });
     UpdateTodayLabel();
-    BuildDayInfo();
-    BuildAdditionalInfo();
+    Handle([this] {
+        BuildDayInfo();
+        BuildAdditionalInfo();
+    });
 }
 
 // A stored person that no longer exists shows nobody; Personal mode with the
@@ -139,9 +156,9 @@ void TMainForm::RestorePersons() {
 }
 
 void TMainForm::ApplyCurveSettings() {
-    for (ComponentKind kind : {ComponentKind::Physical, ComponentKind::Emotional,
-                               ComponentKind::Intellectual, ComponentKind::Intuitional,
-                               ComponentKind::Average}) {
+    for (ComponentKind kind :
+         {ComponentKind::Physical, ComponentKind::Emotional, ComponentKind::Intellectual,
+          ComponentKind::Intuitional, ComponentKind::Average}) {
         const auto i = static_cast<std::size_t>(model::Ordinal(kind) - 1);
         FirstPersonCurve(curves_, kind).SetColor(settings_.curveColours[i]);
         FirstPersonCurve(curves_, kind).SetPenWidth(settings_.curveWidths[i]);
@@ -193,14 +210,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void TMainForm::FormResize() {
-    if (Panel5->isVisibleTo(this) && Panel7->isVisibleTo(this)) {
-        const int left = static_cast<int>(std::nearbyint(0.5 * width()));
-        Splitter2->setSizes({left, std::max(1, width() - left - Splitter2->handleWidth())});
-    }
-    LayoutTabRow();
-    SplitInfoColumns();
-    UpdateListScrollBars();
+void TMainForm::RefreshAfterResize() {
     // While the box of a failed refresh is open, further resizes do not
     // stack up more boxes of the same error.
     if (showingRefreshError_) {
@@ -213,6 +223,17 @@ void TMainForm::FormResize() {
         platform::ShowError(this, error);
         showingRefreshError_ = false;
     }
+}
+
+void TMainForm::FormResize() {
+    if (Panel5->isVisibleTo(this) && Panel7->isVisibleTo(this)) {
+        const int left = static_cast<int>(std::nearbyint(0.5 * width()));
+        Splitter2->setSizes({left, std::max(1, width() - left - Splitter2->handleWidth())});
+    }
+    LayoutTabRow();
+    SplitInfoColumns();
+    UpdateListScrollBars();
+    RefreshAfterResize();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -236,8 +257,9 @@ void TMainForm::SetCaptionBarColours(bool windowActive, bool applicationActive) 
     const bool active = windowActive;
     for (QFrame* bar : {DayCaptionPanel, CommCaptionPanel}) {
         QPalette palette = bar->palette();
-        palette.setColor(QPalette::Window, platform::ToQColor(active ? platform::clActiveCaption
-                                                                     : platform::clInactiveCaption));
+        palette.setColor(
+            QPalette::Window,
+            platform::ToQColor(active ? platform::clActiveCaption : platform::clInactiveCaption));
         bar->setPalette(palette);
     }
     if (active) {

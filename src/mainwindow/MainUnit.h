@@ -229,6 +229,7 @@ private:
     void FormCreate();
     void RestorePersons();
     void FormResize();
+    void RefreshAfterResize();
     void SetCaptionBarColours(bool windowActive, bool applicationActive);
     // Runs a handler body through the error guard.
     void Handle(const std::function<void()>& body);

@@ -23,7 +23,8 @@ using namespace std::chrono;
 namespace {
 
 int DaysOf(year_month_day date) {
-    return model::DaysInMonth(static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())));
+    return model::DaysInMonth(static_cast<int>(date.year()),
+                              static_cast<int>(unsigned(date.month())));
 }
 
 // Moves of the four navigation buttons by their tags 1 .. 4.
@@ -85,7 +86,9 @@ void TMainForm::ExDateClick() {
     }
 }
 
-void TMainForm::MathGrid1MouseMove(QPoint point) { selectedX_ = MathGrid1->PixelToWorld(point).x(); }
+void TMainForm::MathGrid1MouseMove(QPoint point) {
+    selectedX_ = MathGrid1->PixelToWorld(point).x();
+}
 
 void TMainForm::MathGrid1Click() {
     const int column = static_cast<int>(std::trunc(selectedX_)) + 1;
@@ -116,7 +119,9 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 
 // The chart draws the day numbers under the plot, the selected one in its
 // day colour; repainting it shows the new selection.
-void TMainForm::DrawDayNumbers() { MathGrid1->update(); }
+void TMainForm::DrawDayNumbers() {
+    MathGrid1->update();
+}
 
 void TMainForm::UpdateDayCaption() {
     const int lastDay = DaysOfShownMonth();
@@ -126,12 +131,13 @@ void TMainForm::UpdateDayCaption() {
     const year_month_day first{periodStart_};
     const int column = std::max(1, MathGrid1->Column());
     const sys_days day = periodStart_ + days{column - 1};
-    DayLabel->SetCaption(QString("Day info - %1, %2 %3%4, %5")
-                             .arg(TextOf(model::WeekdayName(day)),
-                                  TextOf(model::MonthName(static_cast<int>(unsigned(first.month())))),
-                                  column < 10 ? "0" : "")
-                             .arg(column)
-                             .arg(static_cast<int>(first.year())));
+    DayLabel->SetCaption(
+        QString("Day info - %1, %2 %3%4, %5")
+            .arg(TextOf(model::WeekdayName(day)),
+                 TextOf(model::MonthName(static_cast<int>(unsigned(first.month())))),
+                 column < 10 ? "0" : "")
+            .arg(column)
+            .arg(static_cast<int>(first.year())));
 }
 
 void TMainForm::UpdateTodayLabel() {

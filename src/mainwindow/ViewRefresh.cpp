@@ -37,6 +37,7 @@ void TMainForm::RefreshView() {
     input.maxX = MathGrid1->MaxX();
     input.plotWidth = MathGrid1->PlotSize().width();
     PlotScreenCurves(curves_, input);
+    MathGrid1->update();
     UpdateDayCaption();
 }
 

@@ -1,0 +1,133 @@
+// Start-up from the two files (or none), closing with the settings saved, and
+// restoring the default settings.
+#include "MainWindowFixture.h"
+
+#include "storage/PersonStore.h"
+
+#include <QDir>
+#include <QSplitter>
+
+namespace pelmora::mainwindow::testing {
+namespace {
+
+class MainStartTest : public MainWindowTest {};
+
+TEST_F(MainStartTest, FirstStartWithoutFilesShowsTodayAndNobody) {
+    TMainForm& w = Open();
+    EXPECT_EQ(w.Mode(), PersonsMode::Personal);
+    EXPECT_EQ(w.Shape(), model::ShapeMode::Standard);
+    EXPECT_EQ(w.BioModeLabel->Caption(), "Switch to Compatibility mode");
+    EXPECT_EQ(w.SwitchItem->Caption(), "Switch to Enhanced mode");
+    EXPECT_EQ(w.User1Label->Caption(), "(select the person)");
+    EXPECT_EQ(w.User2Label->Caption(), "(select the person)");
+    for (TProLabel* control :
+         {w.PrevYearBtn, w.PrevMonthBtn, w.ExDate, w.NextMonthBtn, w.NextYearBtn}) {
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    }
+    for (TProLabel* item : w.ComponentItems) {
+        EXPECT_FALSE(item->isEnabled());
+    }
+    EXPECT_EQ(w.ExDate->Caption(), "September 1999");
+    EXPECT_EQ(w.MathGrid1->Column(), 7);
+    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Tuesday, September 07, 1999");
+    EXPECT_EQ(w.Today->Caption(), "Today is Tuesday, September 07, 1999");
+    EXPECT_EQ(w.windowTitle(), "Pelmora - Personal biorhythms in Standard mode");
+    EXPECT_EQ(CurvePixels(), 0);
+    EXPECT_TRUE(w.DayMemo->toPlainText().isEmpty());
+    EXPECT_TRUE(w.ViewIdle());
+    // Both information areas side by side, the line between them shown.
+    EXPECT_TRUE(w.Panel5->isVisible());
+    EXPECT_TRUE(w.Panel7->isVisible());
+    EXPECT_NEAR(w.Panel5->width(), 400, w.Splitter2->handleWidth());
+    // An empty person file: the legend stays hidden.
+    for (TProLabel* name : w.LegendNames) {
+        EXPECT_EQ(name->FontColor(), platform::clBtnFace);
+    }
+    EXPECT_EQ(w.minimumSize(), QSize(640, 480));
+}
+
+TEST_F(MainStartTest, StoredPersonsAndModesFollowTheNameListRules) {
+    struct Case {
+        const char* settings;
+        const char* user1;
+        const char* user2;
+        PersonsMode mode;
+    };
+    const Case cases[] = {
+        // Both persons exist: Compatibility mode as stored.
+        {"[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=Anna\r\nPerson2=Bob\r\n", "Anna", "Bob",
+         PersonsMode::Compatibility},
+        // A deleted first person: the second moves up, Personal mode.
+        {"[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=Zoe\r\nPerson2=Bob\r\n", "Bob",
+         "(select the person)", PersonsMode::Personal},
+        // A deleted second person shows nobody on its label.
+        {"[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=Anna\r\nPerson2=Zoe\r\n", "Anna",
+         "(select the person)", PersonsMode::Compatibility},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        WriteFiles(TwoPersons, c.settings);
+        TMainForm& w = Open();
+        EXPECT_EQ(w.User1Label->Caption(), c.user1);
+        EXPECT_EQ(w.User2Label->Caption(), c.user2);
+        EXPECT_EQ(w.Mode(), c.mode);
+        EXPECT_TRUE(w.NextMonthBtn->isEnabled());
+        window.reset();
+    }
+}
+
+TEST_F(MainStartTest, EnhancedShapeStoredAsFiveIsWrittenBackAsOne) {
+    WriteFiles(TwoPersons, "[MODES]\r\nSWITCH MODE=5\r\n[Persons]\r\nPerson1=Anna\r\n");
+    TMainForm& w = Open();
+    EXPECT_EQ(w.Shape(), model::ShapeMode::Enhanced);
+    EXPECT_EQ(w.SwitchItem->Caption(), "Switch to Standard mode");
+    EXPECT_EQ(w.MathGrid1->Mode(), chart::TMathGridMode::smAdvanced);
+    w.close();
+    const QByteArray ini = ReadHomeFile("pelmora.ini");
+    EXPECT_TRUE(ini.contains("SWITCH MODE=1\r\n")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("Person1=Anna\r\n"));
+    EXPECT_TRUE(ini.contains("Person2=(select the person)\r\n"));
+    EXPECT_TRUE(ini.contains("HSplit="));
+}
+
+TEST_F(MainStartTest, AFailedWriteAtCloseIsReportedAndTheWindowCloses) {
+    // A folder where the settings file should be cannot be written.
+    ASSERT_TRUE(QDir(HomePath("")).mkdir("pelmora.ini"));
+    TMainForm& w = Open();
+    ExpectMessage("Pelmora", "Unable to write to");
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainStartTest, RestoreDefaultsAsksFirstAndRebuildsWithoutWriting) {
+    WriteFiles(TwoPersons,
+               "[Persons]\r\nPerson1=Anna\r\n[Colors]\r\nPhysical=clLime\r\n"
+               "[INFORMATION]\r\nDay=0\r\nPrintDayInfo=0\r\n[Thickness]\r\nAverage=3\r\n");
+    TMainForm& w = Open();
+    EXPECT_FALSE(w.Panel5->isVisible());
+    EXPECT_GT(ColourPixels(platform::clLime), 0);
+
+    ExpectMessage("Pelmora", "Are you sure to restore all options to default?",
+                  QMessageBox::Cancel);
+    w.RestoreDefaultsAction->trigger();
+    EXPECT_EQ(w.Settings().curveColours[0], platform::clLime);
+    ASSERT_FALSE(shownMessages.empty());
+    EXPECT_EQ(shownMessages.back().defaultButton, QMessageBox::Cancel);
+
+    const QByteArray before = ReadHomeFile("pelmora.ini");
+    ExpectMessage("Pelmora", "Are you sure to restore all options to default?", QMessageBox::Ok);
+    w.RestoreDefaultsAction->trigger();
+    EXPECT_EQ(ReadHomeFile("pelmora.ini"), before);
+    EXPECT_EQ(ColourPixels(platform::clLime), 0);
+    EXPECT_GT(ColourPixels(platform::clRed), 0);
+    EXPECT_EQ(w.Curves()[SecondAverageCurve].PenWidth(), 1);
+    EXPECT_TRUE(w.Panel5->isVisible());
+    EXPECT_TRUE(w.Panel7->isVisible());
+    EXPECT_EQ(w.User1Label->Caption(), "Anna");
+    EXPECT_FALSE(w.DayMemo->toPlainText().isEmpty());
+    w.close();
+    EXPECT_TRUE(ReadHomeFile("pelmora.ini").contains("PrintDayInfo=1\r\n"));
+}
+
+} // namespace
+} // namespace pelmora::mainwindow::testing

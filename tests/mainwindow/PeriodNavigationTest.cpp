@@ -1,0 +1,142 @@
+// The displayed month and the selected day.
+#include "MainWindowFixture.h"
+
+#include "controls/MySpin.h"
+#include "mainwindow/DateUnit.h"
+#include "platform/Beep.h"
+
+#include <QComboBox>
+
+namespace pelmora::mainwindow::testing {
+namespace {
+
+using namespace std::chrono;
+
+const char PersonAnna[] = "[Persons]\r\nPerson1=Anna\r\n";
+
+class PeriodNavigationTest : public MainWindowTest {};
+
+TEST_F(PeriodNavigationTest, ButtonsMoveTheMonthAndKeepTheDayWithinIt) {
+    SetToday(sys_days{year{1999} / December / 31});
+    WriteFiles(TwoPersons, PersonAnna);
+    TMainForm& w = Open();
+    ASSERT_EQ(w.MathGrid1->Column(), 31);
+    Click(w.NextMonthBtn);
+    EXPECT_EQ(w.ExDate->Caption(), "January 2000");
+    EXPECT_EQ(w.PrevMonthBtn->toolTip(), "December");
+    EXPECT_EQ(w.NextYearBtn->toolTip(), "2001");
+    Click(w.NextMonthBtn);
+    // 31 January -> February 2000 (a leap year): day 29.
+    EXPECT_EQ(w.ExDate->Caption(), "February 2000");
+    EXPECT_EQ(w.MathGrid1->Column(), 29);
+    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Tuesday, February 29, 2000");
+    Click(w.NextYearBtn);
+    EXPECT_EQ(w.ExDate->Caption(), "February 2001");
+    EXPECT_EQ(w.MathGrid1->Column(), 28);
+    Click(w.PrevYearBtn);
+    Click(w.PrevMonthBtn);
+    Click(w.PrevMonthBtn);
+    EXPECT_EQ(w.ExDate->Caption(), "December 1999");
+    EXPECT_EQ(w.PeriodStart(), sys_days{year{1999} / December / 1});
+    EXPECT_GT(CurvePixels(), 0);
+    EXPECT_TRUE(w.ViewIdle());
+    EXPECT_TRUE(w.DayMemo->toPlainText().startsWith("Age: 29 years"));
+}
+
+TEST_F(PeriodNavigationTest, Day31ThenNextMonthSelectsThe30th) {
+    SetToday(sys_days{year{1999} / August / 31});
+    WriteFiles(TwoPersons, PersonAnna);
+    TMainForm& w = Open();
+    Click(w.NextMonthBtn);
+    EXPECT_EQ(w.MathGrid1->Column(), 30);
+    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Thursday, September 30, 1999");
+}
+
+TEST_F(PeriodNavigationTest, TheCalendarEndsAtTheYears1And9999) {
+    SetToday(sys_days{year{9999} / June / 10});
+    WriteFiles(TwoPersons, PersonAnna);
+    TMainForm& w = Open();
+    const int beeps = platform::BeepCount();
+    Click(w.NextYearBtn);
+    EXPECT_EQ(w.ExDate->Caption(), "June 9999");
+    EXPECT_EQ(platform::BeepCount(), beeps + 1);
+    EXPECT_TRUE(w.ViewIdle());
+}
+
+TEST_F(PeriodNavigationTest, MouseAndArrowKeysSelectDaysWithinTheMonth) {
+    WriteFiles(TwoPersons, PersonAnna);
+    TMainForm& w = Open();
+    ClickDay(31); // September has 30 days: its last column is the 1st of October
+    EXPECT_EQ(w.MathGrid1->Column(), 30);
+    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Thursday, September 30, 1999");
+    const QString day30 = w.DayMemo->toPlainText();
+    QTest::keyClick(&w, Qt::Key_Right);
+    EXPECT_EQ(w.MathGrid1->Column(), 30);
+    QTest::keyClick(&w, Qt::Key_Left);
+    EXPECT_EQ(w.MathGrid1->Column(), 29);
+    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Wednesday, September 29, 1999");
+    EXPECT_NE(w.DayMemo->toPlainText(), day30);
+    ClickDay(1);
+    EXPECT_EQ(w.MathGrid1->Column(), 1);
+    QTest::keyClick(&w, Qt::Key_Left);
+    EXPECT_EQ(w.MathGrid1->Column(), 1);
+    ClickDay(5);
+    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Sunday, September 05, 1999");
+}
+
+TEST_F(PeriodNavigationTest, PeriodDialogEndsWithOkOnlyForAnotherMonth) {
+    const sys_days today{year{1999} / September / 7};
+    struct Case {
+        sys_days periodDate;
+        int monthIndex; // 0 = January
+        const char* year;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {sys_days{year{1999} / September / 1}, 8, "1999", false},
+        {sys_days{year{1999} / September / 7}, 8, "1999", false},
+        {sys_days{year{1999} / September / 1}, 8, "2000", true},
+        {sys_days{year{1999} / September / 1}, 0, "1", true},
+        // A year below 1 counts as 1.
+        {sys_days{year{1999} / September / 1}, 11, "0", true},
+    };
+    for (const Case& c : cases) {
+        TDateForm form(nullptr, "September 1999", c.periodDate, today);
+        EXPECT_EQ(form.windowTitle(), "Period select");
+        EXPECT_EQ(form.ComboBox1->currentText(), "September");
+        EXPECT_EQ(form.SpinEdit1->text(), "1999");
+        EXPECT_EQ(form.CurPer->Caption(), "Set the current period - September 1999");
+        form.ComboBox1->setCurrentIndex(c.monthIndex);
+        form.SpinEdit1->setText(c.year);
+        EXPECT_TRUE(form.SelPer->Caption().startsWith("Set selected period - "));
+        form.SelPerClick();
+        EXPECT_EQ(form.result() == QDialog::Accepted, c.accepted) << c.year;
+        EXPECT_EQ(form.ChosenDate().has_value(), c.accepted);
+    }
+    TDateForm current(nullptr, "March 2005", sys_days{year{2005} / March / 1}, today);
+    current.CurPerClick();
+    ASSERT_TRUE(current.ChosenDate().has_value());
+    EXPECT_EQ(*current.ChosenDate(), year{1999} / September / 1);
+}
+
+TEST_F(PeriodNavigationTest, PeriodDialogFromTheMonthTextShowsTheChosenMonth) {
+    WriteFiles(TwoPersons, PersonAnna);
+    TMainForm& w = Open();
+    WhenModal<TDateForm>([](TDateForm* form) {
+        form->ComboBox1->setCurrentIndex(1);
+        form->SpinEdit1->setText("2004");
+        form->SelPerClick();
+    });
+    Click(w.ExDate);
+    EXPECT_EQ(w.ExDate->Caption(), "February 2004");
+    EXPECT_EQ(w.MathGrid1->Period(), "01.02.2004");
+    EXPECT_EQ(w.MathGrid1->Column(), 7);
+    EXPECT_EQ(w.CommLabel->Caption(), "Additional info - February 2004");
+
+    WhenModal<TDateForm>([](TDateForm* form) { form->SelPerClick(); });
+    Click(w.ExDate);
+    EXPECT_EQ(w.ExDate->Caption(), "February 2004");
+}
+
+} // namespace
+} // namespace pelmora::mainwindow::testing

@@ -1,0 +1,125 @@
+// The mode and shape switches and the person labels.
+#include "MainWindowFixture.h"
+
+#include "dialogs/AddUnit.h"
+
+#include <QMenu>
+
+namespace pelmora::mainwindow::testing {
+namespace {
+
+const QByteArray ThreePersons = TwoPersons + "[Carl]\r\nBIRTHDAY=10.10.1990\r\n";
+
+QStringList MenuEntries(QMenu* menu) {
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        entries << action->text();
+    }
+    return entries;
+}
+
+class PersonSelectionTest : public MainWindowTest {};
+
+TEST_F(PersonSelectionTest, ModeSwitchClearsDuplicatesAndKeepsTheHiddenSecondPerson) {
+    // The second label names the first label's person.
+    WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\nPerson2=Anna\r\n");
+    TMainForm& w = Open();
+    Click(w.BioModeLabel);
+    EXPECT_EQ(w.Mode(), PersonsMode::Compatibility);
+    EXPECT_EQ(w.BioModeLabel->Caption(), "Switch to Personal mode");
+    EXPECT_EQ(w.User2Label->Caption(), "(select the person)");
+    EXPECT_EQ(w.User2Label->FontColor(), platform::clPurple);
+    EXPECT_EQ(w.AndLabel->FontColor(), platform::clBlack);
+    EXPECT_EQ(w.windowTitle(), "Pelmora - Biorhythms Compatibility in Standard mode");
+
+    w.SetPersonCaption(2, "Bob");
+    Click(w.BioModeLabel);
+    // Personal mode hides the second label in the bar's colour, name kept.
+    EXPECT_EQ(w.Mode(), PersonsMode::Personal);
+    EXPECT_EQ(w.User2Label->Caption(), "Bob");
+    EXPECT_EQ(w.User2Label->FontColor(), platform::clBtnFace);
+    EXPECT_TRUE(w.User2Label->toolTip().isEmpty());
+    Click(w.BioModeLabel);
+    EXPECT_EQ(w.User2Label->Caption(), "Bob");
+    EXPECT_EQ(w.User2Label->FontColor(), platform::clPurple);
+
+    Click(w.SwitchItem);
+    EXPECT_EQ(w.Shape(), model::ShapeMode::Enhanced);
+    EXPECT_EQ(w.windowTitle(), "Pelmora - Biorhythms Compatibility in Enhanced mode");
+    EXPECT_TRUE(w.ViewIdle());
+}
+
+TEST_F(PersonSelectionTest, PersonsMenuNeverOffersShownPersons) {
+    WriteFiles(ThreePersons, "[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=Anna\r\n"
+                             "Person2=Bob\r\n");
+    TMainForm& w = Open();
+    Click(w.User2Label);
+    EXPECT_EQ(w.UsersMenuLabel(), w.User2Label);
+    EXPECT_EQ(MenuEntries(w.UsersMenu), QStringList{"Carl"});
+    w.UsersMenu->actions().first()->trigger();
+    w.UsersMenu->hide();
+    EXPECT_EQ(w.User2Label->Caption(), "Carl");
+    EXPECT_EQ(w.LegendNames[1]->Caption(), "Physical (Carl)");
+
+    // In Personal mode the hidden second label's person is offered again.
+    Click(w.BioModeLabel);
+    Click(w.User1Label);
+    EXPECT_EQ(MenuEntries(w.UsersMenu), (QStringList{"Bob", "Carl"}));
+    w.UsersMenu->hide();
+}
+
+TEST_F(PersonSelectionTest, AnOnlyPersonShownOpensTheEditorInsteadOfAnEmptyMenu) {
+    WriteFiles("[Anna]\r\nBIRTHDAY=05.01.1970\r\n", "[Persons]\r\nPerson1=Anna\r\n");
+    TMainForm& w = Open();
+    bool opened = false;
+    WhenModal<dialogs::TAddForm>([&](dialogs::TAddForm* form) {
+        opened = true;
+        EXPECT_EQ(form->windowTitle(), "Add person");
+        form->reject();
+    });
+    Click(w.User1Label);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(w.User1Label->Caption(), "Anna");
+    EXPECT_FALSE(w.UsersMenu->isVisible());
+}
+
+TEST_F(PersonSelectionTest, PersonNamesStayPlainTextAndHintsGiveTheBirthDate) {
+    WriteFiles("[<b>x</b> & y]\r\nBIRTHDAY=07.09.1999\r\n[Bob]\r\nBIRTHDAY=03.03.1985\r\n",
+               "[Persons]\r\nPerson1=Bob\r\n");
+    TMainForm& w = Open();
+    Click(w.User1Label);
+    ASSERT_EQ(w.UsersMenu->actions().size(), 1);
+    // "&&" shows one "&" in a menu entry.
+    EXPECT_EQ(w.UsersMenu->actions().first()->text(), "<b>x</b> && y");
+    w.UsersMenu->actions().first()->trigger();
+    w.UsersMenu->hide();
+    EXPECT_EQ(w.User1Label->Caption(), "<b>x</b> & y");
+    EXPECT_EQ(w.User1Label->textFormat(), Qt::PlainText);
+    w.User1Label->OnMouseEnter(w.User1Label);
+    EXPECT_EQ(w.User1Label->toolTip(), "born on Tuesday, September 07, 1999");
+    EXPECT_TRUE(w.User1Label->FontUnderline());
+    w.User1Label->OnMouseLeave(w.User1Label);
+    EXPECT_EQ(w.User1Label->FontColor(), platform::clPurple);
+    EXPECT_TRUE(w.DayMemo->toPlainText().startsWith("Age: 0 years 0 months 0 days"));
+}
+
+TEST_F(PersonSelectionTest, StoredPersonalItemsDecideTheCurvesOnEnteringPersonalMode) {
+    WriteFiles(TwoPersons, "[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=Anna\r\n"
+                           "Person2=Bob\r\n[PersModeItems]\r\nPhysical=0\r\nEmotional=1\r\n"
+                           "Intellectual=0\r\nIntuitional=1\r\nAverage=0\r\n");
+    TMainForm& w = Open();
+    Click(w.BioModeLabel);
+    ComponentSet expected;
+    expected.Insert(model::ComponentKind::Emotional);
+    expected.Insert(model::ComponentKind::Intuitional);
+    EXPECT_EQ(w.VisibleCurves(), expected);
+    EXPECT_GT(ColourPixels(platform::clBlue), 0);
+    EXPECT_GT(ColourPixels(platform::clGreen), 0);
+    EXPECT_EQ(ColourPixels(platform::clRed), 0);
+    EXPECT_EQ(ColourPixels(platform::clYellow), 0);
+    EXPECT_EQ(w.ComponentItems[1]->FontColor(), platform::clBlack);
+    EXPECT_EQ(w.ComponentItems[0]->FontColor(), platform::clGray);
+}
+
+} // namespace
+} // namespace pelmora::mainwindow::testing

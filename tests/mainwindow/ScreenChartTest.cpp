@@ -1,0 +1,161 @@
+// The curves of the screen chart read on the chart's plot image, the
+// component bar and the legend.
+#include "MainWindowFixture.h"
+
+#include "model/Cycles.h"
+
+namespace pelmora::mainwindow::testing {
+namespace {
+
+using model::ComponentKind;
+
+// Anna and her twin Nina share a birthday and Physical score; Olga differs.
+const QByteArray Twins = "[Anna]\r\nBIRTHDAY=05.01.1970\r\nPhysical=70\r\nEmotional=40\r\n"
+                         "[Nina]\r\nBIRTHDAY=05.01.1970\r\nPhysical=70\r\nEmotional=60\r\n"
+                         "[Olga]\r\nBIRTHDAY=17.06.1981\r\n";
+
+QByteArray Pair(const char* second, const char* item, int enhanced) {
+    return QString("[MODES]\r\nUSERS MODE=1\r\nSWITCH MODE=%1\r\n[Persons]\r\nPerson1=Anna\r\n"
+                   "Person2=%2\r\n[DualModeItem]\r\nActiveItem=%3\r\n")
+        .arg(enhanced)
+        .arg(second, item)
+        .toLatin1();
+}
+
+class ScreenChartTest : public MainWindowTest {
+protected:
+    // Pixels of a colour inside the days first..last (1-based), leaving out
+    // the two pixel columns at either edge where segments join.
+    int DayPixels(platform::TColor colour, int first, int last) {
+        const int cw = window->MathGrid1->PlotSize().width() / 31;
+        return ColourPixels(colour, (first - 1) * cw + 2, last * cw - 2);
+    }
+};
+
+TEST_F(ScreenChartTest, OnlyVisibleCurvesGetPointsAndTheAverageUsesHiddenMembers) {
+    WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n[PersModeItems]\r\nPhysical=0\r\n"
+                           "Emotional=1\r\nIntellectual=0\r\nIntuitional=0\r\nAverage=1\r\n"
+                           "[COMPONENTS]\r\nEmotional=0\r\nIntellectual=0\r\n");
+    TMainForm& w = Open();
+    EXPECT_GT(ColourPixels(platform::clBlue), 0);
+    EXPECT_GT(ColourPixels(platform::clYellow), 0);
+    for (platform::TColor hidden :
+         {platform::clRed, platform::clMaroon, platform::clGreen, platform::clPurple}) {
+        EXPECT_EQ(ColourPixels(hidden), 0) << std::hex << hidden;
+    }
+    // One point per pixel column: the Average curve covers every column.
+    const QImage& plot = w.MathGrid1->PlotBitmap();
+    const QRgb yellow = platform::ToQColor(platform::clYellow).rgb();
+    for (int x = 0; x < plot.width(); ++x) {
+        bool found = false;
+        for (int y = 0; y < plot.height() && !found; ++y) {
+            found = plot.pixel(x, y) == yellow;
+        }
+        ASSERT_TRUE(found) << "column " << x;
+    }
+    // The legend lists all five names whatever is drawn.
+    EXPECT_EQ(w.LegendNames[0]->Caption(), "Physical");
+    EXPECT_EQ(w.LegendNames[4]->Caption(), "Average");
+    EXPECT_EQ(w.LegendNames[0]->FontColor(), platform::clRed);
+    // The first person's offsets are kept in the cycle table.
+    EXPECT_EQ(w.Cycles()[0].period, 23);
+}
+
+TEST_F(ScreenChartTest, CoincidingPersonsDrawOneLineChangingColourEveryFourDays) {
+    struct Case {
+        const char* second;
+        const char* item;
+        int enhanced;
+        bool coincide;
+    };
+    const Case cases[] = {
+        {"Nina", "Physical", 0, true},   {"Nina", "Physical", 1, true}, // equal Physical scores
+        {"Nina", "Emotional", 0, true},  // Standard ignores the scores
+        {"Nina", "Emotional", 1, false}, // Enhanced: different Emotional scores
+        {"Olga", "Physical", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.second) + " " + c.item + " " + std::to_string(c.enhanced));
+        WriteFiles(Twins, Pair(c.second, c.item, c.enhanced));
+        Open();
+        const platform::TColor own =
+            std::string(c.item) == "Emotional" ? platform::clBlue : platform::clRed;
+        const int ownDays1to4 = DayPixels(own, 1, 4);
+        const int purpleDays1to4 = DayPixels(platform::clPurple, 1, 4);
+        const int ownDays5to8 = DayPixels(own, 5, 8);
+        const int purpleDays5to8 = DayPixels(platform::clPurple, 5, 8);
+        EXPECT_GT(ownDays1to4, 0);
+        EXPECT_GT(purpleDays5to8, 0);
+        if (c.coincide) {
+            EXPECT_EQ(purpleDays1to4, 0);
+            EXPECT_EQ(ownDays5to8, 0);
+        } else {
+            EXPECT_GT(purpleDays1to4, 0);
+            EXPECT_GT(ownDays5to8, 0);
+        }
+        window.reset();
+    }
+}
+
+TEST_F(ScreenChartTest, SecondCurveTakesTheSelectedCycleWidthAndTheLegendNamesBoth) {
+    WriteFiles(Twins, Pair("Olga", "Intellectual", 0) + "[Thickness]\r\nIntellectual=3\r\n");
+    TMainForm& w = Open();
+    EXPECT_EQ(w.Curves()[SecondCycleCurve].PenWidth(), 3);
+    EXPECT_EQ(w.LegendNames[0]->Caption(), "Intellectual (Anna)");
+    EXPECT_EQ(w.LegendNames[1]->Caption(), "Intellectual (Olga)");
+    EXPECT_EQ(w.LegendNames[0]->FontColor(), platform::clMaroon);
+    EXPECT_EQ(w.LegendNames[1]->FontColor(), platform::clPurple);
+    EXPECT_EQ(w.LegendNames[2]->FontColor(), platform::clBtnFace);
+}
+
+TEST_F(ScreenChartTest, ComponentBarTogglesInPersonalAndMovesInCompatibilityMode) {
+    WriteFiles(Twins, Pair("Olga", "Physical", 0));
+    TMainForm& w = Open();
+    // The item that is on: nothing happens.
+    Click(w.ComponentItems[0]);
+    EXPECT_TRUE(w.VisibleCurves().Has(ComponentKind::Physical));
+    Click(w.ComponentItems[2]);
+    EXPECT_TRUE(w.VisibleCurves().Has(ComponentKind::Intellectual));
+    EXPECT_FALSE(w.VisibleCurves().Has(ComponentKind::Physical));
+    EXPECT_EQ(w.Settings().dualActiveItem, "Intellectual");
+    EXPECT_EQ(w.ComponentItems[0]->FontColor(), platform::clGray);
+    EXPECT_EQ(ColourPixels(platform::clRed), 0);
+    EXPECT_GT(ColourPixels(platform::clMaroon), 0);
+
+    Click(w.BioModeLabel); // Personal mode: every curve on by default
+    for (TProLabel* item : w.ComponentItems) {
+        Click(item);
+    }
+    EXPECT_TRUE(w.VisibleCurves().Empty());
+    EXPECT_EQ(CurvePixels(), 0);
+    // The legend still lists all five names.
+    EXPECT_EQ(w.LegendNames[3]->FontColor(), platform::clGreen);
+    w.ComponentItems[1]->OnMouseEnter(w.ComponentItems[1]);
+    EXPECT_TRUE(w.ComponentItems[1]->FontUnderline());
+    EXPECT_EQ(w.ComponentItems[1]->FontColor(), platform::clGray);
+    w.close();
+    const QByteArray ini = ReadHomeFile("pelmora.ini");
+    for (const char* key : {"Physical", "Emotional", "Intellectual", "Intuitional", "Average"}) {
+        const QByteArray line = QByteArray(key) + "=0\r\n";
+        const qsizetype section = ini.indexOf("[PersModeItems]");
+        ASSERT_GE(section, 0);
+        EXPECT_GT(ini.indexOf(line, section), section) << key;
+    }
+    EXPECT_TRUE(ini.contains("[DualModeItem]\r\nActiveItem=Intellectual\r\n"));
+}
+
+TEST_F(ScreenChartTest, ABadStoredBirthDateStopsTheRefreshWithItsMessage) {
+    WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n");
+    TMainForm& w = Open();
+    ASSERT_GT(CurvePixels(), 0);
+    WriteHomeFile("pelmora.dat",
+                  "[Anna]\r\nBIRTHDAY=31.02.2000\r\n[Bob]\r\nBIRTHDAY=03.03.1985\r\n");
+    ExpectMessage("Pelmora", "'31.02.2000' is not a valid date");
+    Click(w.NextMonthBtn);
+    EXPECT_EQ(CurvePixels(), 0);
+    EXPECT_TRUE(w.ViewIdle());
+    EXPECT_EQ(w.ExDate->Caption(), "October 1999");
+}
+
+} // namespace
+} // namespace pelmora::mainwindow::testing
