@@ -390,6 +390,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             LayoutAdditionalClient();
         } else if (watched == AddPanel) {
             SplitInfoColumns();
+            UpdateListScrollBars();
         } else if (watched == Panel8) {
             LayoutTabRow();
         } else if (watched == MathGrid1 && created_) {

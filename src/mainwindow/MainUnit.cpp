@@ -86,7 +86,12 @@ void TMainForm::FormCreate() {
     personFile_ =
         std::make_unique<storage::ProfileFile>(storage::DataFilePath(storage::PersonFileName));
     store_ = std::make_unique<storage::PersonStore>(*personFile_, *settingsFile_);
-    settings_ = storage::LoadSettings(*settingsFile_, DefaultPrinterColourCount());
+    // Asking for the default printer loads the print system, which costs a
+    // good part of the start-up time; its colours matter only when printing
+    // in colour is switched on at all.
+    const bool colourPrintStored = settingsFile_->ReadFlag("PRINT", "PrnColor", false);
+    settings_ =
+        storage::LoadSettings(*settingsFile_, colourPrintStored ? DefaultPrinterColourCount() : 2);
 
     MathGrid1->SetColor(platform::clBtnFace);
     MathGrid1->SetDecimals(0);

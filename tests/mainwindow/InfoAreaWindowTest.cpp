@@ -97,12 +97,16 @@ TEST_F(InfoAreaWindowTest, TextsFollowPersonModeShapeMonthDayAndTab) {
 
 TEST_F(InfoAreaWindowTest, ClickingTheActiveTabOnlyRecolours) {
     WriteFiles(TwoPersons, "[MODES]\r\nSWITCH MODE=1\r\n[Persons]\r\nPerson1=Anna\r\n"
-                           "[PersModeItem]\r\nActiveItem=Emotional\r\n");
+                           "[PersModeItem]\r\nActiveItem=Average\r\n");
     TMainForm& w = Open();
-    EXPECT_EQ(w.CurrentTab(), 2);
-    EXPECT_EQ(w.TabLabels[1]->FontColor(), platform::clBlack);
+    EXPECT_EQ(w.CurrentTab(), 5);
+    EXPECT_EQ(w.TabLabels[4]->FontColor(), platform::clBlack);
+    EXPECT_TRUE(w.SearchLabel->isVisible());
+    // One line each: no scroll bars.
+    EXPECT_EQ(w.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(w.Memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     w.Memo1->setPlainText("kept");
-    Click(w.TabLabels[1]);
+    Click(w.TabLabels[4]);
     EXPECT_EQ(w.Memo1->toPlainText(), "kept");
     // Tab widths: a fifth of the row each; lists half the panel each.
     EXPECT_EQ(w.TabLabels[0]->width(), w.Panel8->width() / 5);
