@@ -5,6 +5,7 @@
 #include "model/Errors.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace pelmora::model {
 
@@ -48,61 +49,94 @@ namespace {
 // Longest day text: "September 30, 9999".
 constexpr std::size_t DayTextSize = 18;
 
-// Writes the text of day d between a month's prefix ("January ") and its
-// suffix (", 2000") into out; returns its length.
-std::size_t WriteDayText(char* out, std::string_view prefix, unsigned d, std::string_view suffix) {
-    char* p = std::copy(prefix.begin(), prefix.end(), out);
-    *p++ = static_cast<char>('0' + d / 10);
-    *p++ = static_cast<char>('0' + d % 10);
-    p = std::copy(suffix.begin(), suffix.end(), p);
-    return static_cast<std::size_t>(p - out);
-}
+// The text of one month's days, "January 00, 2000", with the two day digits
+// at `dayAt` rewritten for each day listed.
+struct MonthText {
+    std::array<char, 32> chars{};
+    std::size_t dayAt = 0;
+    std::size_t size = 0;
 
-std::string MonthPrefix(month m) {
-    return std::string(MonthName(static_cast<int>(unsigned(m)))) + ' ';
-}
+    MonthText(month m, year y) {
+        const std::string_view name = MonthName(static_cast<int>(unsigned(m)));
+        char* p = std::copy(name.begin(), name.end(), chars.data());
+        *p++ = ' ';
+        dayAt = static_cast<std::size_t>(p - chars.data());
+        *p++ = '0';
+        *p++ = '0';
+        *p++ = ',';
+        *p++ = ' ';
+        p = std::to_chars(p, chars.data() + chars.size(), int(y)).ptr;
+        size = static_cast<std::size_t>(p - chars.data());
+    }
 
-std::string YearSuffix(year y) {
-    return ", " + std::to_string(int(y));
-}
+    std::string_view Day(unsigned d) {
+        chars[dayAt] = static_cast<char>('0' + d / 10);
+        chars[dayAt + 1] = static_cast<char>('0' + d % 10);
+        return {chars.data(), size};
+    }
+};
 
 } // namespace
 
 std::string FormatSearchDay(year_month_day date) {
-    char text[64];
-    const std::string prefix = MonthPrefix(date.month());
-    const std::string suffix = YearSuffix(date.year());
-    return std::string(text, WriteDayText(text, prefix, unsigned(date.day()), suffix));
+    MonthText text(date.month(), date.year());
+    return std::string(text.Day(unsigned(date.day())));
 }
 
 namespace {
 
+constexpr int LongestPeriod = CyclePeriod(ComponentKind::Intuitional);
+
+// The Enhanced value of each cycle at every whole-day phase 0 .. period - 1.
+// The search only looks at whole days, and with a whole-day offset and x the
+// value depends on nothing but the phase offset + x taken modulo the period:
+// a cycle has just `period` different day values. They are formed once per
+// search by CycleValue itself, so every day gets exactly the value a call for
+// that day would return.
+struct DayWaves {
+    std::array<std::array<double, LongestPeriod>, CycleCount> value{};
+
+    explicit DayWaves(const CycleScores& scores) {
+        for (ComponentKind cycle : Cycles) {
+            const int i = CycleIndex(cycle);
+            const int period = CyclePeriod(cycle);
+            for (int phase = 0; phase < period; ++phase) {
+                value[i][phase] = CycleValue(period, scores[i], phase, 0.0, ShapeMode::Enhanced);
+            }
+        }
+    }
+};
+
+// The phase of day 1 of a month: its DayOffset (a whole number in
+// (-period, period)), one period on when negative.
+int FirstPhase(double offset, int period) {
+    const int phase = static_cast<int>(offset);
+    return phase < 0 ? phase + period : phase;
+}
+
 struct SearchMonth {
     int days = 0;
-    std::array<double, CycleCount> offsets{};
-    std::string prefix; // "January "
-    std::string suffix; // ", 2000"
+    std::array<int, CycleCount> phases{}; // of day 1
 };
 
 // Tests the days of one month and appends the best and worst ones.
-void SearchOneMonth(const SearchMonth& m, const SearchInputs& inputs, const AverageWeights& weights,
-                    const SearchHooks& hooks, SearchResult& result) {
+void SearchOneMonth(const SearchMonth& m, MonthText& text, const DayWaves& waves,
+                    const AverageWeights& weights, const SearchHooks& hooks, SearchResult& result) {
     CycleValues values{};
-    char text[64];
+    std::array<int, CycleCount> phases = m.phases;
     for (int x = 0; x < m.days; ++x) {
         for (ComponentKind cycle : Cycles) {
             const int i = CycleIndex(cycle);
-            values[i] = weights.members[i] ? CycleValue(CyclePeriod(cycle), inputs.scores[i],
-                                                        m.offsets[i], x, ShapeMode::Enhanced)
-                                           : 0.0;
+            values[i] = weights.members[i] ? waves.value[i][phases[i]] : 0.0;
+            if (++phases[i] == CyclePeriod(cycle)) {
+                phases[i] = 0;
+            }
         }
         const double average = AverageValue(values, weights);
         if (average + 1 >= hooks.bestThreshold() * 0.02) {
-            const std::size_t n = WriteDayText(text, m.prefix, unsigned(x + 1), m.suffix);
-            result.bestDays.push_back({text, n});
+            result.bestDays.push_back(text.Day(unsigned(x + 1)));
         } else if (average + 1 <= hooks.worstThreshold() * 0.02) {
-            const std::size_t n = WriteDayText(text, m.prefix, unsigned(x + 1), m.suffix);
-            result.worstDays.push_back({text, n});
+            result.worstDays.push_back(text.Day(unsigned(x + 1)));
         }
     }
 }
@@ -131,17 +165,18 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
     const auto most = static_cast<std::size_t>(result.totalDays);
     result.bestDays.reserve(most, most * DayTextSize);
     result.worstDays.reserve(most, most * DayTextSize);
+    const DayWaves waves(inputs.scores);
     for (int k = 0; k < months; ++k) {
         const year_month month = start + std::chrono::months{k};
         SearchMonth m;
         m.days = DaysInMonth(int(month.year()), int(unsigned(month.month())));
-        m.prefix = MonthPrefix(month.month());
-        m.suffix = YearSuffix(month.year());
         const sys_days first{month / 1};
         for (ComponentKind cycle : Cycles) {
-            m.offsets[CycleIndex(cycle)] = DayOffset(first, birth, CyclePeriod(cycle));
+            const int period = CyclePeriod(cycle);
+            m.phases[CycleIndex(cycle)] = FirstPhase(DayOffset(first, birth, period), period);
         }
-        SearchOneMonth(m, inputs, weights, hooks, result);
+        MonthText text(month.month(), month.year());
+        SearchOneMonth(m, text, waves, weights, hooks, result);
         result.daysSearched += m.days;
         if (hooks.afterMonth && hooks.afterMonth(result.daysSearched, result.totalDays) &&
             k + 1 < months) {

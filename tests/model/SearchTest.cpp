@@ -1,5 +1,6 @@
 #include "model/Search.h"
 #include "model/Errors.h"
+#include "model/PersonMonth.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,48 @@ TEST(SearchTest, MonthsBeforeBirthUseNegativeOffsets) {
     EXPECT_FALSE(late.bestDays.empty());
     EXPECT_EQ(late.bestDays, early.bestDays);
     EXPECT_EQ(late.worstDays, early.worstDays);
+}
+
+TEST(SearchTest, ListsAgreeWithTheAverageOfEachDay) {
+    // The lists against the Average line of every day worked out one by one,
+    // for persons born before, during and after the span's first month, with
+    // scores that shift the Enhanced wave and with partial memberships.
+    struct Case {
+        sys_days birth;
+        CycleScores scores;
+        AverageSettings average;
+        int best;
+        int worst;
+    };
+    const Case cases[] = {
+        {sys_days{1970y / 5 / 17}, {80, 40, 50, 100}, {{true, true, true, true}, true}, 51, 49},
+        {sys_days{2001y / 3 / 10}, {0, 100, 150, -20}, {{true, true, true, true}, false}, 60, 40},
+        {sys_days{2000y / 11 / 20}, {30, 70, 55, 90}, {{true, false, true, false}, true}, 55, 45},
+        {sys_days{2004y / 2 / 29}, {50, 50, 50, 50}, {{false, true, false, true}, false}, 51, 49},
+    };
+    for (const Case& c : cases) {
+        SearchInputs in = Inputs(11, 2000, 3, c.average);
+        in.scores = c.scores;
+        std::vector<std::string> best;
+        std::vector<std::string> worst;
+        for (int k = 0; k < 36; ++k) {
+            const year_month month = year_month{2000y, November} + months{k};
+            const PersonMonth person(c.birth, c.scores, sys_days{month / 1}, ShapeMode::Enhanced,
+                                     c.average);
+            for (int x = 0; x < person.DaysInPeriod(); ++x) {
+                const double average = person.Average(x);
+                const year_month_day date = month / unsigned(x + 1);
+                if (average + 1 >= c.best * 0.02) {
+                    best.push_back(FormatSearchDay(date));
+                } else if (average + 1 <= c.worst * 0.02) {
+                    worst.push_back(FormatSearchDay(date));
+                }
+            }
+        }
+        const SearchResult r = SearchBestWorstDays(in, Hooks(c.birth, c.best, c.worst));
+        EXPECT_EQ(r.bestDays.ToVector(), best) << int(year_month_day{c.birth}.year());
+        EXPECT_EQ(r.worstDays.ToVector(), worst) << int(year_month_day{c.birth}.year());
+    }
 }
 
 TEST(SearchTest, StopLetsTheMonthFinish) {
