@@ -93,23 +93,7 @@ void TMainForm::FormCreate() {
     settings_ =
         storage::LoadSettings(*settingsFile_, colourPrintStored ? DefaultPrinterColourCount() : 2);
 
-    MathGrid1->SetColor(platform::clBtnFace);
-    MathGrid1->SetDecimals(0);
-    MathGrid1->SetSizeX(31);
-    MathGrid1->SetMinY(-1);
-    MathGrid1->SetSizeY(2);
-    MathGrid1->SetPartsX(31);
-    MathGrid1->SetPartsY(2);
-    // Curves are plotted into the chart's image only and the chart repaints
-    // once at the end of every refresh: a refresh runs in one go, so drawing
-    // each segment on the screen as well would only cost time.
-    MathGrid1->SetOptions(chart::TMathGridOption::mgBorder |
-                          chart::TMathGridOption::mgInstantRepaint |
-                          chart::TMathGridOption::mgMemoryDraw | chart::TMathGridOption::mgWeb);
-    for (chart::TMathCurve& curve : curves_) {
-        curve.SetGrid(MathGrid1);
-        curve.SetColor(platform::clPurple);
-    }
+    SetUpChart();
 
     MathGrid1->SetMode(settings_.enhancedShape ? chart::TMathGridMode::smAdvanced
                                                : chart::TMathGridMode::smSimple);
@@ -138,6 +122,28 @@ void TMainForm::FormCreate() {
         BuildDayInfo();
         BuildAdditionalInfo();
     });
+}
+
+// The month chart: 31 day columns from 0 to 31, values from -1 to 1, and
+// its seven curves.
+void TMainForm::SetUpChart() {
+    MathGrid1->SetColor(platform::clBtnFace);
+    MathGrid1->SetDecimals(0);
+    MathGrid1->SetSizeX(31);
+    MathGrid1->SetMinY(-1);
+    MathGrid1->SetSizeY(2);
+    MathGrid1->SetPartsX(31);
+    MathGrid1->SetPartsY(2);
+    // Curves are plotted into the chart's image only and the chart repaints
+    // once at the end of every refresh: a refresh runs in one go, so drawing
+    // each segment on the screen as well would only cost time.
+    MathGrid1->SetOptions(chart::TMathGridOption::mgBorder |
+                          chart::TMathGridOption::mgInstantRepaint |
+                          chart::TMathGridOption::mgMemoryDraw | chart::TMathGridOption::mgWeb);
+    for (chart::TMathCurve& curve : curves_) {
+        curve.SetGrid(MathGrid1);
+        curve.SetColor(platform::clPurple);
+    }
 }
 
 // A stored person that no longer exists shows nobody; Personal mode with the

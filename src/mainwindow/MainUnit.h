@@ -227,6 +227,7 @@ private:
 
     // Start-up (MainUnit.cpp).
     void FormCreate();
+    void SetUpChart();
     void RestorePersons();
     void FormResize();
     void RefreshAfterResize();

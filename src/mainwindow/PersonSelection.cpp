@@ -167,6 +167,8 @@ void TMainForm::SelectPersonFromMenu(const QString& name) {
 
 void TMainForm::UserLabelMouseEnter(TProLabel* label) {
     if (IsHidden(label)) {
+        // A hidden label is no button: no hand over it.
+        label->setCursor(Qt::ArrowCursor);
         return;
     }
     ApplyHoverLook(*label, HoverLook::PersonName, true);

@@ -5,6 +5,7 @@
 #include "storage/PersonStore.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QSplitter>
 
 namespace pelmora::mainwindow::testing {
@@ -127,6 +128,32 @@ TEST_F(MainStartTest, RestoreDefaultsAsksFirstAndRebuildsWithoutWriting) {
     EXPECT_FALSE(w.DayMemo->toPlainText().isEmpty());
     w.close();
     EXPECT_TRUE(ReadHomeFile("pelmora.ini").contains("PrintDayInfo=1\r\n"));
+}
+
+TEST_F(MainStartTest, TopBarMenusOpenBelowTheirLabelsInThePlainLook) {
+    TMainForm& w = Open();
+    auto* print = new QAction("Print ...", &w);
+    w.BioMenu->insertAction(w.ExitAction, print);
+    w.AddPersonAction(print);
+    w.BioItem->OnMouseEnter(w.BioItem);
+    ASSERT_TRUE(w.BioItem->FontUnderline());
+    Click(w.BioItem);
+    EXPECT_TRUE(w.BioMenu->isVisible());
+    EXPECT_FALSE(w.BioItem->FontUnderline());
+    EXPECT_EQ(w.BioItem->FontColor(), platform::clBlack);
+    EXPECT_EQ(w.BioMenu->pos(), w.BioItem->mapToGlobal(QPoint(0, w.BioItem->height())));
+    // No person shown: the output entries are disabled, "Exit" is not.
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_TRUE(w.ExitAction->isEnabled());
+    w.BioMenu->hide();
+
+    QTest::mouseClick(w.MathGrid1, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_TRUE(w.OptionsMenu->isVisible());
+    w.OptionsMenu->hide();
+
+    w.ExitAction->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(ReadHomeFile("pelmora.ini").contains("[Persons]"));
 }
 
 } // namespace
