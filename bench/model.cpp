@@ -78,7 +78,9 @@ const sys_days Birth{1970y / 5 / 17};
 constexpr int StartYear = 2000;
 constexpr int Years = 999;
 
-void BM_Search999Years(benchmark::State& state) {
+// The search forms each cycle's values once per whole-day phase, so its time
+// goes to the daily Average, the threshold reads and the day texts.
+void Search999Years(benchmark::State& state, int best, int worst) {
     SearchInputs in;
     in.startMonth = 1;
     in.startYear = StartYear;
@@ -87,8 +89,8 @@ void BM_Search999Years(benchmark::State& state) {
     in.average = {{true, true, true, true}, true};
     SearchHooks hooks;
     hooks.readBirthDate = [] { return Birth; };
-    hooks.bestThreshold = [] { return 51; };
-    hooks.worstThreshold = [] { return 49; };
+    hooks.bestThreshold = [best] { return best; };
+    hooks.worstThreshold = [worst] { return worst; };
     hooks.afterMonth = [](std::int64_t, std::int64_t) { return false; };
     std::int64_t days = 0;
     std::size_t listed = 0;
@@ -102,7 +104,18 @@ void BM_Search999Years(benchmark::State& state) {
     state.counters["listed"] = static_cast<double>(listed);
     state.SetItemsProcessed(state.iterations() * days);
 }
+
+// Almost every day listed.
+void BM_Search999Years(benchmark::State& state) {
+    Search999Years(state, 51, 49);
+}
 BENCHMARK(BM_Search999Years)->Unit(benchmark::kMillisecond);
+
+// Out-of-range thresholds list nothing: the same search without the texts.
+void BM_Search999YearsUnlisted(benchmark::State& state) {
+    Search999Years(state, 101, -1);
+}
+BENCHMARK(BM_Search999YearsUnlisted)->Unit(benchmark::kMillisecond);
 
 // The same days, four bare sines per day.
 void BM_SearchFloor(benchmark::State& state) {
