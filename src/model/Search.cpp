@@ -6,37 +6,59 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace pelmora::model {
 
 using namespace std::chrono;
 
 std::string_view DayTextList::operator[](std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(chars_).substr(begin, ends_[i] - begin);
+    // The last run starting at or before text i.
+    const auto next =
+        std::upper_bound(runs_.begin(), runs_.end(), i,
+                         [](std::size_t text, const Run& run) { return text < run.firstText; });
+    const Run& run = *std::prev(next);
+    const std::size_t begin = run.firstChar + (i - run.firstText) * run.length;
+    return std::string_view(chars_).substr(begin, run.length);
 }
 
 bool DayTextList::Contains(std::string_view text) const {
-    for (std::string_view entry : *this) {
-        if (entry == text) {
-            return true;
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const Run& run = runs_[r];
+        if (run.length != text.size()) {
+            continue;
+        }
+        const std::size_t end = r + 1 < runs_.size() ? runs_[r + 1].firstText : size_;
+        for (std::size_t i = run.firstText; i < end; ++i) {
+            const std::size_t begin = run.firstChar + (i - run.firstText) * run.length;
+            if (std::string_view(chars_).substr(begin, run.length) == text) {
+                return true;
+            }
         }
     }
     return false;
 }
 
 void DayTextList::push_back(std::string_view text) {
+    if (runs_.empty() || runs_.back().length != text.size()) {
+        runs_.push_back({static_cast<std::uint32_t>(size_),
+                         static_cast<std::uint32_t>(chars_.size()),
+                         static_cast<std::uint32_t>(text.size())});
+    }
     chars_.append(text);
-    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+    ++size_;
 }
 
 void DayTextList::clear() {
     chars_.clear();
-    ends_.clear();
+    runs_.clear();
+    size_ = 0;
 }
 
 void DayTextList::reserve(std::size_t texts, std::size_t chars) {
-    ends_.reserve(texts);
+    // Runs are few (about one a month), and grow cheaply; the characters are
+    // what a long list must not copy while it grows.
+    static_cast<void>(texts);
     chars_.reserve(chars);
 }
 

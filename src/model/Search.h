@@ -69,8 +69,8 @@ public:
         std::size_t index_ = 0;
     };
 
-    std::size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     std::string_view operator[](std::size_t i) const;
     std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
@@ -86,8 +86,18 @@ public:
     bool operator==(const DayTextList& other) const = default;
 
 private:
+    // Texts of one length in a row (the days of a month) form a run; the
+    // place of a text follows from its run, so no end is stored per text.
+    struct Run {
+        std::uint32_t firstText = 0; // index of the run's first text
+        std::uint32_t firstChar = 0; // where it starts in chars_
+        std::uint32_t length = 0;    // characters of each text of the run
+        bool operator==(const Run& other) const = default;
+    };
+
     std::string chars_;
-    std::vector<std::uint32_t> ends_; // end of each text in chars_
+    std::vector<Run> runs_;
+    std::size_t size_ = 0;
 };
 
 struct SearchResult {
