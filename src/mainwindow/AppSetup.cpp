@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
@@ -86,8 +87,15 @@ QIcon ApplicationIcon() {
 }
 
 void SetUpApplication(QApplication& app) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    // Fusion is often the platform's default already; creating it again and
+    // repolishing every widget would only slow the start down.
+    if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+    const QPalette light = QApplication::style()->standardPalette();
+    if (QApplication::palette() != light) {
+        QApplication::setPalette(light);
+    }
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     QApplication::setWindowIcon(ApplicationIcon());
     app.installEventFilter(new HintTime(&app));
