@@ -539,40 +539,19 @@ QPointF TMathGrid::PixelToWorld(QPoint point) {
 // --- mouse ----------------------------------------------------------------
 
 void TMathGrid::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        FPressed = true;
-    }
-    if (OnMouseDown) {
-        OnMouseDown(this, event);
-    }
+    RaiseMouseDown(this, event);
 }
 
 void TMathGrid::mouseMoveEvent(QMouseEvent* event) {
-    if (OnMouseMove) {
-        OnMouseMove(this, event);
-    }
+    RaiseMouseMove(this, event);
 }
 
 void TMathGrid::mouseReleaseEvent(QMouseEvent* event) {
-    // A click is reported before the mouse-up, as the original control did.
-    if (event->button() == Qt::LeftButton && FPressed) {
-        FPressed = false;
-        if (rect().contains(event->position().toPoint()) && OnClick) {
-            OnClick(this);
-        }
-    }
-    if (OnMouseUp) {
-        OnMouseUp(this, event);
-    }
+    RaiseMouseUp(this, event, rect());
 }
 
 void TMathGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && OnDblClick) {
-        OnDblClick(this);
-    }
-    if (OnMouseDown) {
-        OnMouseDown(this, event);
-    }
+    RaiseDoubleClick(this, event);
 }
 
 } // namespace pelmora::chart

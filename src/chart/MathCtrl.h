@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/MouseEvents.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 
@@ -45,7 +46,7 @@ enum class TMathGridMode { smSimple, smAdvanced };
 // unassigned one is ignored. The sender is passed as the first argument.
 // Invalid property values throw model::PelmoraError and leave the stored
 // value unchanged.
-class TMathGrid : public QWidget {
+class TMathGrid : public QWidget, public controls::TMouseEvents<TMathGrid> {
     Q_OBJECT
 
 public:
@@ -122,11 +123,7 @@ public:
     // Events. OnResize is raised by LayoutPlot; an exception from it is
     // swallowed and ends that layout.
     std::function<void(TMathGrid* sender)> OnResize;
-    std::function<void(TMathGrid* sender)> OnClick;
-    std::function<void(TMathGrid* sender)> OnDblClick;
-    std::function<void(TMathGrid* sender, QMouseEvent* event)> OnMouseDown;
-    std::function<void(TMathGrid* sender, QMouseEvent* event)> OnMouseMove;
-    std::function<void(TMathGrid* sender, QMouseEvent* event)> OnMouseUp;
+    // OnClick, OnDblClick, OnMouseDown, OnMouseMove, OnMouseUp: TMouseEvents.
 
     // Plot area geometry in control pixels: the top-left pixel, the point
     // (PlotLeft + width, PlotTop + height - 1), and the bitmap's size.
@@ -226,7 +223,6 @@ private:
     int LabelWidth = 0, LabelHeight = 0;
     QSize FLaidOutSize;
     bool FInLayout = false;
-    bool FPressed = false;
 };
 
 // One curve of a TMathGrid. It keeps no list of points: every AddPoint draws

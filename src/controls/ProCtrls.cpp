@@ -433,40 +433,19 @@ void TProLabel::MouseLeave() {
 }
 
 void TProLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        FPressed = true;
-    }
-    if (OnMouseDown) {
-        OnMouseDown(this, event);
-    }
+    RaiseMouseDown(this, event);
 }
 
 void TProLabel::mouseMoveEvent(QMouseEvent* event) {
-    if (OnMouseMove) {
-        OnMouseMove(this, event);
-    }
+    RaiseMouseMove(this, event);
 }
 
 void TProLabel::mouseReleaseEvent(QMouseEvent* event) {
-    // The click comes before the mouse-up.
-    if (event->button() == Qt::LeftButton && FPressed) {
-        FPressed = false;
-        if (rect().contains(event->position().toPoint()) && OnClick) {
-            OnClick(this);
-        }
-    }
-    if (OnMouseUp) {
-        OnMouseUp(this, event);
-    }
+    RaiseMouseUp(this, event, rect());
 }
 
 void TProLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && OnDblClick) {
-        OnDblClick(this);
-    }
-    if (OnMouseDown) {
-        OnMouseDown(this, event);
-    }
+    RaiseDoubleClick(this, event);
 }
 
 // --- hover look -----------------------------------------------------------

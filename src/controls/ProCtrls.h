@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/MouseEvents.h"
 #include "platform/Colors.h"
 
 #include <QLabel>
@@ -54,7 +55,7 @@ enum class TVerticalAlignment { vaTop, vaCenter, vaBottom };
 // Colours are colour values (platform::TColor). Color is the background:
 // clNone (the default) leaves the parent's background showing, like a label
 // that takes its parent's colour; Transparent also suppresses the fill.
-class TProLabel : public QLabel {
+class TProLabel : public QLabel, public TMouseEvents<TProLabel> {
     Q_OBJECT
 
 public:
@@ -129,11 +130,7 @@ public:
     // True when an OnClick handler is assigned.
     bool IsClickable() const { return static_cast<bool>(OnClick); }
 
-    std::function<void(TProLabel* sender)> OnClick;
-    std::function<void(TProLabel* sender)> OnDblClick;
-    std::function<void(TProLabel* sender, QMouseEvent* event)> OnMouseDown;
-    std::function<void(TProLabel* sender, QMouseEvent* event)> OnMouseMove;
-    std::function<void(TProLabel* sender, QMouseEvent* event)> OnMouseUp;
+    // OnClick, OnDblClick, OnMouseDown, OnMouseMove, OnMouseUp: TMouseEvents.
     std::function<void(TProLabel* sender)> OnMouseEnter;
     std::function<void(TProLabel* sender)> OnMouseLeave;
 
@@ -188,7 +185,6 @@ private:
     TColor FHighlightColor = platform::clBtnHighlight;
     TVerticalAlignment FVerticalAlignment = TVerticalAlignment::vaTop;
     bool FApplyingPreset = false;
-    bool FPressed = false;
 };
 
 // The hover looks of the program's label buttons.
