@@ -18,7 +18,7 @@ constexpr std::array<PaletteEntry, SystemColorCount> SystemPalette = {{
     {QPalette::Active, QPalette::Button},          // clScrollBar
     {QPalette::Active, QPalette::Dark},            // clBackground
     {QPalette::Active, QPalette::Highlight},       // clActiveCaption
-    {QPalette::Inactive, QPalette::Mid},           // clInactiveCaption
+    {QPalette::Active, QPalette::Dark},            // clInactiveCaption
     {QPalette::Active, QPalette::Window},          // clMenu
     {QPalette::Active, QPalette::Base},            // clWindow
     {QPalette::Active, QPalette::Shadow},          // clWindowFrame
@@ -34,7 +34,7 @@ constexpr std::array<PaletteEntry, SystemColorCount> SystemPalette = {{
     {QPalette::Active, QPalette::Dark},            // clBtnShadow
     {QPalette::Disabled, QPalette::Text},          // clGrayText
     {QPalette::Active, QPalette::ButtonText},      // clBtnText
-    {QPalette::Disabled, QPalette::WindowText},    // clInactiveCaptionText
+    {QPalette::Active, QPalette::WindowText},      // clInactiveCaptionText
     {QPalette::Active, QPalette::Light},           // clBtnHighlight
     {QPalette::Active, QPalette::Shadow},          // cl3DDkShadow
     {QPalette::Active, QPalette::Midlight},        // cl3DLight
