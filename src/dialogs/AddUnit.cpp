@@ -128,13 +128,7 @@ void TAddForm::BuildControls() {
 
     FCancelBtn = MakeDialogButton(QStringLiteral("Cancel"), this);
     FOkBtn = MakeDialogButton(QStringLiteral("Continue"), this);
-    auto* bar = new TButtonBar(FCancelBtn, FOkBtn, this);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(content, 1);
-    outer->addWidget(bar);
+    LayOutWithButtonBar(*this, content, FCancelBtn, FOkBtn);
 }
 
 void TAddForm::FormCreate(sys_days today) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace pelmora::dialogs {
@@ -80,6 +81,17 @@ void TButtonBar::resizeEvent(QResizeEvent* event) {
     const int leftWidth = FLeftWidth >= 0 ? std::min(FLeftWidth, w) : HalfToEven(w);
     FLeft->setGeometry(0, 0, leftWidth, height());
     FRight->setGeometry(leftWidth, 0, w - leftWidth, height());
+}
+
+TButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::TProLabel* left,
+                                controls::TProLabel* right, int leftWidth) {
+    auto* bar = new TButtonBar(left, right, &dialog, leftWidth);
+    auto* outer = new QVBoxLayout(&dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(content, 1);
+    outer->addWidget(bar);
+    return bar;
 }
 
 } // namespace pelmora::dialogs

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QDialog;
+class QLayout;
 
 namespace pelmora::controls {
 class TProLabel;
@@ -63,5 +64,10 @@ private:
     controls::TProLabel* FRight;
     int FLeftWidth;
 };
+
+// Lays the dialog out as its content above a button bar holding left and
+// right (see TButtonBar), and returns the bar.
+TButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::TProLabel* left,
+                                controls::TProLabel* right, int leftWidth = -1);
 
 } // namespace pelmora::dialogs

@@ -84,13 +84,7 @@ void TResForm::BuildControls() {
 
     FCancelBtn = MakeDialogButton(QStringLiteral("Cancel"), this);
     FOkBtn = MakeDialogButton(QStringLiteral("Ok"), this);
-    auto* bar = new TButtonBar(FCancelBtn, FOkBtn, this);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(content, 1);
-    outer->addWidget(bar);
+    LayOutWithButtonBar(*this, content, FCancelBtn, FOkBtn);
 
     FOkBtn->OnClick = [this](controls::TProLabel*) { OkBtnClick(); };
     FCancelBtn->OnClick = [this](controls::TProLabel*) { CancelBtnClick(); };

@@ -104,13 +104,7 @@ void TTestForm::BuildControls() {
 
     FPrevBtn = MakeDialogButton(QStringLiteral("Previous question"), this);
     FNextBtn = MakeDialogButton(QStringLiteral("Next question"), this);
-    auto* bar = new TButtonBar(FPrevBtn, FNextBtn, this, PrevBtnWidth);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(content, 1);
-    outer->addWidget(bar);
+    LayOutWithButtonBar(*this, content, FPrevBtn, FNextBtn, PrevBtnWidth);
 
     FNextBtn->OnClick = [this](controls::TProLabel*) { NextBtnClick(); };
     FPrevBtn->OnClick = [this](controls::TProLabel*) { PrevBtnClick(); };
