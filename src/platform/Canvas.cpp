@@ -32,11 +32,7 @@ QPaintDevice* Canvas::Device() const {
     return painter_->device();
 }
 
-void Canvas::ApplyPen() {
-    if (penStyle_ == PenStyle::Clear) {
-        painter_->setPen(Qt::NoPen);
-        return;
-    }
+QPen Canvas::MakePen() const {
     QPen pen(ToQColor(penColor_));
     pen.setWidth(penWidth_);
     if (penWidth_ <= 1) {
@@ -47,7 +43,31 @@ void Canvas::ApplyPen() {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     }
-    painter_->setPen(pen);
+    return pen;
+}
+
+void Canvas::ApplyPen() {
+    if (penStyle_ == PenStyle::Clear) {
+        painter_->setPen(Qt::NoPen);
+        return;
+    }
+    if (IsSystemColor(penColor_)) {
+        // Follows the palette, which may change: made afresh every time.
+        painter_->setPen(MakePen());
+        return;
+    }
+    for (const CachedPen& cached : penCache_) {
+        if (cached.color == penColor_ && cached.width == penWidth_) {
+            painter_->setPen(cached.pen);
+            return;
+        }
+    }
+    CachedPen& slot = penCache_[nextCachedPen_];
+    nextCachedPen_ = (nextCachedPen_ + 1) % penCache_.size();
+    slot.color = penColor_;
+    slot.width = penWidth_;
+    slot.pen = MakePen();
+    painter_->setPen(slot.pen);
 }
 
 void Canvas::ApplyBrush() {

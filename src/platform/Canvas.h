@@ -4,9 +4,11 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <memory>
 #include <span>
 
@@ -116,6 +118,18 @@ public:
 private:
     void ApplyPen();
     void ApplyBrush();
+    QPen MakePen() const;
+
+    // Pens of plain colours made before, so that drawing that switches
+    // between a few colours (curves plotted side by side) neither builds a
+    // new pen nor converts a colour at every switch.
+    struct CachedPen {
+        TColor color = clNone;
+        int width = 0;
+        QPen pen;
+    };
+    std::array<CachedPen, 8> penCache_;
+    std::size_t nextCachedPen_ = 0;
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;
