@@ -26,6 +26,10 @@ constexpr const char* LogBaseMessage = "Log Base must be greater than one";
 // are turned into integers; the visible part of the line is unchanged.
 constexpr double PixelLimit = 1 << 20;
 
+// The longest run down a column that PlotStep draws itself; longer steps go
+// through the painter.
+constexpr int MaxStepRun = 2048;
+
 } // namespace
 
 TMathGrid::TMathGrid(QWidget* parent) : QWidget(parent) {
@@ -488,6 +492,49 @@ bool CutToLimit(double& x0, double& y0, double& x1, double& y1) {
 
 } // namespace
 
+bool TMathGrid::PlotStep(TColor color, int x0, int y0, int x1, int y1) {
+    // A curve fed one point per pixel column draws almost only such steps.
+    // Writing their pixels here spares the painter a pen change whenever
+    // curves are fed side by side. The pixels are those of the painter's
+    // one-pixel line with a flat cap: a step of at most one row is the one
+    // pixel of its left end; a longer step runs down from its upper end and
+    // leaves out its lower end, all in the upper end's column when the lower
+    // end lies right of it, else in the lower end's column after the first row.
+    const int dx = x1 - x0;
+    const int dy = y1 - y0;
+    if (FPlotPenWidth != 1 || dx < -1 || dx > 1 || dy < -MaxStepRun || dy > MaxStepRun ||
+        (dx == 0 && dy == 0) || !FPlotBitmap.valid(x0, y0) || !FPlotBitmap.valid(x1, y1) ||
+        FPlotBitmap.format() != QImage::Format_RGB32) {
+        return false;
+    }
+    const QColor shade = platform::ToQColor(color);
+    if (shade.alpha() != 255) {
+        return false;
+    }
+    const QRgb rgb = shade.rgb();
+    uchar* const bits = FPlotBitmap.bits();
+    const qsizetype stride = FPlotBitmap.bytesPerLine();
+    const auto set = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb; };
+    if (std::abs(dy) <= std::abs(dx)) {
+        if (dx > 0) {
+            set(x0, y0);
+        } else {
+            set(x1, y1);
+        }
+        return true;
+    }
+    if (dy < 0) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+    }
+    set(x0, y0);
+    const int x = x1 < x0 ? x1 : x0;
+    for (int y = y0 + 1; y < y1; ++y) {
+        set(x, y);
+    }
+    return true;
+}
+
 void TMathGrid::PlotLine(TColor color, double x0, double y0, double x1, double y1) {
     if ((x0 < FMinX && x1 < FMinX) || (x0 > FMaxX && x1 > FMaxX) || (y0 < FMinY && y1 < FMinY) ||
         (y0 > FMaxY && y1 > FMaxY)) {
@@ -504,6 +551,11 @@ void TMathGrid::PlotLine(TColor color, double x0, double y0, double x1, double y
     if (!std::isfinite(px0) || !std::isfinite(py0) || !std::isfinite(px1) || !std::isfinite(py1) ||
         !CutToLimit(px0, py0, px1, py1)) {
         return; // not a number, or far outside
+    }
+    if (PlotStep(color, static_cast<int>(px0), static_cast<int>(py0), static_cast<int>(px1),
+                 static_cast<int>(py1))) {
+        ScreenChanged();
+        return;
     }
     platform::Canvas& canvas = PlotCanvas();
     canvas.MoveTo(static_cast<int>(px0), static_cast<int>(py0));

@@ -193,6 +193,9 @@ private:
     void DrawXLabels(platform::Canvas& canvas, const QRect& r);
     void DrawYLabels(platform::Canvas& canvas, const QRect& r);
     void DrawWeb(platform::Canvas& canvas, const QRect& r);
+    // Draws a one-pixel segment between neighbouring pixel columns straight
+    // into PlotBitmap; false when the segment is not of that kind.
+    bool PlotStep(TColor color, int x0, int y0, int x1, int y1);
     platform::Canvas& PlotCanvas();
     void EndPlotCanvas();
     void SyncLayout();
