@@ -1,6 +1,8 @@
 // Plotting a month into the chart at a wide window's resolution.
 #include "chart/MathCtrl.h"
 
+#include "QtBenchMain.h"
+
 #include <QApplication>
 #include <array>
 #include <benchmark/benchmark.h>
@@ -54,16 +56,4 @@ BENCHMARK(BM_PlotMonth1920)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PELMORA_QT_BENCHMARK_MAIN()

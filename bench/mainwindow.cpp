@@ -2,6 +2,8 @@
 #include "mainwindow/MainUnit.h"
 #include "platform/Clock.h"
 
+#include "QtBenchMain.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -63,13 +65,4 @@ BENCHMARK(BM_RefreshView1920)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+PELMORA_QT_BENCHMARK_MAIN()
