@@ -1,4 +1,5 @@
 #include "dialogs/AddUnit.h"
+#include "storage/ModelText.h"
 
 #include "controls/MySpin.h"
 #include "controls/ProCtrls.h"
@@ -134,7 +135,7 @@ void TAddForm::BuildControls() {
 void TAddForm::FormCreate(sys_days today) {
     // Centring comes last, once the size is known.
     for (const std::string_view name : model::MonthNames) {
-        FMonth->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        FMonth->addItem(storage::TextOf(name));
     }
     FMonth->setCurrentIndex(0);
     FOkBtn->setEnabled(false);

@@ -1,4 +1,5 @@
 #include "dialogs/ResUnit.h"
+#include "storage/ModelText.h"
 
 #include "controls/ProCtrls.h"
 #include "dialogs/DialogFrame.h"
@@ -28,7 +29,7 @@ constexpr std::array<const char*, model::CycleCount> RowObjectNames = {"Em", "Ph
 
 QString ComponentCaption(model::ComponentKind kind) {
     const std::string_view name = model::ComponentName(kind);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return storage::TextOf(name);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "dialogs/TestUnit.h"
+#include "storage/ModelText.h"
 
 #include "controls/ProCtrls.h"
 #include "dialogs/DialogFrame.h"
@@ -22,7 +23,7 @@ const QSize ClientSize(403, 166);
 constexpr int PrevBtnWidth = 193;
 
 QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return storage::TextOf(text);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "mainwindow/AdditionalInfoText.h"
+#include "storage/ModelText.h"
 
 #include "model/Calendar.h"
 #include "model/Classification.h"
@@ -17,7 +18,7 @@ using model::ComponentKind;
 constexpr int AverageTab = model::Ordinal(ComponentKind::Average);
 
 QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return storage::TextOf(text);
 }
 
 // The cycle names as they start the lines of the tables.

@@ -1,4 +1,5 @@
 #include "mainwindow/DayInfoText.h"
+#include "storage/ModelText.h"
 
 #include "model/Age.h"
 #include "model/Classification.h"
@@ -12,7 +13,7 @@ namespace {
 using model::ComponentKind;
 
 QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return storage::TextOf(text);
 }
 
 QString ToQString(int number) {

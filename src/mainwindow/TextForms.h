@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QString>
-#include <string_view>
+#include "storage/ModelText.h"
 
 namespace pelmora::mainwindow {
 
-// A UTF-8 text of the model as a QString.
-inline QString TextOf(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using storage::TextOf;
 
 } // namespace pelmora::mainwindow

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace pelmora::storage {
+
+// A UTF-8 text of the model (names, captions, built texts) as a QString.
+inline QString TextOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace pelmora::storage
