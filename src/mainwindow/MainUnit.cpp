@@ -61,7 +61,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     // before the chart paints (window resize, splitter moves, shown areas).
     MathGrid1->installEventFilter(this);
     const double scale = std::max(1.0, fontMetrics().height() / DesignFontHeight);
-    resize(static_cast<int>(std::nearbyint(640 * scale)),
+    // The person bar keeps room for both names even when the second is
+    // hidden, so the window starts wide enough for all of its captions.
+    resize(std::max(static_cast<int>(std::nearbyint(640 * scale)), Panel2->sizeHint().width()),
            static_cast<int>(std::nearbyint(480 * scale)));
     Handle([this] { FormCreate(); });
     created_ = true;
