@@ -1,21 +1,47 @@
 # pelmora_layer(NAME DEPS...) builds src/<NAME> into the library pelmora_<NAME>
-# from every .cpp/.h in its folder. A layer without sources yet is an
-# interface library, so the layers above it link unchanged.
+# from every .cpp/.h in its folder. DEPS are the libraries it links: lower
+# layers (pelmora_<layer>) and outside libraries (Qt6::Core, ...).
+#
+# A layer sees only its own headers and those of the layers it links,
+# directly or through them: its include folder holds one link per visible
+# layer (build/layers/<NAME>/<layer> -> src/<layer>), so an include of a
+# higher layer, or of a layer it does not link, fails to compile.
+#
+# A layer without sources yet is an interface library, so the layers above it
+# link unchanged.
 function(pelmora_layer name)
-  file(GLOB _sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  list(FILTER _sources INCLUDE REGEX "\\.cpp$")
+  set(_visible ${name})
+  foreach(_dep ${ARGN})
+    if(_dep MATCHES "^pelmora_(.+)$")
+      get_property(_below GLOBAL PROPERTY PELMORA_VISIBLE_${CMAKE_MATCH_1})
+      if(NOT DEFINED _below OR "${_below}" STREQUAL "")
+        message(FATAL_ERROR "Layer ${name} links ${_dep}, which is not defined yet: "
+                            "define the lower layer first.")
+      endif()
+      list(APPEND _visible ${_below})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _visible)
+  set_property(GLOBAL PROPERTY PELMORA_VISIBLE_${name} "${_visible}")
+
+  set(_include ${CMAKE_BINARY_DIR}/layers/${name})
+  file(REMOVE_RECURSE ${_include})
+  file(MAKE_DIRECTORY ${_include})
+  foreach(_layer ${_visible})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${_layer} ${_include}/${_layer} SYMBOLIC)
+  endforeach()
+
+  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(_sources)
     file(GLOB _all CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
          ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     add_library(pelmora_${name} STATIC ${_all})
-    target_include_directories(pelmora_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(pelmora_${name} PUBLIC ${_include})
     target_link_libraries(pelmora_${name} PUBLIC ${ARGN})
   else()
     add_library(pelmora_${name} INTERFACE)
-    target_include_directories(pelmora_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(pelmora_${name} INTERFACE ${_include})
     target_link_libraries(pelmora_${name} INTERFACE ${ARGN})
   endif()
 endfunction()

@@ -3,11 +3,11 @@
 // scroll-bar rules of the two lists.
 #include "mainwindow/MainUnit.h"
 
-#include "mainwindow/AdditionalInfoText.h"
-#include "mainwindow/DayInfoText.h"
 #include "mainwindow/MemoRules.h"
 #include "platform/Clock.h"
 #include "storage/PersonStore.h"
+#include "texts/AdditionalInfoText.h"
+#include "texts/DayInfoText.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -63,7 +63,7 @@ void TMainForm::FillMemo(QPlainTextEdit* memo, const QStringList& lines,
 }
 
 void TMainForm::BuildDayInfo() {
-    const DayInfoText text = mainwindow::BuildDayInfo(CurrentInfoState());
+    const texts::DayInfoText text = texts::BuildDayInfo(CurrentInfoState());
     FillMemo(DayMemo, text.lines, text.wordWrap);
 }
 
@@ -71,8 +71,8 @@ void TMainForm::BuildAdditionalInfo() {
     if (!settings_.showAddInfo || !ShowsPerson(User1Label)) {
         return;
     }
-    const AdditionalInfoText text =
-        mainwindow::BuildAdditionalInfo(CurrentInfoState(), currentTab_);
+    const texts::AdditionalInfoText text =
+        texts::BuildAdditionalInfo(CurrentInfoState(), currentTab_);
     if (text.form == AdditionalForm::Unchanged) {
         return;
     }
@@ -135,18 +135,18 @@ void TMainForm::TabClick(TProLabel* tab) {
     if (tag == currentTab_) {
         return;
     }
-    ProLabel7->SetCaption(LeftListHeader(tag));
-    ProLabel8->SetCaption(RightListHeader(tag));
+    ProLabel7->SetCaption(texts::LeftListHeader(tag));
+    ProLabel8->SetCaption(texts::RightListHeader(tag));
     SplitInfoColumns();
     currentTab_ = tag;
     ShowSearchLink(tag == model::Ordinal(ComponentKind::Average));
-    FillDayLists(mainwindow::BuildDayLists(CurrentInfoState(), tag));
+    FillDayLists(texts::BuildDayLists(CurrentInfoState(), tag));
 }
 
 void TMainForm::ApplyMemoTabStops() {
     for (QPlainTextEdit* memo : {DayMemo, AddMemo}) {
         const QFontMetricsF metrics(memo->font());
-        memo->setTabStopDistance(InfoTabStopDistance(
+        memo->setTabStopDistance(texts::InfoTabStopDistance(
             [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
     }
 }

@@ -2,11 +2,11 @@
 
 #include "chart/MathCtrl.h"
 #include "controls/ProCtrls.h"
-#include "mainwindow/AdditionalInfoText.h"
-#include "mainwindow/InfoState.h"
 #include "mainwindow/ScreenChart.h"
 #include "model/Cycles.h"
 #include "storage/AppSettings.h"
+#include "texts/AdditionalInfoText.h"
+#include "texts/InfoState.h"
 
 #include <QString>
 #include <QWidget>
@@ -31,6 +31,10 @@ class ProfileFile;
 namespace pelmora::mainwindow {
 
 using controls::TProLabel;
+using texts::AdditionalForm;
+using texts::DayListsText;
+using texts::InfoPerson;
+using texts::InfoState;
 
 // Texts of the two switches of the person bar. Each offers the other mode.
 inline constexpr char ToCompatibilityCaption[] = "Switch to Compatibility mode";
@@ -240,7 +244,6 @@ private:
     bool ShowsPerson(const TProLabel* label) const;
     PersonsMode CaptionMode() const;
     void UserLabelMouseEnter(TProLabel* label);
-    void UserLabelMouseLeave(TProLabel* label);
     void UserLabelMouseUp(TProLabel* label, QMouseEvent* event);
     void ApplyCurveSettings();
     void ShowAdditionalForm(AdditionalForm form);

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "chart/MathCtrl.h"
-#include "mainwindow/InfoState.h"
 #include "model/Components.h"
 #include "model/PersonMonth.h"
+#include "texts/InfoState.h"
 
 #include <array>
 #include <optional>
 
 namespace pelmora::mainwindow {
+
+using texts::PersonsMode;
 
 // A set of components (Physical .. Average): the curves that are drawn.
 class ComponentSet {

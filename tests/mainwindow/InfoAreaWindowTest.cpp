@@ -2,7 +2,7 @@
 // view, and the Additional info area shows the form of the mode.
 #include "MainWindowFixture.h"
 
-#include "mainwindow/DayInfoText.h"
+#include "texts/DayInfoText.h"
 
 #include <QMenu>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "mainwindow/AdditionalInfoText.h"
+#include "texts/AdditionalInfoText.h"
 #include "storage/ModelText.h"
 
 #include "model/Calendar.h"
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace pelmora::mainwindow {
+namespace pelmora::texts {
 
 namespace {
 
@@ -171,4 +171,4 @@ double InfoTabStopDistance(const std::function<double(const QString&)>& textWidt
     return upper > lower ? (lower + upper) / 2 : lower + 1.0;
 }
 
-} // namespace pelmora::mainwindow
+} // namespace pelmora::texts

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "mainwindow/InfoState.h"
+#include "texts/InfoState.h"
 
 #include <QStringList>
 #include <optional>
 
-namespace pelmora::mainwindow {
+namespace pelmora::texts {
 
 // The Day information text: the lines of DayMemo and its word wrap.
 struct DayInfoText {
@@ -23,4 +23,4 @@ struct DayInfoText {
 // "  Average \t<value>", Compatibility "  Average \t<value1>\t\t<value2>".
 DayInfoText BuildDayInfo(const InfoState& state);
 
-} // namespace pelmora::mainwindow
+} // namespace pelmora::texts

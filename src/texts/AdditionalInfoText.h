@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/InfoState.h"
+#include "texts/InfoState.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace pelmora::mainwindow {
+namespace pelmora::texts {
 
 // Which controls of the Additional info area are shown.
 enum class AdditionalForm {
@@ -75,4 +75,4 @@ QString DayFullText(std::chrono::sys_days periodStart, int day);
 // stop and each value one stop. textWidth measures a text in the memo's font.
 double InfoTabStopDistance(const std::function<double(const QString&)>& textWidth);
 
-} // namespace pelmora::mainwindow
+} // namespace pelmora::texts

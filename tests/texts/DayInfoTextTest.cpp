@@ -1,4 +1,4 @@
-#include "mainwindow/DayInfoText.h"
+#include "texts/DayInfoText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@ static void PrintTo(const QString& text, std::ostream* os) {
 namespace {
 
 using namespace std::chrono;
-using pelmora::mainwindow::BuildDayInfo;
-using pelmora::mainwindow::DayInfoText;
-using pelmora::mainwindow::InfoPerson;
-using pelmora::mainwindow::InfoState;
-using pelmora::mainwindow::PersonsMode;
 using pelmora::model::CycleScores;
 using pelmora::model::ShapeMode;
+using pelmora::texts::BuildDayInfo;
+using pelmora::texts::DayInfoText;
+using pelmora::texts::InfoPerson;
+using pelmora::texts::InfoState;
+using pelmora::texts::PersonsMode;
 
 sys_days Date(int y, unsigned m, unsigned d) {
     return sys_days{year{y} / month{m} / day{d}};

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace pelmora::mainwindow {
+namespace pelmora::texts {
 
 // Whether the window shows one person or two persons over each other.
 enum class PersonsMode { Personal, Compatibility };
@@ -63,4 +63,4 @@ inline model::PersonMonth PersonMonthOf(const InfoState& state, const InfoPerson
                               state.average);
 }
 
-} // namespace pelmora::mainwindow
+} // namespace pelmora::texts

@@ -1,4 +1,4 @@
-#include "mainwindow/DayInfoText.h"
+#include "texts/DayInfoText.h"
 #include "storage/ModelText.h"
 
 #include "model/Age.h"
@@ -6,7 +6,7 @@
 #include "model/Cycles.h"
 #include "model/PersonMonth.h"
 
-namespace pelmora::mainwindow {
+namespace pelmora::texts {
 
 namespace {
 
@@ -126,4 +126,4 @@ DayInfoText BuildDayInfo(const InfoState& state) {
     return text;
 }
 
-} // namespace pelmora::mainwindow
+} // namespace pelmora::texts

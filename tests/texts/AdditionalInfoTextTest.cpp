@@ -1,4 +1,4 @@
-#include "mainwindow/AdditionalInfoText.h"
+#include "texts/AdditionalInfoText.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -17,15 +17,15 @@ static void PrintTo(const QString& text, std::ostream* os) {
 namespace {
 
 using namespace std::chrono;
-using pelmora::mainwindow::AdditionalForm;
-using pelmora::mainwindow::AdditionalInfoText;
-using pelmora::mainwindow::BuildAdditionalInfo;
-using pelmora::mainwindow::BuildDayLists;
-using pelmora::mainwindow::DayListsText;
-using pelmora::mainwindow::InfoPerson;
-using pelmora::mainwindow::InfoState;
-using pelmora::mainwindow::PersonsMode;
 using pelmora::model::ShapeMode;
+using pelmora::texts::AdditionalForm;
+using pelmora::texts::AdditionalInfoText;
+using pelmora::texts::BuildAdditionalInfo;
+using pelmora::texts::BuildDayLists;
+using pelmora::texts::DayListsText;
+using pelmora::texts::InfoPerson;
+using pelmora::texts::InfoState;
+using pelmora::texts::PersonsMode;
 
 sys_days Date(int y, unsigned m, unsigned d) {
     return sys_days{year{y} / month{m} / day{d}};
@@ -206,8 +206,8 @@ TEST(AdditionalInfo, LeavesTheAreaAloneOrEmptyWhenPersonsAreMissing) {
 }
 
 TEST(DayTexts, EntryAndFullTextOfADayOfTheDisplayedMonth) {
-    using pelmora::mainwindow::DayFullText;
-    using pelmora::mainwindow::DayListEntry;
+    using pelmora::texts::DayFullText;
+    using pelmora::texts::DayListEntry;
     EXPECT_EQ(DayListEntry(Date(1999, 9, 1), 6), "  Monday, 06");
     EXPECT_EQ(DayListEntry(Date(1999, 9, 1), 30), "  Thursday, 30");
     EXPECT_EQ(DayFullText(Date(1999, 9, 1), 7), "  Tuesday, September 07, 1999");
@@ -259,7 +259,7 @@ std::vector<double> FontStarts(const QFont& font, const QString& line, double st
 // value column at the same place on every line.
 void ExpectAlignedColumns(const std::function<double(const QString&)>& width,
                           const CellStarts& cellStarts) {
-    const double stop = pelmora::mainwindow::InfoTabStopDistance(width);
+    const double stop = pelmora::texts::InfoTabStopDistance(width);
     InfoState state = SeptemberState(ShapeMode::Standard, Date(1999, 9, 1));
     const QStringList balance = BuildAdditionalInfo(state, 1).memoLines;
     state.mode = PersonsMode::Compatibility;
