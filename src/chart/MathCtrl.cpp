@@ -278,13 +278,11 @@ void TMathGrid::PlotRoom(int& left, int& top, int& right, int& bottom) const {
 }
 
 void TMathGrid::LayoutPlot() {
-    if (OnResize) {
-        try {
-            OnResize(this);
-        } catch (...) {
-            // A failing handler ends this layout; the failure goes no further.
-            return;
-        }
+    try {
+        emit resized();
+    } catch (...) {
+        // A failing receiver ends this layout; the failure goes no further.
+        return;
     }
     int left = 0;
     int top = 0;
@@ -591,19 +589,26 @@ QPointF TMathGrid::PixelToWorld(QPoint point) {
 // --- mouse ----------------------------------------------------------------
 
 void TMathGrid::mousePressEvent(QMouseEvent* event) {
-    RaiseMouseDown(this, event);
+    FClicks.Press(*event);
+    emit mousePressed(event);
 }
 
 void TMathGrid::mouseMoveEvent(QMouseEvent* event) {
-    RaiseMouseMove(this, event);
+    emit mouseMoved(event);
 }
 
 void TMathGrid::mouseReleaseEvent(QMouseEvent* event) {
-    RaiseMouseUp(this, event, rect());
+    if (FClicks.Release(*event, rect())) {
+        emit clicked();
+    }
+    emit mouseReleased(event);
 }
 
 void TMathGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    RaiseDoubleClick(this, event);
+    if (controls::TClickTracker::IsDoubleClick(*event)) {
+        emit doubleClicked();
+    }
+    emit mousePressed(event);
 }
 
 } // namespace pelmora::chart

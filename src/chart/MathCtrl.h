@@ -46,7 +46,7 @@ enum class TMathGridMode { smSimple, smAdvanced };
 // unassigned one is ignored. The sender is passed as the first argument.
 // Invalid property values throw model::PelmoraError and leave the stored
 // value unchanged.
-class TMathGrid : public QWidget, public controls::TMouseEvents<TMathGrid> {
+class TMathGrid : public QWidget {
     Q_OBJECT
 
 public:
@@ -120,11 +120,6 @@ public:
     TMathGridMode Mode() const { return FMode; }
     void SetMode(TMathGridMode value);
 
-    // Events. OnResize is raised by LayoutPlot; an exception from it is
-    // swallowed and ends that layout.
-    std::function<void(TMathGrid* sender)> OnResize;
-    // OnClick, OnDblClick, OnMouseDown, OnMouseMove, OnMouseUp: TMouseEvents.
-
     // Plot area geometry in control pixels: the top-left pixel, the point
     // (PlotLeft + width, PlotTop + height - 1), and the bitmap's size.
     QPoint PlotTopLeft();
@@ -163,7 +158,8 @@ public:
     // Measures the label sizes for the font and decimals, then LayoutPlot.
     void MeasureLabels();
     // Places the plot area (a multiple of 31 wide), sizes PlotBitmap and the
-    // scales, raises OnResize and clears the plot.
+    // scales, raises resized() and clears the plot. An exception thrown by a
+    // receiver of resized() ends that layout and goes no further.
     void LayoutPlot();
     // Moves and resizes; LayoutPlot when anything changed.
     void SetBounds(int left, int top, int width, int height);
@@ -172,6 +168,17 @@ public:
     const QImage& PlotBitmap();
 
     QSize sizeHint() const override;
+
+signals:
+    // Raised by LayoutPlot before it places the plot.
+    void resized();
+    // A left press and release inside the grid, raised before
+    // mouseReleased().
+    void clicked();
+    void doubleClicked();
+    void mousePressed(QMouseEvent* event);
+    void mouseMoved(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -183,6 +190,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    controls::TClickTracker FClicks;
     // Bitmap pixel of a world coordinate, rounded half to even.
     double PixelX(double x) const;
     double PixelY(double y) const;

@@ -2,58 +2,34 @@
 
 #include <QMouseEvent>
 #include <QRect>
-#include <functional>
 
 namespace pelmora::controls {
 
-// The mouse events of the program's own controls, and the one way they are
-// raised from Qt's mouse events: a click is a left press and release inside
-// the control, reported before the mouse-up; a double click also reports a
-// mouse-down, as the original controls did. Sender is the control.
-template <typename Sender> class TMouseEvents {
+// Tells which of Pelmora's mouse signals a Qt mouse event of a control
+// raises: the one rule shared by the label button and the month grid. A
+// click is a left press and a left release inside the control, reported
+// before the release itself; a double click also counts as a press, so a
+// control that acts on presses sees both presses of a double click.
+class TClickTracker {
 public:
-    std::function<void(Sender* sender)> OnClick;
-    std::function<void(Sender* sender)> OnDblClick;
-    std::function<void(Sender* sender, QMouseEvent* event)> OnMouseDown;
-    std::function<void(Sender* sender, QMouseEvent* event)> OnMouseMove;
-    std::function<void(Sender* sender, QMouseEvent* event)> OnMouseUp;
-
-protected:
-    void RaiseMouseDown(Sender* sender, QMouseEvent* event) {
-        if (event->button() == Qt::LeftButton) {
+    // A press: remembers a left press.
+    void Press(const QMouseEvent& event) {
+        if (event.button() == Qt::LeftButton) {
             FPressed = true;
         }
-        if (OnMouseDown) {
-            OnMouseDown(sender, event);
-        }
     }
 
-    void RaiseMouseMove(Sender* sender, QMouseEvent* event) {
-        if (OnMouseMove) {
-            OnMouseMove(sender, event);
+    // A release: true when it completes a click inside area.
+    bool Release(const QMouseEvent& event, const QRect& area) {
+        if (event.button() != Qt::LeftButton || !FPressed) {
+            return false;
         }
+        FPressed = false;
+        return area.contains(event.position().toPoint());
     }
 
-    void RaiseMouseUp(Sender* sender, QMouseEvent* event, const QRect& area) {
-        if (event->button() == Qt::LeftButton && FPressed) {
-            FPressed = false;
-            if (area.contains(event->position().toPoint()) && OnClick) {
-                OnClick(sender);
-            }
-        }
-        if (OnMouseUp) {
-            OnMouseUp(sender, event);
-        }
-    }
-
-    void RaiseDoubleClick(Sender* sender, QMouseEvent* event) {
-        if (event->button() == Qt::LeftButton && OnDblClick) {
-            OnDblClick(sender);
-        }
-        if (OnMouseDown) {
-            OnMouseDown(sender, event);
-        }
-    }
+    // A double click: true when it is one of the left button.
+    static bool IsDoubleClick(const QMouseEvent& event) { return event.button() == Qt::LeftButton; }
 
 private:
     bool FPressed = false;

@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -405,6 +406,10 @@ void TProLabel::changeEvent(QEvent* event) {
 
 // --- mouse ----------------------------------------------------------------
 
+bool TProLabel::IsClickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&TProLabel::clicked));
+}
+
 void TProLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
     if (IsClickable()) {
@@ -412,45 +417,45 @@ void TProLabel::enterEvent(QEnterEvent* event) {
     } else {
         unsetCursor();
     }
-    MouseEnter();
+    ApplyHoverLook(*this, FHoverLook, true);
+    emit mouseEntered();
 }
 
 void TProLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
-    MouseLeave();
-}
-
-void TProLabel::MouseEnter() {
-    if (OnMouseEnter) {
-        OnMouseEnter(this);
-    }
-}
-
-void TProLabel::MouseLeave() {
-    if (OnMouseLeave) {
-        OnMouseLeave(this);
-    }
+    ApplyHoverLook(*this, FHoverLook, false);
+    emit mouseLeft();
 }
 
 void TProLabel::mousePressEvent(QMouseEvent* event) {
-    RaiseMouseDown(this, event);
+    FClicks.Press(*event);
+    emit mousePressed(event);
 }
 
 void TProLabel::mouseMoveEvent(QMouseEvent* event) {
-    RaiseMouseMove(this, event);
+    emit mouseMoved(event);
 }
 
 void TProLabel::mouseReleaseEvent(QMouseEvent* event) {
-    RaiseMouseUp(this, event, rect());
+    if (FClicks.Release(*event, rect())) {
+        emit clicked();
+    }
+    emit mouseReleased(event);
 }
 
 void TProLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    RaiseDoubleClick(this, event);
+    if (TClickTracker::IsDoubleClick(*event)) {
+        emit doubleClicked();
+    }
+    emit mousePressed(event);
 }
 
 // --- hover look -----------------------------------------------------------
 
 void ApplyHoverLook(TProLabel& label, HoverLook look, bool entering) {
+    if (look == HoverLook::None) {
+        return;
+    }
     if (look == HoverLook::Selector) {
         label.SetFontUnderline(entering);
         return;
@@ -467,11 +472,6 @@ void ApplyHoverLook(TProLabel& label, HoverLook look, bool entering) {
         label.SetFontColor(look == HoverLook::PersonName ? platform::clPurple : platform::clBlack);
     }
     label.SetFontUnderline(entering);
-}
-
-void InstallHoverLook(TProLabel& label, HoverLook look) {
-    label.OnMouseEnter = [look](TProLabel* sender) { ApplyHoverLook(*sender, look, true); };
-    label.OnMouseLeave = [look](TProLabel* sender) { ApplyHoverLook(*sender, look, false); };
 }
 
 } // namespace pelmora::controls

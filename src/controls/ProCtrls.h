@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QString>
-#include <functional>
 
 class QMouseEvent;
 
@@ -44,18 +43,27 @@ QPoint DirectionStep(TDirection direction);
 
 enum class TVerticalAlignment { vaTop, vaCenter, vaBottom };
 
+// The hover looks of the program's label buttons.
+enum class HoverLook {
+    None,         // the look does not change under the pointer
+    Button,       // blue + underlined / black + plain, unless the text has the button-face colour
+    PersonName,   // blue + underlined / purple + plain, with the same guard
+    Selector,     // underlined / plain, colour unchanged
+    DialogButton, // blue + underlined / black + plain, always
+};
+
 // The program's button: a label that draws its text rotated, shifted, with
 // shadow and highlight copies, and reports the mouse entering and leaving.
 // It takes no keyboard focus; its caption is its accessible name.
 //
-// Events are std::function members named after the label's events; an
-// unassigned one is ignored; the sender is the first argument. A label with
-// an OnClick handler shows the pointing-hand cursor.
+// It raises Qt signals for the mouse; a label something is connected to
+// clicked() shows the pointing-hand cursor. Its hover look (HoverLook) is
+// applied before mouseEntered() and mouseLeft() are raised.
 //
 // Colours are colour values (platform::TColor). Color is the background:
 // clNone (the default) leaves the parent's background showing, like a label
 // that takes its parent's colour; Transparent also suppresses the fill.
-class TProLabel : public QLabel, public TMouseEvents<TProLabel> {
+class TProLabel : public QLabel {
     Q_OBJECT
 
 public:
@@ -127,12 +135,12 @@ public:
     TVerticalAlignment Layout() const { return FVerticalAlignment; }
     void SetLayout(TVerticalAlignment value) { SetVerticalAlignment(value); }
 
-    // True when an OnClick handler is assigned.
-    bool IsClickable() const { return static_cast<bool>(OnClick); }
+    // True when something is connected to clicked().
+    bool IsClickable() const;
 
-    // OnClick, OnDblClick, OnMouseDown, OnMouseMove, OnMouseUp: TMouseEvents.
-    std::function<void(TProLabel* sender)> OnMouseEnter;
-    std::function<void(TProLabel* sender)> OnMouseLeave;
+    // How the label looks under the pointer; HoverLook::None by default.
+    HoverLook GetHoverLook() const { return FHoverLook; }
+    void SetHoverLook(HoverLook look) { FHoverLook = look; }
 
     // Where a copy of the text goes before offsets, shadow and highlight are
     // applied (the top-left corner for rotated text, the format rectangle
@@ -141,6 +149,17 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // A left press and release inside the label, raised before
+    // mouseReleased().
+    void clicked();
+    void doubleClicked();
+    void mousePressed(QMouseEvent* event);
+    void mouseMoved(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
+    void mouseEntered();
+    void mouseLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -151,10 +170,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
-
-    // Fire OnMouseEnter / OnMouseLeave.
-    virtual void MouseEnter();
-    virtual void MouseLeave();
 
 private:
     void Init();
@@ -185,20 +200,11 @@ private:
     TColor FHighlightColor = platform::clBtnHighlight;
     TVerticalAlignment FVerticalAlignment = TVerticalAlignment::vaTop;
     bool FApplyingPreset = false;
-};
-
-// The hover looks of the program's label buttons.
-enum class HoverLook {
-    Button,       // blue + underlined / black + plain, unless the text has the button-face colour
-    PersonName,   // blue + underlined / purple + plain, with the same guard
-    Selector,     // underlined / plain, colour unchanged
-    DialogButton, // blue + underlined / black + plain, always
+    HoverLook FHoverLook = HoverLook::None;
+    TClickTracker FClicks;
 };
 
 // Applies the look for the mouse entering (entering = true) or leaving.
 void ApplyHoverLook(TProLabel& label, HoverLook look, bool entering);
-
-// Sets the label's OnMouseEnter and OnMouseLeave to ApplyHoverLook.
-void InstallHoverLook(TProLabel& label, HoverLook look);
 
 } // namespace pelmora::controls

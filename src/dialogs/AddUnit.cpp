@@ -145,8 +145,8 @@ void TAddForm::FormCreate(sys_days today) {
     connect(FMonth, &QComboBox::currentIndexChanged, this, &TAddForm::monthChange);
     FDay->OnChange = [this](controls::TMySpinEdit*) { dayChange(false); };
     FYear->OnChange = [this](controls::TMySpinEdit*) { dayChange(true); };
-    FOkBtn->OnClick = [this](controls::TProLabel*) { OkBtnClick(); };
-    FCancelBtn->OnClick = [this](controls::TProLabel*) { CancelBtnClick(); };
+    connect(FOkBtn, &controls::TProLabel::clicked, this, &TAddForm::OkBtnClick);
+    connect(FCancelBtn, &controls::TProLabel::clicked, this, &TAddForm::CancelBtnClick);
 
     switch (FMode) {
     case AddMode::Add:

@@ -53,7 +53,7 @@ controls::TProLabel* MakeDialogButton(const QString& caption, QWidget* parent) {
     button->SetAlignment(Qt::AlignHCenter);
     button->SetVerticalAlignment(controls::TVerticalAlignment::vaCenter);
     button->setCursor(Qt::PointingHandCursor);
-    controls::InstallHoverLook(*button, controls::HoverLook::DialogButton);
+    button->SetHoverLook(controls::HoverLook::DialogButton);
     return button;
 }
 

@@ -87,8 +87,8 @@ void TResForm::BuildControls() {
     FOkBtn = MakeDialogButton(QStringLiteral("Ok"), this);
     LayOutWithButtonBar(*this, content, FCancelBtn, FOkBtn);
 
-    FOkBtn->OnClick = [this](controls::TProLabel*) { OkBtnClick(); };
-    FCancelBtn->OnClick = [this](controls::TProLabel*) { CancelBtnClick(); };
+    connect(FOkBtn, &controls::TProLabel::clicked, this, &TResForm::OkBtnClick);
+    connect(FCancelBtn, &controls::TProLabel::clicked, this, &TResForm::CancelBtnClick);
 }
 
 void TResForm::FormCreate() {

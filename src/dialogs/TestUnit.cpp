@@ -40,16 +40,16 @@ void TAnswerButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool over =
         event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     QRadioButton::mouseReleaseEvent(event);
-    if (over && OnMouseUp) {
-        OnMouseUp();
+    if (over) {
+        emit releasedByMouse();
     }
 }
 
 void TAnswerButton::keyReleaseEvent(QKeyEvent* event) {
     const bool space = event->key() == Qt::Key_Space && !event->isAutoRepeat();
     QRadioButton::keyReleaseEvent(event);
-    if (space && OnSpaceUp) {
-        OnSpaceUp();
+    if (space) {
+        emit releasedBySpace();
     }
 }
 
@@ -107,13 +107,13 @@ void TTestForm::BuildControls() {
     FNextBtn = MakeDialogButton(QStringLiteral("Next question"), this);
     LayOutWithButtonBar(*this, content, FPrevBtn, FNextBtn, PrevBtnWidth);
 
-    FNextBtn->OnClick = [this](controls::TProLabel*) { NextBtnClick(); };
-    FPrevBtn->OnClick = [this](controls::TProLabel*) { PrevBtnClick(); };
+    connect(FNextBtn, &controls::TProLabel::clicked, this, &TTestForm::NextBtnClick);
+    connect(FPrevBtn, &controls::TProLabel::clicked, this, &TTestForm::PrevBtnClick);
     connect(FQuickNext, &QCheckBox::clicked, this, &TTestForm::QuickNextClick);
-    FYesBtn->OnMouseUp = [this] { AnswerMouseUp(); };
-    FNoBtn->OnMouseUp = [this] { AnswerMouseUp(); };
-    FYesBtn->OnSpaceUp = [this] { AnswerSpaceUp(); };
-    FNoBtn->OnSpaceUp = [this] { AnswerSpaceUp(); };
+    for (TAnswerButton* answer : {FYesBtn, FNoBtn}) {
+        connect(answer, &TAnswerButton::releasedByMouse, this, &TTestForm::AnswerMouseUp);
+        connect(answer, &TAnswerButton::releasedBySpace, this, &TTestForm::AnswerSpaceUp);
+    }
 }
 
 void TTestForm::QuestionSelect() {

@@ -38,8 +38,9 @@ class TAnswerButton : public QRadioButton {
 public:
     TAnswerButton(const QString& caption, QWidget* parent);
 
-    std::function<void()> OnMouseUp;
-    std::function<void()> OnSpaceUp;
+signals:
+    void releasedByMouse();
+    void releasedBySpace();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

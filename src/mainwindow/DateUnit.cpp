@@ -48,8 +48,8 @@ void TDateForm::BuildControls() {
     CurPer->setObjectName("CurPer");
     SelPer = dialogs::MakeDialogButton(QString(), this);
     SelPer->setObjectName("SelPer");
-    CurPer->OnClick = [this](TProLabel*) { CurPerClick(); };
-    SelPer->OnClick = [this](TProLabel*) { SelPerClick(); };
+    connect(CurPer, &TProLabel::clicked, this, &TDateForm::CurPerClick);
+    connect(SelPer, &TProLabel::clicked, this, &TDateForm::SelPerClick);
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");

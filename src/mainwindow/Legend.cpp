@@ -106,9 +106,8 @@ void TMainForm::UpdateLegend() {
 
 void TMainForm::WireComponentBar() {
     for (TProLabel* item : ComponentItems) {
-        item->OnClick = [this](TProLabel* sender) {
-            Handle([this, sender] { EmItemClick(sender); });
-        };
+        connect(item, &TProLabel::clicked, this,
+                [this, item] { Handle([this, item] { EmItemClick(item); }); });
     }
 }
 

@@ -18,7 +18,6 @@
 namespace pelmora::mainwindow {
 
 using controls::HoverLook;
-using controls::InstallHoverLook;
 using model::ComponentKind;
 
 namespace {
@@ -97,7 +96,7 @@ QFrame* TMainForm::BuildTopBar() {
     OptItem = MakeLabel("OptItem", "Options", Panel1);
     HelpItem = MakeLabel("HelpItem", "Help ", Panel1);
     for (TProLabel* item : {BioItem, OptItem, HelpItem}) {
-        InstallHoverLook(*item, HoverLook::Button);
+        item->SetHoverLook(HoverLook::Button);
         row->addWidget(item);
         row->addSpacing(6);
     }
@@ -111,13 +110,13 @@ QFrame* TMainForm::BuildPersonBar() {
     Panel2 = MakeBand("Panel2", this);
     QHBoxLayout* row = RowLayout(Panel2);
     BioModeLabel = MakeLabel("BioModeLabel", ToCompatibilityCaption, Panel2);
-    InstallHoverLook(*BioModeLabel, HoverLook::Button);
+    BioModeLabel->SetHoverLook(HoverLook::Button);
     ForLabel = MakeLabel("ForLabel", "Biorhythms for ", Panel2);
     User1Label = MakeLabel("User1Label", storage::NoPersonCaption, Panel2);
     AndLabel = MakeLabel("AndLabel", " and ", Panel2);
     User2Label = MakeLabel("User2Label", storage::NoPersonCaption, Panel2);
     SwitchItem = MakeLabel("SwitchItem", ToEnhancedCaption, Panel2);
-    InstallHoverLook(*SwitchItem, HoverLook::Button);
+    SwitchItem->SetHoverLook(HoverLook::Button);
     row->addSpacing(4);
     row->addWidget(BioModeLabel);
     row->addSpacing(12);
@@ -142,7 +141,7 @@ QFrame* TMainForm::BuildComponentBar() {
     for (int tag = 1; tag <= model::ComponentCount; ++tag) {
         TProLabel* item = MakeLabel(names[tag - 1], TextOf(model::ComponentNames[tag - 1]), Panel6);
         item->SetTag(tag);
-        InstallHoverLook(*item, HoverLook::Selector);
+        item->SetHoverLook(HoverLook::Selector);
         ComponentItems[static_cast<std::size_t>(tag - 1)] = item;
         row->addWidget(item);
         row->addSpacing(10);
@@ -180,7 +179,7 @@ QFrame* TMainForm::BuildNavigationBar() {
     row->addWidget(NextYearBtn);
     row->addSpacing(4);
     for (TProLabel* label : {PrevYearBtn, PrevMonthBtn, ExDate, NextMonthBtn, NextYearBtn}) {
-        InstallHoverLook(*label, HoverLook::Button);
+        label->SetHoverLook(HoverLook::Button);
     }
     return Panel3;
 }
@@ -253,11 +252,11 @@ QFrame* TMainForm::BuildAdditionalArea() {
     SearchLabel->SetFontUnderline(true);
     SearchLabel->SetAlignment(Qt::AlignHCenter);
     SearchLabel->SetAutoSize(false);
-    SearchLabel->OnClick = [this](TProLabel*) {
+    connect(SearchLabel, &TProLabel::clicked, this, [this] {
         if (OpenSearch) {
             Handle(OpenSearch);
         }
-    };
+    });
     SearchLine = new QFrame(AddClient);
     SearchLine->setObjectName("SearchLine");
     SearchLine->setFrameShape(QFrame::HLine);
@@ -282,7 +281,8 @@ QFrame* TMainForm::BuildDayListsPanel() {
         tab->SetAlignment(Qt::AlignHCenter);
         tab->SetTag(tag);
         tab->SetFontColor(tag == 1 ? platform::clBlack : platform::clGray);
-        tab->OnClick = [this](TProLabel* sender) { Handle([this, sender] { TabClick(sender); }); };
+        connect(tab, &TProLabel::clicked, this,
+                [this, tab] { Handle([this, tab] { TabClick(tab); }); });
         TabLabels[static_cast<std::size_t>(tag - 1)] = tab;
     }
     Panel9 = MakeBand("Panel9", AddPanel);

@@ -48,14 +48,14 @@ void TMainForm::BuildMenus() {
 
     UsersMenu = MakeMenu("UsersMenu", this);
 
-    BioItem->OnClick = [this](TProLabel* sender) { PopupBelowLabel(sender, BioMenu); };
-    OptItem->OnClick = [this](TProLabel* sender) { PopupBelowLabel(sender, OptionsMenu); };
-    HelpItem->OnClick = [this](TProLabel* sender) { PopupBelowLabel(sender, HelpMenu); };
-    MathGrid1->OnMouseUp = [this](chart::TMathGrid*, QMouseEvent* event) {
+    connect(BioItem, &TProLabel::clicked, this, [this] { PopupBelowLabel(BioItem, BioMenu); });
+    connect(OptItem, &TProLabel::clicked, this, [this] { PopupBelowLabel(OptItem, OptionsMenu); });
+    connect(HelpItem, &TProLabel::clicked, this, [this] { PopupBelowLabel(HelpItem, HelpMenu); });
+    connect(MathGrid1, &chart::TMathGrid::mouseReleased, this, [this](QMouseEvent* event) {
         if (event->button() == Qt::RightButton) {
             OptionsMenu->popup(event->globalPosition().toPoint());
         }
-    };
+    });
 }
 
 void TMainForm::PopupBelowLabel(TProLabel* label, QMenu* menu) {

@@ -147,15 +147,14 @@ void TMainForm::UpdateTodayLabel() {
 
 void TMainForm::WireNavigation() {
     for (TProLabel* button : {PrevYearBtn, PrevMonthBtn, NextMonthBtn, NextYearBtn}) {
-        button->OnClick = [this](TProLabel* sender) {
-            Handle([this, sender] { NavigationClick(sender); });
-        };
+        connect(button, &TProLabel::clicked, this,
+                [this, button] { Handle([this, button] { NavigationClick(button); }); });
     }
-    ExDate->OnClick = [this](TProLabel*) { Handle([this] { ExDateClick(); }); };
-    MathGrid1->OnMouseMove = [this](chart::TMathGrid*, QMouseEvent* event) {
-        MathGrid1MouseMove(event->position().toPoint());
-    };
-    MathGrid1->OnClick = [this](chart::TMathGrid*) { Handle([this] { MathGrid1Click(); }); };
+    connect(ExDate, &TProLabel::clicked, this, [this] { Handle([this] { ExDateClick(); }); });
+    connect(MathGrid1, &chart::TMathGrid::mouseMoved, this,
+            [this](QMouseEvent* event) { MathGrid1MouseMove(event->position().toPoint()); });
+    connect(MathGrid1, &chart::TMathGrid::clicked, this,
+            [this] { Handle([this] { MathGrid1Click(); }); });
 }
 
 } // namespace pelmora::mainwindow

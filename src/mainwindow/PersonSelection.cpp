@@ -13,7 +13,6 @@
 
 namespace pelmora::mainwindow {
 
-using controls::ApplyHoverLook;
 using controls::HoverLook;
 using model::ComponentKind;
 
@@ -171,17 +170,12 @@ void TMainForm::UserLabelMouseEnter(TProLabel* label) {
         label->setCursor(Qt::ArrowCursor);
         return;
     }
-    ApplyHoverLook(*label, HoverLook::PersonName, true);
     if (!ShowsPerson(label)) {
         label->setToolTip("Click to select the person");
         return;
     }
     const auto birth = store_->ReadBirthDate(label->Caption(), platform::Today());
     label->setToolTip("born on " + TextOf(model::FormatLongDate(birth)));
-}
-
-void TMainForm::UserLabelMouseLeave(TProLabel* label) {
-    ApplyHoverLook(*label, HoverLook::PersonName, false);
 }
 
 void TMainForm::UserLabelMouseUp(TProLabel* label, QMouseEvent* event) {
@@ -201,19 +195,18 @@ void TMainForm::UpdateCaption() {
 }
 
 void TMainForm::WirePersonBar() {
-    BioModeLabel->OnClick = [this](TProLabel*) { Handle([this] { BioModeLabelClick(); }); };
-    SwitchItem->OnClick = [this](TProLabel*) { Handle([this] { SwitchItemClick(); }); };
+    connect(BioModeLabel, &TProLabel::clicked, this,
+            [this] { Handle([this] { BioModeLabelClick(); }); });
+    connect(SwitchItem, &TProLabel::clicked, this,
+            [this] { Handle([this] { SwitchItemClick(); }); });
     for (TProLabel* label : {User1Label, User2Label}) {
-        label->OnClick = [this](TProLabel* sender) {
-            Handle([this, sender] { UserLabelClick(sender); });
-        };
-        label->OnMouseEnter = [this](TProLabel* sender) {
-            Handle([this, sender] { UserLabelMouseEnter(sender); });
-        };
-        label->OnMouseLeave = [this](TProLabel* sender) { UserLabelMouseLeave(sender); };
-        label->OnMouseUp = [this](TProLabel* sender, QMouseEvent* event) {
-            UserLabelMouseUp(sender, event);
-        };
+        label->SetHoverLook(HoverLook::PersonName);
+        connect(label, &TProLabel::clicked, this,
+                [this, label] { Handle([this, label] { UserLabelClick(label); }); });
+        connect(label, &TProLabel::mouseEntered, this,
+                [this, label] { Handle([this, label] { UserLabelMouseEnter(label); }); });
+        connect(label, &TProLabel::mouseReleased, this,
+                [this, label](QMouseEvent* event) { UserLabelMouseUp(label, event); });
     }
 }
 

@@ -154,13 +154,15 @@ TEST_F(MathGridTest, NarrowPlotWithoutColumnsIgnoresPlotting) {
 TEST_F(MathGridTest, ResizeHandlerRunsAndItsFailureEndsTheLayoutQuietly) {
     auto grid = MonthGrid(676, 300);
     int calls = 0;
-    grid->OnResize = [&calls](TMathGrid*) { ++calls; };
+    auto counting = QObject::connect(grid.get(), &TMathGrid::resized, [&calls] { ++calls; });
     grid->SetBounds(0, 0, 800, 300);
     EXPECT_EQ(calls, 1);
     const QSize laidOut = grid->PlotSize();
     grid->PlotLine(platform::clRed, 0, 0, 31, 0);
 
-    grid->OnResize = [](TMathGrid*) { throw model::PelmoraError("handler failed"); };
+    QObject::disconnect(counting);
+    QObject::connect(grid.get(), &TMathGrid::resized,
+                     [] { throw model::PelmoraError("handler failed"); });
     EXPECT_NO_THROW(grid->SetBounds(0, 0, 676, 300));
     EXPECT_EQ(grid->PlotSize(), laidOut); // the rest of the layout was skipped
     EXPECT_GT(CurvePixels(*grid), 0);     // and so was the clearing

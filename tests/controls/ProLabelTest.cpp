@@ -1,5 +1,6 @@
 #include "controls/ProCtrls.h"
 #include "support/GuiFixture.h"
+#include "support/Pointer.h"
 
 #include <QEnterEvent>
 #include <QImage>
@@ -202,22 +203,28 @@ TEST_F(ProLabelTest, MouseEventsClicksAndCursor) {
     TProLabel label(QStringLiteral("Next"));
     label.resize(60, 20);
     QStringList events;
-    label.OnMouseEnter = [&](TProLabel*) { events << QStringLiteral("enter"); };
-    label.OnMouseLeave = [&](TProLabel*) { events << QStringLiteral("leave"); };
-    label.OnMouseUp = [&](TProLabel*, QMouseEvent*) { events << QStringLiteral("up"); };
-    label.OnClick = [&](TProLabel* sender) {
-        EXPECT_EQ(sender, &label);
-        events << QStringLiteral("click");
-    };
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(&label, &enter);
+    QObject::connect(&label, &TProLabel::mouseEntered, [&] { events << QStringLiteral("enter"); });
+    QObject::connect(&label, &TProLabel::mouseLeft, [&] { events << QStringLiteral("leave"); });
+    QObject::connect(&label, &TProLabel::mouseReleased,
+                     [&](QMouseEvent*) { events << QStringLiteral("up"); });
+    // A second listener does not replace the first.
+    int clicks = 0;
+    QObject::connect(&label, &TProLabel::clicked, [&] { events << QStringLiteral("click"); });
+    QObject::connect(&label, &TProLabel::clicked, [&] { ++clicks; });
+    EXPECT_TRUE(label.IsClickable());
+    testing::SendEnter(&label);
     EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(&label, Qt::LeftButton);
     QTest::mousePress(&label, Qt::LeftButton);
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(-5, -5)); // released outside
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&label, &leave);
+    testing::SendLeave(&label);
     EXPECT_EQ(events, QStringList({"enter", "click", "up", "up", "leave"}));
+    EXPECT_EQ(clicks, 1);
+
+    TProLabel caption(QStringLiteral("Caption"));
+    testing::SendEnter(&caption);
+    EXPECT_FALSE(caption.IsClickable());
+    EXPECT_NE(caption.cursor().shape(), Qt::PointingHandCursor);
 
     EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(label.accessibleName(), QStringLiteral("Next"));
@@ -245,11 +252,11 @@ TEST_F(ProLabelTest, HoverLooks) {
     for (const Case& c : cases) {
         TProLabel label(QStringLiteral("OK"));
         label.SetFontColor(c.before);
-        InstallHoverLook(label, c.look);
-        label.OnMouseEnter(&label);
+        label.SetHoverLook(c.look);
+        testing::SendEnter(&label);
         EXPECT_EQ(label.FontColor(), c.entered) << static_cast<int>(c.look);
         EXPECT_EQ(label.FontUnderline(), c.underlined) << static_cast<int>(c.look);
-        label.OnMouseLeave(&label);
+        testing::SendLeave(&label);
         EXPECT_EQ(label.FontColor(), c.left) << static_cast<int>(c.look);
         EXPECT_FALSE(label.FontUnderline()) << static_cast<int>(c.look);
     }

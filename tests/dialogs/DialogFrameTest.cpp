@@ -1,4 +1,5 @@
 #include "dialogs/DialogFrame.h"
+#include "support/Pointer.h"
 
 #include "controls/ProCtrls.h"
 #include "platform/MenuBarHeight.h"
@@ -55,11 +56,10 @@ TEST(DialogFrame, ButtonBarSplitsAtHalfAndButtonsHover) {
     EXPECT_EQ(fixed.Left()->width(), 193);
     EXPECT_EQ(fixed.Right()->width(), 210);
 
-    ASSERT_TRUE(left->OnMouseEnter && left->OnMouseLeave);
-    left->OnMouseEnter(left);
+    testing::SendEnter(left);
     EXPECT_EQ(left->FontColor(), platform::clBlue);
     EXPECT_TRUE(left->FontUnderline());
-    left->OnMouseLeave(left);
+    testing::SendLeave(left);
     EXPECT_EQ(left->FontColor(), platform::clBlack);
     EXPECT_FALSE(left->FontUnderline());
     EXPECT_EQ(left->accessibleName(), "Cancel");

@@ -1,6 +1,7 @@
 // Start-up from the two files (or none), closing with the settings saved, and
 // restoring the default settings.
 #include "MainWindowFixture.h"
+#include "support/Pointer.h"
 
 #include "storage/PersonStore.h"
 
@@ -135,7 +136,7 @@ TEST_F(MainStartTest, TopBarMenusOpenBelowTheirLabelsInThePlainLook) {
     auto* print = new QAction("Print ...", &w);
     w.BioMenu->insertAction(w.ExitAction, print);
     w.AddPersonAction(print);
-    w.BioItem->OnMouseEnter(w.BioItem);
+    pelmora::testing::SendEnter(w.BioItem);
     ASSERT_TRUE(w.BioItem->FontUnderline());
     Click(w.BioItem);
     EXPECT_TRUE(w.BioMenu->isVisible());

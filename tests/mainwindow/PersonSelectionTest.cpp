@@ -1,5 +1,6 @@
 // The mode and shape switches and the person labels.
 #include "MainWindowFixture.h"
+#include "support/Pointer.h"
 
 #include "dialogs/AddUnit.h"
 
@@ -95,10 +96,10 @@ TEST_F(PersonSelectionTest, PersonNamesStayPlainTextAndHintsGiveTheBirthDate) {
     w.UsersMenu->hide();
     EXPECT_EQ(w.User1Label->Caption(), "<b>x</b> & y");
     EXPECT_EQ(w.User1Label->textFormat(), Qt::PlainText);
-    w.User1Label->OnMouseEnter(w.User1Label);
+    pelmora::testing::SendEnter(w.User1Label);
     EXPECT_EQ(w.User1Label->toolTip(), "born on Tuesday, September 07, 1999");
     EXPECT_TRUE(w.User1Label->FontUnderline());
-    w.User1Label->OnMouseLeave(w.User1Label);
+    pelmora::testing::SendLeave(w.User1Label);
     EXPECT_EQ(w.User1Label->FontColor(), platform::clPurple);
     EXPECT_TRUE(w.DayMemo->toPlainText().startsWith("Age: 0 years 0 months 0 days"));
 }

@@ -1,6 +1,7 @@
 // The curves of the screen chart read on the chart's plot image, the
 // component bar and the legend.
 #include "MainWindowFixture.h"
+#include "support/Pointer.h"
 
 #include "model/Cycles.h"
 
@@ -130,7 +131,7 @@ TEST_F(ScreenChartTest, ComponentBarTogglesInPersonalAndMovesInCompatibilityMode
     EXPECT_EQ(CurvePixels(), 0);
     // The legend still lists all five names.
     EXPECT_EQ(w.LegendNames[3]->FontColor(), platform::clGreen);
-    w.ComponentItems[1]->OnMouseEnter(w.ComponentItems[1]);
+    pelmora::testing::SendEnter(w.ComponentItems[1]);
     EXPECT_TRUE(w.ComponentItems[1]->FontUnderline());
     EXPECT_EQ(w.ComponentItems[1]->FontColor(), platform::clGray);
     w.close();

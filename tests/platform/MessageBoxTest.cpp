@@ -1,5 +1,5 @@
-#include "platform/ErrorGuard.h"
 #include "model/Errors.h"
+#include "platform/ErrorGuard.h"
 #include "support/GuiFixture.h"
 
 namespace pelmora {

@@ -21,7 +21,7 @@ void GuiTest::SetUp() {
             ADD_FAILURE() << "unexpected message box \"" << request.title.toStdString()
                           << "\": " << request.text.toStdString();
             return request.defaultButton != QMessageBox::NoButton ? request.defaultButton
-                                                                   : QMessageBox::Cancel;
+                                                                  : QMessageBox::Cancel;
         }
         const Expected next = expected_.front();
         expected_.pop_front();
@@ -49,7 +49,9 @@ void GuiTest::ExpectMessage(const QString& title, const QString& textPart,
     expected_.push_back({title, textPart, answer});
 }
 
-void GuiTest::SetToday(sys_days day) { platform::SetFixedToday(day); }
+void GuiTest::SetToday(sys_days day) {
+    platform::SetFixedToday(day);
+}
 
 QString GuiTest::HomePath(const QString& fileName) const {
     return QDir(home_.path()).filePath(fileName);
