@@ -50,8 +50,9 @@ void BM_RefreshView1920(benchmark::State& state) {
     window.resize(1938, 900);
     window.show();
     QApplication::processEvents();
-    const int plotWidth = window.MathGrid1->PlotSize().width();
-    if (plotWidth != 1922 || window.User1Label->Caption() != "Person 500") {
+    const int plotWidth = window.CurrentInfoState().plotWidth;
+    if (plotWidth != 1922 || !window.CurrentInfoState().first ||
+        window.CurrentInfoState().first->name != "Person 500") {
         state.SkipWithError("unexpected plot width or person");
         return;
     }

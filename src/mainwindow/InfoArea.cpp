@@ -1,106 +1,240 @@
-// The information area: the state the two texts are built from, putting the
-// builders' lines into the memos, the tab row of the day lists and the
-// scroll-bar rules of the two lists.
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/InfoArea.h"
 
+#include "controls/ProCtrls.h"
+#include "mainwindow/Bands.h"
 #include "mainwindow/MemoRules.h"
-#include "platform/Clock.h"
-#include "storage/PersonStore.h"
-#include "texts/AdditionalInfoText.h"
-#include "texts/DayInfoText.h"
+#include "platform/Colors.h"
+#include "storage/ModelText.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
-#include <QLocale>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextDocument>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <cmath>
 
 namespace pelmora::mainwindow {
 
-using model::ComponentKind;
+using controls::TProLabel;
+using texts::AdditionalForm;
 
-InfoPerson TMainForm::ReadInfoPerson(const QString& name) const {
-    InfoPerson person;
-    person.name = name;
-    person.birth = store_->ReadBirthDate(name, platform::Today());
-    for (ComponentKind cycle : model::Cycles) {
-        person.scores[static_cast<std::size_t>(model::CycleIndex(cycle))] =
-            store_->ReadTestResult(name, cycle);
-    }
-    return person;
+namespace {
+
+QPlainTextEdit* MakeMemo(const QString& name, QWidget* parent) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    // The window keeps the keyboard focus, so no caret stays in a read-only text
+    // and the arrow keys always move the selected day.
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setUndoRedoEnabled(false);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, platform::ToQColor(platform::clBtnFace));
+    memo->setPalette(palette);
+    return memo;
 }
 
-InfoState TMainForm::CurrentInfoState() const {
-    InfoState state;
-    state.mode = personsMode_;
-    state.shape = Shape();
-    if (ShowsPerson(User1Label)) {
-        state.first = ReadInfoPerson(User1Label->Caption());
-    }
-    // The hidden second label of Personal mode is never read.
-    if (personsMode_ == PersonsMode::Compatibility && ShowsPerson(User2Label)) {
-        state.second = ReadInfoPerson(User2Label->Caption());
-    }
-    state.periodStart = periodStart_;
-    state.column = std::clamp(MathGrid1->Column(), 1, DaysOfShownMonth());
-    for (std::size_t i = 0; i < settings_.componentsInAverage.size(); ++i) {
-        state.average.members[i] = settings_.componentsInAverage[i];
-    }
-    state.average.useTestResults = settings_.useTestResults;
-    state.gradation = settings_.gradationBounds;
-    state.thousandsSeparator = QLocale().groupSeparator().toStdString();
-    state.plotWidth = MathGrid1->PlotSize().width();
-    state.additionalInfoShown = settings_.showAddInfo;
-    return state;
-}
-
-void TMainForm::FillMemo(QPlainTextEdit* memo, const QStringList& lines,
-                         std::optional<bool> wordWrap) {
+void FillMemo(QPlainTextEdit* memo, const QStringList& lines, std::optional<bool> wordWrap) {
     if (wordWrap) {
         memo->setLineWrapMode(*wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     }
     memo->setPlainText(lines.join('\n'));
 }
 
-void TMainForm::BuildDayInfo() {
-    const texts::DayInfoText text = texts::BuildDayInfo(CurrentInfoState());
+int Round(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+} // namespace
+
+InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
+    setObjectName("Panel4");
+    QHBoxLayout* row = RowLayout(this);
+    Splitter2 = new QSplitter(Qt::Horizontal, this);
+    Splitter2->setObjectName("Splitter2");
+    Splitter2->setChildrenCollapsible(false);
+    Splitter2->setHandleWidth(3);
+    Splitter2->addWidget(BuildDayPart());
+    Splitter2->addWidget(BuildAdditionalPart());
+    row->addWidget(Splitter2);
+    ApplyMemoTabStops();
+}
+
+QFrame* InfoArea::BuildDayPart() {
+    Panel5 = MakeBand("Panel5", this);
+    QVBoxLayout* column = ColumnLayout(Panel5);
+    DayCaptionPanel = MakeBand("DayCaptionPanel", Panel5);
+    DayLabel = MakeBarLabel("DayLabel", QString(), DayCaptionPanel);
+    DayLabel->SetAutoSize(false);
+    QHBoxLayout* caption = RowLayout(DayCaptionPanel);
+    caption->addSpacing(4);
+    caption->addWidget(DayLabel, 1);
+    DayMemo = MakeMemo("DayMemo", Panel5);
+    column->addWidget(DayCaptionPanel);
+    column->addWidget(DayMemo, 1);
+    return Panel5;
+}
+
+QFrame* InfoArea::BuildAdditionalPart() {
+    Panel7 = MakeBand("Panel7", this);
+    QVBoxLayout* column = ColumnLayout(Panel7);
+    CommCaptionPanel = MakeBand("CommCaptionPanel", Panel7);
+    CommLabel = MakeBarLabel("CommLabel", "Additional info", CommCaptionPanel);
+    CommLabel->SetAutoSize(false);
+    QHBoxLayout* caption = RowLayout(CommCaptionPanel);
+    caption->addSpacing(4);
+    caption->addWidget(CommLabel, 1);
+    column->addWidget(CommCaptionPanel);
+
+    // Its children are placed by LayoutAdditionalClient on every resize.
+    AddClient = new QWidget(Panel7);
+    AddClient->setObjectName("AddClient");
+    AddClient->installEventFilter(this);
+    column->addWidget(AddClient, 1);
+    AddMemo = MakeMemo("AddMemo", AddClient);
+    AddMemo->hide();
+    BuildDayListsPanel();
+    SearchLabel = MakeBarLabel("SearchLabel", "Search of the best and worst days", AddClient);
+    SearchLabel->SetFontColor(platform::clBlue);
+    SearchLabel->SetFontUnderline(true);
+    SearchLabel->SetAlignment(Qt::AlignHCenter);
+    SearchLabel->SetAutoSize(false);
+    connect(SearchLabel, &TProLabel::clicked, this, &InfoArea::searchRequested);
+    SearchLine = new QFrame(AddClient);
+    SearchLine->setObjectName("SearchLine");
+    SearchLine->setFrameShape(QFrame::HLine);
+    SearchLine->setFrameShadow(QFrame::Sunken);
+    SearchLabel->hide();
+    SearchLine->hide();
+    return Panel7;
+}
+
+void InfoArea::BuildDayListsPanel() {
+    AddPanel = MakeBand("AddPanel", AddClient);
+    AddPanel->installEventFilter(this);
+    AddPanel->hide();
+    Panel8 = MakeBand("Panel8", AddPanel);
+    Panel8->installEventFilter(this);
+    // Left to right: ProLabel2, 3, 4, 6, 5 with the tags 1 .. 5.
+    static const char* const names[] = {"ProLabel2", "ProLabel3", "ProLabel4", "ProLabel6",
+                                        "ProLabel5"};
+    for (int tag = 1; tag <= model::ComponentCount; ++tag) {
+        TProLabel* tab = MakeBarLabel(
+            names[tag - 1],
+            storage::TextOf(model::ComponentName(static_cast<model::ComponentKind>(tag))), Panel8);
+        tab->SetAutoSize(false);
+        tab->SetAlignment(Qt::AlignHCenter);
+        tab->SetTag(tag);
+        tab->SetFontColor(tag == 1 ? platform::clBlack : platform::clGray);
+        connect(tab, &TProLabel::clicked, this, [this, tag] { ChooseTab(tag); });
+        TabLabels[static_cast<std::size_t>(tag - 1)] = tab;
+    }
+    Panel9 = MakeBand("Panel9", AddPanel);
+    ProLabel7 = MakeBarLabel("ProLabel7", "Good days", Panel9);
+    ProLabel8 = MakeBarLabel("ProLabel8", "Bad days", Panel9);
+    for (TProLabel* header : {ProLabel7, ProLabel8}) {
+        header->SetAutoSize(false);
+        header->SetAlignment(Qt::AlignHCenter);
+    }
+    Memo1 = MakeMemo("Memo1", AddPanel);
+    Memo2 = MakeMemo("Memo2", AddPanel);
+    for (QPlainTextEdit* memo : {Memo1, Memo2}) {
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void InfoArea::SetCaptionBarHeight(int height) {
+    for (QFrame* bar : {DayCaptionPanel, CommCaptionPanel, Panel8, Panel9}) {
+        bar->setFixedHeight(height);
+    }
+    SearchLabel->setFixedHeight(height);
+}
+
+void InfoArea::ShowParts(bool dayInfo, bool additionalInfo, int windowWidth) {
+    setVisible(dayInfo || additionalInfo);
+    if (!(dayInfo || additionalInfo)) {
+        return;
+    }
+    Panel5->setVisible(dayInfo);
+    Panel7->setVisible(additionalInfo);
+    if (dayInfo && additionalInfo) {
+        SplitHalves(windowWidth);
+    }
+}
+
+void InfoArea::SplitHalves(int windowWidth) {
+    if (!Panel5->isVisibleTo(this) || !Panel7->isVisibleTo(this)) {
+        return;
+    }
+    const int left = Round(0.5 * windowWidth);
+    Splitter2->setSizes({left, std::max(1, windowWidth - left - Splitter2->handleWidth())});
+}
+
+void InfoArea::FollowWindowWidth(int windowWidth) {
+    SplitHalves(windowWidth);
+    LayoutTabRow();
+    SplitInfoColumns();
+    UpdateListScrollBars();
+}
+
+void InfoArea::SetCaptionBarColours(bool windowActive, bool applicationActive) {
+    for (QFrame* bar : {DayCaptionPanel, CommCaptionPanel}) {
+        QPalette palette = bar->palette();
+        palette.setColor(QPalette::Window,
+                         platform::ToQColor(windowActive ? platform::clActiveCaption
+                                                         : platform::clInactiveCaption));
+        bar->setPalette(palette);
+    }
+    if (windowActive) {
+        DayLabel->SetFontColor(platform::clCaptionText);
+        CommLabel->SetFontColor(platform::clCaptionText);
+    } else if (!applicationActive) {
+        DayLabel->SetFontColor(platform::clInactiveCaptionText);
+        CommLabel->SetFontColor(platform::clInactiveCaptionText);
+    }
+}
+
+void InfoArea::SetDayCaption(const QString& caption) {
+    DayLabel->SetCaption(caption);
+}
+
+void InfoArea::ShowDayInfo(const texts::DayInfoText& text) {
     FillMemo(DayMemo, text.lines, text.wordWrap);
 }
 
-void TMainForm::BuildAdditionalInfo() {
-    if (!settings_.showAddInfo || !ShowsPerson(User1Label)) {
-        return;
-    }
-    const texts::AdditionalInfoText text =
-        texts::BuildAdditionalInfo(CurrentInfoState(), currentTab_);
+void InfoArea::ShowAdditionalInfo(const texts::AdditionalInfoText& text) {
     if (text.form == AdditionalForm::Unchanged) {
         return;
     }
     CommLabel->SetCaption(text.caption);
-    ShowAdditionalForm(text.form);
+    ShowForm(text.form);
     if (text.form == AdditionalForm::DayLists) {
         ShowSearchLink(text.searchLinkVisible);
-        FillDayLists(text.lists);
+        ShowDayLists(text.lists);
     } else {
         ShowSearchLink(false);
         FillMemo(AddMemo, text.memoLines, text.memoWordWrap);
     }
 }
 
-void TMainForm::ShowAdditionalForm(AdditionalForm form) {
+void InfoArea::ShowForm(AdditionalForm form) {
     const bool lists = form == AdditionalForm::DayLists;
     AddMemo->setVisible(!lists);
     AddPanel->setVisible(lists);
     LayoutAdditionalClient();
 }
 
-void TMainForm::ShowSearchLink(bool visible) {
+void InfoArea::ShowSearchLink(bool visible) {
     SearchLabel->setVisible(visible);
     SearchLine->setVisible(visible);
     LayoutAdditionalClient();
 }
 
-void TMainForm::FillDayLists(const DayListsText& lists) {
+void InfoArea::ShowDayLists(const texts::DayListsText& lists) {
     ProLabel7->SetCaption(lists.leftHeader);
     ProLabel8->SetCaption(lists.rightHeader);
     FillMemo(Memo1, lists.left, std::nullopt);
@@ -116,7 +250,7 @@ void TMainForm::FillDayLists(const DayListsText& lists) {
     }
 }
 
-void TMainForm::UpdateListScrollBars() {
+void InfoArea::UpdateListScrollBars() {
     for (QPlainTextEdit* memo : {Memo1, Memo2}) {
         const int fontHeight = QFontMetrics(memo->font()).height();
         memo->setVerticalScrollBarPolicy(
@@ -126,29 +260,94 @@ void TMainForm::UpdateListScrollBars() {
     }
 }
 
-void TMainForm::TabClick(TProLabel* tab) {
-    for (TProLabel* other : TabLabels) {
-        other->SetFontColor(other == tab ? platform::clBlack : platform::clGray);
+void InfoArea::ChooseTab(int tag) {
+    for (TProLabel* tab : TabLabels) {
+        tab->SetFontColor(tab->Tag() == tag ? platform::clBlack : platform::clGray);
     }
-    settings_.personalActiveItem = tab->Caption();
-    const int tag = tab->Tag();
     if (tag == currentTab_) {
+        emit tabChosen(tag, false);
         return;
     }
     ProLabel7->SetCaption(texts::LeftListHeader(tag));
     ProLabel8->SetCaption(texts::RightListHeader(tag));
     SplitInfoColumns();
     currentTab_ = tag;
-    ShowSearchLink(tag == model::Ordinal(ComponentKind::Average));
-    FillDayLists(texts::BuildDayLists(CurrentInfoState(), tag));
+    ShowSearchLink(tag == model::Ordinal(model::ComponentKind::Average));
+    emit tabChosen(tag, true);
 }
 
-void TMainForm::ApplyMemoTabStops() {
+int InfoArea::TabNamed(const QString& caption) const {
+    for (TProLabel* tab : TabLabels) {
+        if (tab->Caption() == caption) {
+            return tab->Tag();
+        }
+    }
+    return 0;
+}
+
+QString InfoArea::TabCaption(int tag) const {
+    return TabLabels[static_cast<std::size_t>(std::clamp(tag, 1, model::ComponentCount) - 1)]
+        ->Caption();
+}
+
+void InfoArea::ApplyMemoTabStops() {
     for (QPlainTextEdit* memo : {DayMemo, AddMemo}) {
         const QFontMetricsF metrics(memo->font());
         memo->setTabStopDistance(texts::InfoTabStopDistance(
             [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
     }
+}
+
+// Header labels and lists of the tabbed panel: half the width each.
+void InfoArea::SplitInfoColumns() {
+    const int half = AddPanel->width() / 2;
+    const int top = Panel8->height();
+    const int rowHeight = Panel9->height();
+    Panel8->setGeometry(0, 0, AddPanel->width(), top);
+    Panel9->setGeometry(0, top, AddPanel->width(), rowHeight);
+    ProLabel7->setGeometry(0, 0, half, rowHeight);
+    ProLabel8->setGeometry(half, 0, half, rowHeight);
+    const int listTop = top + rowHeight;
+    const int listHeight = std::max(0, AddPanel->height() - listTop);
+    Memo1->setGeometry(0, listTop, half, listHeight);
+    Memo2->setGeometry(half, listTop, half, listHeight);
+}
+
+void InfoArea::LayoutTabRow() {
+    const int tabWidth = static_cast<int>(std::trunc(0.2 * Panel8->width()));
+    for (int i = 0; i < model::ComponentCount; ++i) {
+        TabLabels[static_cast<std::size_t>(i)]->setGeometry(i * tabWidth, 0, tabWidth,
+                                                            Panel8->height());
+    }
+}
+
+// AddMemo or AddPanel take the whole area; the search link and its line sit
+// at the bottom, over the panel, while they are shown.
+void InfoArea::LayoutAdditionalClient() {
+    const QRect area = AddClient->rect();
+    AddMemo->setGeometry(area);
+    int panelHeight = area.height();
+    if (SearchLabel->isVisibleTo(AddClient)) {
+        const int linkHeight = SearchLabel->height();
+        SearchLabel->setGeometry(0, area.height() - linkHeight, area.width(), linkHeight);
+        SearchLine->setGeometry(0, area.height() - linkHeight - 2, area.width(), 2);
+        panelHeight -= linkHeight + 2;
+    }
+    AddPanel->setGeometry(0, 0, area.width(), std::max(0, panelHeight));
+}
+
+bool InfoArea::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == AddClient) {
+            LayoutAdditionalClient();
+        } else if (watched == AddPanel) {
+            SplitInfoColumns();
+            UpdateListScrollBars();
+        } else if (watched == Panel8) {
+            LayoutTabRow();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace pelmora::mainwindow

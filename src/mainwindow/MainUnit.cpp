@@ -1,10 +1,16 @@
 #include "mainwindow/MainUnit.h"
 
-#include "mainwindow/TextForms.h"
-#include "model/Calendar.h"
+#include "mainwindow/Bands.h"
+#include "mainwindow/ComponentBar.h"
+#include "mainwindow/InfoArea.h"
+#include "mainwindow/Legend.h"
+#include "mainwindow/NavigationBar.h"
+#include "mainwindow/PersonBar.h"
+#include "mainwindow/TopBar.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/ErrorGuard.h"
+#include "platform/MenuBarHeight.h"
 #include "storage/DataFolder.h"
 #include "storage/DateText.h"
 #include "storage/PersonStore.h"
@@ -12,18 +18,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSplitter>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace pelmora::mainwindow {
 
 using namespace std::chrono;
-using model::ComponentKind;
 
 namespace {
 
@@ -51,19 +56,23 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Pelmora");
     setMinimumSize(640, 480);
     setFocusPolicy(Qt::StrongFocus);
+    settingsFile_ =
+        std::make_unique<storage::ProfileFile>(storage::DataFilePath(storage::SettingsFileName));
+    personFile_ =
+        std::make_unique<storage::ProfileFile>(storage::DataFilePath(storage::PersonFileName));
+    store_ = std::make_unique<storage::PersonStore>(*personFile_, *settingsFile_);
     BuildBands();
-    BuildMenus();
-    WirePersonBar();
+    WireMenus();
+    WirePersonsAndModes();
     WireNavigation();
-    WireComponentBar();
-    ApplyMemoTabStops();
+    WirePersonDialogs();
     // Every new size of the chart erases its curves; they are drawn again
     // before the chart paints (window resize, splitter moves, shown areas).
     MathGrid1->installEventFilter(this);
     const double scale = std::max(1.0, fontMetrics().height() / DesignFontHeight);
     // The person bar keeps room for both names even when the second is
     // hidden, so the window starts wide enough for all of its captions.
-    resize(std::max(static_cast<int>(std::nearbyint(640 * scale)), Panel2->sizeHint().width()),
+    resize(std::max(static_cast<int>(std::nearbyint(640 * scale)), personBar_->sizeHint().width()),
            static_cast<int>(std::nearbyint(480 * scale)));
     Handle([this] { FormCreate(); });
     created_ = true;
@@ -76,18 +85,51 @@ void TMainForm::Handle(const std::function<void()>& body) {
     platform::Guarded(this, body);
 }
 
+void TMainForm::BuildBands() {
+    QVBoxLayout* column = ColumnLayout(this);
+    topBar_ = new TopBar(this);
+    personBar_ = new PersonBar(*store_, this);
+    column->addWidget(topBar_);
+    column->addWidget(personBar_);
+
+    auto* upper = new QWidget(this);
+    upper->setObjectName("ChartArea");
+    QVBoxLayout* upperColumn = ColumnLayout(upper);
+    MathGrid1 = new chart::TMathGrid(upper);
+    MathGrid1->setObjectName("MathGrid1");
+    componentBar_ = new ComponentBar(upper);
+    navigationBar_ = new NavigationBar(upper);
+    upperColumn->addWidget(MathGrid1, 1);
+    upperColumn->addWidget(componentBar_);
+    upperColumn->addWidget(navigationBar_);
+
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->setHandleWidth(3);
+    Splitter1->addWidget(upper);
+    infoArea_ = new InfoArea(this);
+    Splitter1->addWidget(infoArea_);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    column->addWidget(Splitter1, 1);
+    legend_ = new Legend(this);
+    column->addWidget(legend_);
+}
+
+void TMainForm::SetBarHeights() {
+    const int h = platform::MenuBarHeight(this);
+    for (QFrame* bar : std::initializer_list<QFrame*>{topBar_, personBar_, navigationBar_,
+                                                      componentBar_, legend_}) {
+        bar->setFixedHeight(h);
+    }
+    infoArea_->SetCaptionBarHeight(static_cast<int>(std::nearbyint(0.8 * h)));
+}
+
 void TMainForm::FormCreate() {
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] {
-        SetCaptionBarColours(isActiveWindow(),
-                             QGuiApplication::applicationState() == Qt::ApplicationActive);
-    });
-    SetCaptionBarColours(isActiveWindow(),
-                         QGuiApplication::applicationState() == Qt::ApplicationActive);
-    settingsFile_ =
-        std::make_unique<storage::ProfileFile>(storage::DataFilePath(storage::SettingsFileName));
-    personFile_ =
-        std::make_unique<storage::ProfileFile>(storage::DataFilePath(storage::PersonFileName));
-    store_ = std::make_unique<storage::PersonStore>(*personFile_, *settingsFile_);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this] { SetCaptionBarColours(); });
+    SetCaptionBarColours();
     // Asking for the default printer loads the print system, which costs a
     // good part of the start-up time; its colours matter only when printing
     // in colour is switched on at all.
@@ -99,25 +141,24 @@ void TMainForm::FormCreate() {
 
     MathGrid1->SetMode(settings_.enhancedShape ? chart::TMathGridMode::smAdvanced
                                                : chart::TMathGridMode::smSimple);
-    SwitchItem->SetCaption(settings_.enhancedShape ? ToStandardCaption : ToEnhancedCaption);
-    BioModeLabel->SetCaption(settings_.compatibilityMode ? ToPersonalCaption
-                                                         : ToCompatibilityCaption);
-    RestorePersons();
+    personBar_->SetShape(settings_.enhancedShape ? model::ShapeMode::Enhanced
+                                                 : model::ShapeMode::Standard);
+    personBar_->SetCaptionMode(settings_.compatibilityMode ? texts::PersonsMode::Compatibility
+                                                           : texts::PersonsMode::Personal);
+    personBar_->RestorePersons(settings_.person1Name, settings_.person2Name);
     cycleTable_ = model::MakeCycleTable();
     ApplyCurveSettings();
     SetBarHeights();
     LayoutInformationAreas();
     viewIdle_ = true;
 
-    const sys_days today = platform::Today();
-    const year_month_day ymd{today};
-    ExDate->SetCaption(TextOf(model::FormatMonthYear(ymd)));
-    MathGrid1->SetPeriod(storage::DateToText(today));
-    MathGrid1->SetColumn(static_cast<int>(unsigned(ymd.day())));
-    // A stored birth date that is not a date is reported once per step
-    // that needs it; the window still starts complete.
-    Handle([this] { SetPeriod(MathGrid1->Period()); });
-    currentTab_ = 1;
+    // Today's month with today selected. The curves wait for the first
+    // layout, which gives the chart its plot width; so does the month
+    // balance, which is built again then (RefreshAfterResize).
+    navigationBar_->Start(year_month_day{platform::Today()});
+    MathGrid1->SetPeriod(storage::DateToText(navigationBar_->PeriodStart()));
+    MathGrid1->SetColumn(navigationBar_->Column());
+    UpdateDayCaption();
     Handle([this] { ApplyPersonsMode(); });
     UpdateTodayLabel();
     Handle([this] {
@@ -148,72 +189,9 @@ void TMainForm::SetUpChart() {
     }
 }
 
-// A stored person that no longer exists shows nobody; Personal mode with the
-// second person moved to the first label when the first shows nobody.
-void TMainForm::RestorePersons() {
-    const QStringList& names = store_->ListPersons();
-    User1Label->SetCaption(settings_.person1Name);
-    User2Label->SetCaption(settings_.person2Name);
-    for (TProLabel* label : {User1Label, User2Label}) {
-        if (!names.contains(label->Caption())) {
-            label->SetCaption(storage::NoPersonCaption);
-        }
-    }
-    if (User1Label->Caption() == storage::NoPersonCaption) {
-        BioModeLabel->SetCaption(ToCompatibilityCaption);
-        if (User2Label->Caption() != storage::NoPersonCaption) {
-            User1Label->SetCaption(User2Label->Caption());
-            User2Label->SetCaption(storage::NoPersonCaption);
-        }
-    }
-}
-
-void TMainForm::ApplyCurveSettings() {
-    for (ComponentKind kind :
-         {ComponentKind::Physical, ComponentKind::Emotional, ComponentKind::Intellectual,
-          ComponentKind::Intuitional, ComponentKind::Average}) {
-        const auto i = static_cast<std::size_t>(model::Ordinal(kind) - 1);
-        FirstPersonCurve(curves_, kind).SetColor(settings_.curveColours[i]);
-        FirstPersonCurve(curves_, kind).SetPenWidth(settings_.curveWidths[i]);
-    }
-    curves_[SecondAverageCurve].SetPenWidth(
-        settings_.curveWidths[static_cast<std::size_t>(model::ComponentCount - 1)]);
-}
-
 model::ShapeMode TMainForm::Shape() const {
     return MathGrid1->Mode() == chart::TMathGridMode::smAdvanced ? model::ShapeMode::Enhanced
                                                                  : model::ShapeMode::Standard;
-}
-
-QString TMainForm::PersonCaption(int label) const {
-    return (label == 2 ? User2Label : User1Label)->Caption();
-}
-
-void TMainForm::SetPersonCaption(int label, const QString& caption) {
-    (label == 2 ? User2Label : User1Label)->SetCaption(caption);
-}
-
-void TMainForm::SetModeCaption(PersonsMode mode) {
-    BioModeLabel->SetCaption(mode == PersonsMode::Personal ? ToCompatibilityCaption
-                                                           : ToPersonalCaption);
-}
-
-QString TMainForm::FirstPersonName() const {
-    return ShowsPerson(User1Label) ? User1Label->Caption() : QString();
-}
-
-void TMainForm::CollectSettings() {
-    settings_.enhancedShape = Shape() == model::ShapeMode::Enhanced;
-    settings_.compatibilityMode = CaptionMode() == PersonsMode::Compatibility;
-    settings_.person1Name = User1Label->Caption();
-    settings_.person2Name = User2Label->Caption();
-}
-
-void TMainForm::RefreshMainWindow() {
-    MathGrid1->ClearPlot();
-    RefreshView();
-    BuildDayInfo();
-    BuildAdditionalInfo();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -223,6 +201,14 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void TMainForm::FormResize() {
+    infoArea_->FollowWindowWidth(width());
+    RefreshAfterResize();
+}
+
+// A new size of the chart erases its curves: they are drawn again, and the
+// Additional info follows the new plot width (the month balance depends on
+// it), before the chart paints.
 void TMainForm::RefreshAfterResize() {
     // While the box of a failed refresh is open, further resizes do not
     // stack up more boxes of the same error.
@@ -231,6 +217,12 @@ void TMainForm::RefreshAfterResize() {
     }
     try {
         RefreshView();
+        // Of the Additional info only the month balance depends on the plot
+        // width.
+        if (additionalInfoPlotWidth_ != MathGrid1->PlotSize().width() &&
+            personsMode_ == texts::PersonsMode::Personal && Shape() == model::ShapeMode::Standard) {
+            BuildAdditionalInfo();
+        }
     } catch (const std::exception& error) {
         showingRefreshError_ = true;
         platform::ShowError(this, error);
@@ -238,20 +230,19 @@ void TMainForm::RefreshAfterResize() {
     }
 }
 
-void TMainForm::FormResize() {
-    if (Panel5->isVisibleTo(this) && Panel7->isVisibleTo(this)) {
-        const int left = static_cast<int>(std::nearbyint(0.5 * width()));
-        Splitter2->setSizes({left, std::max(1, width() - left - Splitter2->handleWidth())});
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == MathGrid1 && created_) {
+        // The chart lays out its plot for the new size here, erasing the
+        // curves, and then draws them again before it paints.
+        MathGrid1->PlotSize();
+        RefreshAfterResize();
     }
-    LayoutTabRow();
-    SplitInfoColumns();
-    UpdateListScrollBars();
-    RefreshAfterResize();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     CollectSettings();
-    const int infoAreaTop = Panel4->mapTo(this, QPoint(0, 0)).y();
+    const int infoAreaTop = infoArea_->mapTo(this, QPoint(0, 0)).y();
     // A failed write is reported; the window closes all the same, so a
     // read-only folder cannot keep the user from quitting.
     Handle([this, infoAreaTop] { storage::SaveSettings(*settingsFile_, settings_, infoAreaTop); });
@@ -261,27 +252,18 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
-        SetCaptionBarColours(isActiveWindow(),
-                             QGuiApplication::applicationState() == Qt::ApplicationActive);
+        SetCaptionBarColours();
     }
 }
 
-void TMainForm::SetCaptionBarColours(bool windowActive, bool applicationActive) {
-    const bool active = windowActive;
-    for (QFrame* bar : {DayCaptionPanel, CommCaptionPanel}) {
-        QPalette palette = bar->palette();
-        palette.setColor(
-            QPalette::Window,
-            platform::ToQColor(active ? platform::clActiveCaption : platform::clInactiveCaption));
-        bar->setPalette(palette);
-    }
-    if (active) {
-        DayLabel->SetFontColor(platform::clCaptionText);
-        CommLabel->SetFontColor(platform::clCaptionText);
-    } else if (!applicationActive) {
-        DayLabel->SetFontColor(platform::clInactiveCaptionText);
-        CommLabel->SetFontColor(platform::clInactiveCaptionText);
-    }
+void TMainForm::SetCaptionBarColours() {
+    infoArea_->SetCaptionBarColours(isActiveWindow(),
+                                    QGuiApplication::applicationState() == Qt::ApplicationActive);
+}
+
+void TMainForm::UpdateTodayLabel() {
+    todayShown_ = platform::Today();
+    componentBar_->ShowToday(todayShown_);
 }
 
 void TMainForm::ScheduleDateWatch() {

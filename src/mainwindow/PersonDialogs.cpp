@@ -6,51 +6,62 @@
 #include "dialogs/AddUnit.h"
 #include "dialogs/ResUnit.h"
 #include "dialogs/TestUnit.h"
+#include "mainwindow/PersonBar.h"
 #include "storage/PersonStore.h"
 
 namespace pelmora::mainwindow {
 
-void TMainForm::AddPersonFlow(TProLabel* label) {
+void TMainForm::WirePersonDialogs() {
+    connect(personBar_, &PersonBar::addPersonRequested, this,
+            [this](int person) { Handle([this, person] { AddPersonFlow(person); }); });
+    connect(personBar_, &PersonBar::editPersonRequested, this,
+            [this](int person) { Handle([this, person] { EditPerson(person); }); });
+    connect(personBar_, &PersonBar::passTestRequested, this,
+            [this](int person) { Handle([this, person] { PassTest(person); }); });
+    connect(personBar_, &PersonBar::testResultsRequested, this,
+            [this](int person) { Handle([this, person] { EditTestResults(person); }); });
+}
+
+void TMainForm::AddPersonFlow(int person) {
     if (!dialogs::ExecAddForm(this, dialogs::AddMode::Add, QString(), *store_)) {
         return;
     }
     store_->ReloadPersons();
     // A new person's section is appended at the end of the file.
-    label->SetCaption(store_->ListPersons().last());
-    popupLabel_ = label;
-    dialogs::ExecTestForm(this, label->Caption(), *store_);
+    personBar_->SetPersonName(person, store_->ListPersons().last());
+    dialogs::ExecTestForm(this, personBar_->PersonName(person), *store_);
     ApplyPersonsMode();
     RefreshMainWindow();
 }
 
-void TMainForm::EditUser1Click() {
-    TProLabel* label = popupLabel_;
-    if (label == nullptr || !ShowsPerson(label)) {
+void TMainForm::EditPerson(int person) {
+    if (!personBar_->ShowsPerson(person)) {
         return;
     }
-    if (!dialogs::ExecAddForm(this, dialogs::AddMode::Edit, label->Caption(), *store_)) {
+    if (!dialogs::ExecAddForm(this, dialogs::AddMode::Edit, personBar_->PersonName(person),
+                              *store_)) {
         return;
     }
     store_->ReloadPersons();
     // An edited person's section is written anew at the end of the file.
-    label->SetCaption(store_->ListPersons().last());
+    personBar_->SetPersonName(person, store_->ListPersons().last());
     RefreshMainWindow();
 }
 
-void TMainForm::Passthetest1Click() {
-    if (popupLabel_ == nullptr || !ShowsPerson(popupLabel_)) {
+void TMainForm::PassTest(int person) {
+    if (!personBar_->ShowsPerson(person)) {
         return;
     }
-    if (dialogs::ExecTestForm(this, popupLabel_->Caption(), *store_)) {
+    if (dialogs::ExecTestForm(this, personBar_->PersonName(person), *store_)) {
         RefreshMainWindow();
     }
 }
 
-void TMainForm::Testresults1Click() {
-    if (popupLabel_ == nullptr || !ShowsPerson(popupLabel_)) {
+void TMainForm::EditTestResults(int person) {
+    if (!personBar_->ShowsPerson(person)) {
         return;
     }
-    if (dialogs::ExecResForm(this, popupLabel_->Caption(), *store_)) {
+    if (dialogs::ExecResForm(this, personBar_->PersonName(person), *store_)) {
         RefreshMainWindow();
     }
 }

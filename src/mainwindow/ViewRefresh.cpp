@@ -1,17 +1,39 @@
-// RefreshView: the seven curves of the screen chart for the current persons,
-// modes and visible curves.
+// The refresh chain: the seven curves, the legend, the captions and the two
+// information texts, built from the window's state.
 #include "mainwindow/MainUnit.h"
 
+#include "mainwindow/InfoArea.h"
+#include "mainwindow/Legend.h"
+#include "mainwindow/NavigationBar.h"
+#include "mainwindow/PersonBar.h"
 #include "mainwindow/ViewBusy.h"
+#include "platform/Clock.h"
+#include "storage/ModelText.h"
+#include "storage/PersonStore.h"
+#include "texts/AdditionalInfoText.h"
+#include "texts/DayInfoText.h"
+#include "texts/PeriodText.h"
+
+#include <QLocale>
 
 namespace pelmora::mainwindow {
+
+using model::ComponentKind;
+using texts::PersonsMode;
+
+void TMainForm::RefreshMainWindow() {
+    MathGrid1->ClearPlot();
+    RefreshView();
+    BuildDayInfo();
+    BuildAdditionalInfo();
+}
 
 void TMainForm::RefreshView() {
     ApplyCurveSettings();
     UpdateLegend();
     UpdateCaption();
     const bool personal = personsMode_ == PersonsMode::Personal;
-    if (!ShowsPerson(User1Label) || (!personal && !ShowsPerson(User2Label))) {
+    if (!personBar_->ShowsPerson(1) || (!personal && !personBar_->ShowsPerson(2))) {
         return;
     }
     // The whole refresh takes well under a millisecond, so it runs in one go
@@ -19,12 +41,12 @@ void TMainForm::RefreshView() {
     // inside it, and the curves are always complete.
     ViewBusy busy(viewIdle_);
     const InfoState state = CurrentInfoState();
-    const model::PersonMonth first = PersonMonthOf(state, *state.first);
+    const model::PersonMonth first = texts::PersonMonthOf(state, *state.first);
     std::optional<model::PersonMonth> second;
     if (!personal) {
-        second.emplace(PersonMonthOf(state, *state.second));
+        second.emplace(texts::PersonMonthOf(state, *state.second));
     }
-    for (model::ComponentKind cycle : model::Cycles) {
+    for (ComponentKind cycle : model::Cycles) {
         cycleTable_[static_cast<std::size_t>(model::CycleIndex(cycle))].offset =
             first.Offset(cycle);
     }
@@ -39,6 +61,117 @@ void TMainForm::RefreshView() {
     PlotScreenCurves(curves_, input);
     MathGrid1->update();
     UpdateDayCaption();
+}
+
+InfoPerson TMainForm::ReadInfoPerson(const QString& name) const {
+    InfoPerson person;
+    person.name = name;
+    person.birth = store_->ReadBirthDate(name, platform::Today());
+    for (ComponentKind cycle : model::Cycles) {
+        person.scores[static_cast<std::size_t>(model::CycleIndex(cycle))] =
+            store_->ReadTestResult(name, cycle);
+    }
+    return person;
+}
+
+bool TMainForm::ShowsFirstPerson() const {
+    return personBar_->ShowsPerson(1);
+}
+
+InfoState TMainForm::CurrentInfoState() const {
+    InfoState state;
+    state.mode = personsMode_;
+    state.shape = Shape();
+    if (personBar_->ShowsPerson(1)) {
+        state.first = ReadInfoPerson(personBar_->PersonName(1));
+    }
+    // The hidden second label of Personal mode is never read.
+    if (personsMode_ == PersonsMode::Compatibility && personBar_->ShowsPerson(2)) {
+        state.second = ReadInfoPerson(personBar_->PersonName(2));
+    }
+    state.periodStart = navigationBar_->PeriodStart();
+    state.column = navigationBar_->Column();
+    for (std::size_t i = 0; i < settings_.componentsInAverage.size(); ++i) {
+        state.average.members[i] = settings_.componentsInAverage[i];
+    }
+    state.average.useTestResults = settings_.useTestResults;
+    state.gradation = settings_.gradationBounds;
+    state.thousandsSeparator = QLocale().groupSeparator().toStdString();
+    state.plotWidth = MathGrid1->PlotSize().width();
+    state.additionalInfoShown = settings_.showAddInfo;
+    return state;
+}
+
+void TMainForm::BuildDayInfo() {
+    infoArea_->ShowDayInfo(texts::BuildDayInfo(CurrentInfoState()));
+}
+
+void TMainForm::BuildAdditionalInfo() {
+    if (!settings_.showAddInfo || !personBar_->ShowsPerson(1)) {
+        return;
+    }
+    const InfoState state = CurrentInfoState();
+    additionalInfoPlotWidth_ = state.plotWidth;
+    infoArea_->ShowAdditionalInfo(texts::BuildAdditionalInfo(state, infoArea_->CurrentTab()));
+}
+
+void TMainForm::UpdateDayCaption() {
+    infoArea_->SetDayCaption(
+        texts::DayInfoCaption(navigationBar_->PeriodStart(), navigationBar_->Column()));
+}
+
+void TMainForm::UpdateCaption() {
+    QString caption = "Pelmora - ";
+    caption += personsMode_ == PersonsMode::Personal ? "Personal biorhythms "
+                                                     : "Biorhythms Compatibility ";
+    caption += Shape() == model::ShapeMode::Standard ? "in Standard mode" : "in Enhanced mode";
+    setWindowTitle(caption);
+}
+
+void TMainForm::UpdateLegend() {
+    std::vector<LegendEntry> entries;
+    const auto name = [](ComponentKind kind) {
+        return storage::TextOf(model::ComponentName(kind));
+    };
+    // "Intellectual (Anna)", or "Intellectual (select the person)" for a
+    // label that shows nobody.
+    const auto personText = [this, &name](ComponentKind kind, int person) {
+        if (!personBar_->ShowsPerson(person)) {
+            return name(kind) + ' ' + storage::NoPersonCaption;
+        }
+        return name(kind) + " (" + personBar_->PersonName(person) + ')';
+    };
+    if (store_->ListPersons().isEmpty()) {
+        // Nothing to name: every entry hidden.
+    } else if (personsMode_ == PersonsMode::Personal) {
+        for (int i = 1; i <= model::ComponentCount; ++i) {
+            const auto kind = static_cast<ComponentKind>(i);
+            entries.push_back({FirstPersonCurve(curves_, kind).Color(), name(kind)});
+        }
+    } else {
+        const ComponentKind k = visibleCurves_.Highest().value_or(ComponentKind::Physical);
+        const bool average = k == ComponentKind::Average;
+        entries.push_back({FirstPersonCurve(curves_, k).Color(), personText(k, 1)});
+        entries.push_back(
+            {curves_[average ? SecondAverageCurve : SecondCycleCurve].Color(), personText(k, 2)});
+    }
+    legend_->ShowEntries(entries);
+}
+
+void TMainForm::ApplyCurveSettings() {
+    for (int ordinal = 1; ordinal <= model::ComponentCount; ++ordinal) {
+        const auto kind = static_cast<ComponentKind>(ordinal);
+        const auto i = static_cast<std::size_t>(ordinal - 1);
+        FirstPersonCurve(curves_, kind).SetColor(settings_.curveColours[i]);
+        FirstPersonCurve(curves_, kind).SetPenWidth(settings_.curveWidths[i]);
+    }
+    curves_[SecondAverageCurve].SetPenWidth(
+        settings_.curveWidths[static_cast<std::size_t>(model::ComponentCount - 1)]);
+}
+
+// Shows, hides and sizes the two information areas from the settings.
+void TMainForm::LayoutInformationAreas() {
+    infoArea_->ShowParts(settings_.showDayInfo, settings_.showAddInfo, width());
 }
 
 } // namespace pelmora::mainwindow

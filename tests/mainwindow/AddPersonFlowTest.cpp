@@ -2,6 +2,7 @@
 // label adds a person, answers the test for that person and shows the curves
 // and the Day information.
 #include "controls/MySpin.h"
+#include "controls/ProCtrls.h"
 #include "dialogs/AddUnit.h"
 #include "dialogs/TestUnit.h"
 #include "mainwindow/MainUnit.h"
@@ -50,9 +51,19 @@ template <typename T> void WhenModal(std::function<void(T*)> act) {
     poll->start(10);
 }
 
+template <typename T> T* Child(TMainForm& window, const char* name) {
+    T* child = window.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+chart::TMathGrid* Grid(TMainForm& window) {
+    return Child<chart::TMathGrid>(window, "MathGrid1");
+}
+
 int CurvePixels(TMainForm& window) {
-    const QImage& plot = window.MathGrid1->PlotBitmap();
-    const QRgb background = platform::ToQColor(window.MathGrid1->Color()).rgb();
+    const QImage& plot = Grid(window)->PlotBitmap();
+    const QRgb background = platform::ToQColor(Grid(window)->Color()).rgb();
     int count = 0;
     for (int y = 0; y < plot.height(); ++y) {
         for (int x = 0; x < plot.width(); ++x) {
@@ -69,9 +80,9 @@ TEST_F(AddPersonFlowTest, ClickingTheEmptyLabelAddsTestsAndShowsThePerson) {
     window.resize(800, 600);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_EQ(window.User1Label->Caption(), "(select the person)");
+    ASSERT_EQ(Child<controls::TProLabel>(window, "User1Label")->Caption(), "(select the person)");
     EXPECT_EQ(CurvePixels(window), 0);
-    EXPECT_TRUE(window.DayMemo->toPlainText().isEmpty());
+    EXPECT_TRUE(Child<QPlainTextEdit>(window, "DayMemo")->toPlainText().isEmpty());
 
     bool edited = false;
     bool tested = false;
@@ -93,22 +104,22 @@ TEST_F(AddPersonFlowTest, ClickingTheEmptyLabelAddsTestsAndShowsThePerson) {
         QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
     });
     ExpectMessage("Test is over", "Physical  \t\t71%");
-    QTest::mouseClick(window.User1Label, Qt::LeftButton);
+    QTest::mouseClick(Child<controls::TProLabel>(window, "User1Label"), Qt::LeftButton);
 
     EXPECT_TRUE(edited);
     EXPECT_TRUE(tested);
-    EXPECT_EQ(window.User1Label->Caption(), "Anna");
+    EXPECT_EQ(Child<controls::TProLabel>(window, "User1Label")->Caption(), "Anna");
     EXPECT_EQ(window.Persons().ListPersons(), QStringList{"Anna"});
     EXPECT_EQ(ReadHomeFile("pelmora.dat"), "[Anna]\r\nBIRTHDAY=05.01.1970\r\nEmotional=71\r\n"
                                            "Physical=71\r\nIntellectual=55\r\nIntuitional=90\r\n");
 
     // Today is 7 September 1999: Anna is 29 years old, and the curves are drawn.
-    const QStringList lines = window.DayMemo->toPlainText().split(u'\n');
+    const QStringList lines = Child<QPlainTextEdit>(window, "DayMemo")->toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[0].startsWith("Age: 29 years")) << lines[0].toStdString();
     EXPECT_TRUE(lines[2].startsWith("  Physical \t")) << lines[2].toStdString();
     EXPECT_TRUE(lines[6].startsWith("  Average \t")) << lines[6].toStdString();
-    EXPECT_GT(CurvePixels(window), window.MathGrid1->PlotBitmap().width());
+    EXPECT_GT(CurvePixels(window), Grid(window)->PlotBitmap().width());
 }
 
 } // namespace

@@ -18,32 +18,33 @@ TEST_F(MainStartTest, FirstStartWithoutFilesShowsTodayAndNobody) {
     TMainForm& w = Open();
     EXPECT_EQ(w.Mode(), PersonsMode::Personal);
     EXPECT_EQ(w.Shape(), model::ShapeMode::Standard);
-    EXPECT_EQ(w.BioModeLabel->Caption(), "Switch to Compatibility mode");
-    EXPECT_EQ(w.SwitchItem->Caption(), "Switch to Enhanced mode");
-    EXPECT_EQ(w.User1Label->Caption(), "(select the person)");
-    EXPECT_EQ(w.User2Label->Caption(), "(select the person)");
-    for (TProLabel* control :
-         {w.PrevYearBtn, w.PrevMonthBtn, w.ExDate, w.NextMonthBtn, w.NextYearBtn}) {
+    EXPECT_EQ(Label("BioModeLabel")->Caption(), "Switch to Compatibility mode");
+    EXPECT_EQ(Label("SwitchItem")->Caption(), "Switch to Enhanced mode");
+    EXPECT_EQ(Label("User1Label")->Caption(), "(select the person)");
+    EXPECT_EQ(Label("User2Label")->Caption(), "(select the person)");
+    for (controls::TProLabel* control :
+         {Label("PrevYearBtn"), Label("PrevMonthBtn"), Label("ExDate"), Label("NextMonthBtn"),
+          Label("NextYearBtn")}) {
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     }
-    for (TProLabel* item : w.ComponentItems) {
-        EXPECT_FALSE(item->isEnabled());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(ComponentItem(i)->isEnabled());
     }
-    EXPECT_EQ(w.ExDate->Caption(), "September 1999");
-    EXPECT_EQ(w.MathGrid1->Column(), 7);
-    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Tuesday, September 07, 1999");
-    EXPECT_EQ(w.Today->Caption(), "Today is Tuesday, September 07, 1999");
+    EXPECT_EQ(Label("ExDate")->Caption(), "September 1999");
+    EXPECT_EQ(Grid()->Column(), 7);
+    EXPECT_EQ(Label("DayLabel")->Caption(), "Day info - Tuesday, September 07, 1999");
+    EXPECT_EQ(Label("Today")->Caption(), "Today is Tuesday, September 07, 1999");
     EXPECT_EQ(w.windowTitle(), "Pelmora - Personal biorhythms in Standard mode");
     EXPECT_EQ(CurvePixels(), 0);
-    EXPECT_TRUE(w.DayMemo->toPlainText().isEmpty());
+    EXPECT_TRUE(Memo("DayMemo")->toPlainText().isEmpty());
     EXPECT_TRUE(w.ViewIdle());
     // Both information areas side by side, the line between them shown.
-    EXPECT_TRUE(w.Panel5->isVisible());
-    EXPECT_TRUE(w.Panel7->isVisible());
-    EXPECT_NEAR(w.Panel5->width(), 400, w.Splitter2->handleWidth());
+    EXPECT_TRUE(Panel("Panel5")->isVisible());
+    EXPECT_TRUE(Panel("Panel7")->isVisible());
+    EXPECT_NEAR(Panel("Panel5")->width(), 400, Find<QSplitter>("Splitter2")->handleWidth());
     // An empty person file: the legend stays hidden.
-    for (TProLabel* name : w.LegendNames) {
-        EXPECT_EQ(name->FontColor(), platform::clBtnFace);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(LegendName(i)->FontColor(), platform::clBtnFace);
     }
     EXPECT_EQ(w.minimumSize(), QSize(640, 480));
 }
@@ -70,10 +71,10 @@ TEST_F(MainStartTest, StoredPersonsAndModesFollowTheNameListRules) {
         SCOPED_TRACE(c.settings);
         WriteFiles(TwoPersons, c.settings);
         TMainForm& w = Open();
-        EXPECT_EQ(w.User1Label->Caption(), c.user1);
-        EXPECT_EQ(w.User2Label->Caption(), c.user2);
+        EXPECT_EQ(Label("User1Label")->Caption(), c.user1);
+        EXPECT_EQ(Label("User2Label")->Caption(), c.user2);
         EXPECT_EQ(w.Mode(), c.mode);
-        EXPECT_TRUE(w.NextMonthBtn->isEnabled());
+        EXPECT_TRUE(Label("NextMonthBtn")->isEnabled());
         window.reset();
     }
 }
@@ -82,8 +83,8 @@ TEST_F(MainStartTest, EnhancedShapeStoredAsFiveIsWrittenBackAsOne) {
     WriteFiles(TwoPersons, "[MODES]\r\nSWITCH MODE=5\r\n[Persons]\r\nPerson1=Anna\r\n");
     TMainForm& w = Open();
     EXPECT_EQ(w.Shape(), model::ShapeMode::Enhanced);
-    EXPECT_EQ(w.SwitchItem->Caption(), "Switch to Standard mode");
-    EXPECT_EQ(w.MathGrid1->Mode(), chart::TMathGridMode::smAdvanced);
+    EXPECT_EQ(Label("SwitchItem")->Caption(), "Switch to Standard mode");
+    EXPECT_EQ(Grid()->Mode(), chart::TMathGridMode::smAdvanced);
     w.close();
     const QByteArray ini = ReadHomeFile("pelmora.ini");
     EXPECT_TRUE(ini.contains("SWITCH MODE=1\r\n")) << ini.toStdString();
@@ -106,53 +107,55 @@ TEST_F(MainStartTest, RestoreDefaultsAsksFirstAndRebuildsWithoutWriting) {
                "[Persons]\r\nPerson1=Anna\r\n[Colors]\r\nPhysical=clLime\r\n"
                "[INFORMATION]\r\nDay=0\r\nPrintDayInfo=0\r\n[Thickness]\r\nAverage=3\r\n");
     TMainForm& w = Open();
-    EXPECT_FALSE(w.Panel5->isVisible());
+    EXPECT_FALSE(Panel("Panel5")->isVisible());
     EXPECT_GT(ColourPixels(platform::clLime), 0);
 
     ExpectMessage("Pelmora", "Are you sure to restore all options to default?",
                   QMessageBox::Cancel);
-    w.RestoreDefaultsAction->trigger();
+    MenuEntry("OptionsMenu", "Restore default settings")->trigger();
     EXPECT_EQ(w.Settings().curveColours[0], platform::clLime);
     ASSERT_FALSE(shownMessages.empty());
     EXPECT_EQ(shownMessages.back().defaultButton, QMessageBox::Cancel);
 
     const QByteArray before = ReadHomeFile("pelmora.ini");
     ExpectMessage("Pelmora", "Are you sure to restore all options to default?", QMessageBox::Ok);
-    w.RestoreDefaultsAction->trigger();
+    MenuEntry("OptionsMenu", "Restore default settings")->trigger();
     EXPECT_EQ(ReadHomeFile("pelmora.ini"), before);
     EXPECT_EQ(ColourPixels(platform::clLime), 0);
     EXPECT_GT(ColourPixels(platform::clRed), 0);
     EXPECT_EQ(w.Curves()[SecondAverageCurve].PenWidth(), 1);
-    EXPECT_TRUE(w.Panel5->isVisible());
-    EXPECT_TRUE(w.Panel7->isVisible());
-    EXPECT_EQ(w.User1Label->Caption(), "Anna");
-    EXPECT_FALSE(w.DayMemo->toPlainText().isEmpty());
+    EXPECT_TRUE(Panel("Panel5")->isVisible());
+    EXPECT_TRUE(Panel("Panel7")->isVisible());
+    EXPECT_EQ(Label("User1Label")->Caption(), "Anna");
+    EXPECT_FALSE(Memo("DayMemo")->toPlainText().isEmpty());
     w.close();
     EXPECT_TRUE(ReadHomeFile("pelmora.ini").contains("PrintDayInfo=1\r\n"));
 }
 
 TEST_F(MainStartTest, TopBarMenusOpenBelowTheirLabelsInThePlainLook) {
     TMainForm& w = Open();
-    auto* print = new QAction("Print ...", &w);
-    w.BioMenu->insertAction(w.ExitAction, print);
-    w.AddPersonAction(print);
-    pelmora::testing::SendEnter(w.BioItem);
-    ASSERT_TRUE(w.BioItem->FontUnderline());
-    Click(w.BioItem);
-    EXPECT_TRUE(w.BioMenu->isVisible());
-    EXPECT_FALSE(w.BioItem->FontUnderline());
-    EXPECT_EQ(w.BioItem->FontColor(), platform::clBlack);
-    EXPECT_EQ(w.BioMenu->pos(), w.BioItem->mapToGlobal(QPoint(0, w.BioItem->height())));
+    QAction* print = MenuEntry("BioMenu", "Print ...");
+    pelmora::testing::SendEnter(Label("BioItem"));
+    ASSERT_TRUE(Label("BioItem")->FontUnderline());
+    Click(Label("BioItem"));
+    EXPECT_TRUE(Menu("BioMenu")->isVisible());
+    EXPECT_FALSE(Label("BioItem")->FontUnderline());
+    EXPECT_EQ(Label("BioItem")->FontColor(), platform::clBlack);
+    EXPECT_EQ(Menu("BioMenu")->pos(),
+              Label("BioItem")->mapToGlobal(QPoint(0, Label("BioItem")->height())));
     // No person shown: the output entries are disabled, "Exit" is not.
     EXPECT_FALSE(print->isEnabled());
-    EXPECT_TRUE(w.ExitAction->isEnabled());
-    w.BioMenu->hide();
+    EXPECT_FALSE(MenuEntry("BioMenu", "Save as picture ...")->isEnabled());
+    EXPECT_FALSE(MenuEntry("BioMenu", "Copy to clipboard")->isEnabled());
+    EXPECT_TRUE(MenuEntry("BioMenu", "Persons ...")->isEnabled());
+    EXPECT_TRUE(MenuEntry("BioMenu", "Exit")->isEnabled());
+    Menu("BioMenu")->hide();
 
-    QTest::mouseClick(w.MathGrid1, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
-    EXPECT_TRUE(w.OptionsMenu->isVisible());
-    w.OptionsMenu->hide();
+    QTest::mouseClick(Grid(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_TRUE(Menu("OptionsMenu")->isVisible());
+    Menu("OptionsMenu")->hide();
 
-    w.ExitAction->trigger();
+    MenuEntry("BioMenu", "Exit")->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(ReadHomeFile("pelmora.ini").contains("[Persons]"));
 }

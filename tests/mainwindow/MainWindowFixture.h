@@ -1,13 +1,17 @@
 #pragma once
 
+#include "controls/ProCtrls.h"
 #include "mainwindow/MainUnit.h"
 #include "platform/Colors.h"
 #include "support/GuiFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -38,13 +42,58 @@ protected:
         return *window;
     }
 
+    // The window's parts, found by name as a user finds them by sight.
+    template <typename T> T* Find(const QString& name) const {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    controls::TProLabel* Label(const QString& name) const {
+        return Find<controls::TProLabel>(name);
+    }
+    QPlainTextEdit* Memo(const QString& name) const { return Find<QPlainTextEdit>(name); }
+    QMenu* Menu(const QString& name) const { return Find<QMenu>(name); }
+    QWidget* Panel(const QString& name) const { return Find<QWidget>(name); }
+    chart::TMathGrid* Grid() const { return Find<chart::TMathGrid>("MathGrid1"); }
+    // Component bar items and tabs of the day lists by index 0 .. 4
+    // (Physical .. Average); legend captions 0 .. 4, left to right.
+    controls::TProLabel* ComponentItem(int i) const {
+        static const char* const names[] = {"EmItem", "PhItem", "InteItem", "IntuItem", "AveItem"};
+        return Label(names[i]);
+    }
+    controls::TProLabel* Tab(int i) const {
+        static const char* const names[] = {"ProLabel2", "ProLabel3", "ProLabel4", "ProLabel6",
+                                            "ProLabel5"};
+        return Label(names[i]);
+    }
+    controls::TProLabel* LegendName(int i) const { return Label(QString("lc%1").arg(i + 1)); }
+    // The tab shown in black, 1 .. 5.
+    int CurrentTab() const {
+        for (int i = 0; i < 5; ++i) {
+            if (Tab(i)->FontColor() == platform::clBlack) {
+                return i + 1;
+            }
+        }
+        return 0;
+    }
+    // The entry of a menu with this text.
+    QAction* MenuEntry(const QString& menu, const QString& text) const {
+        for (QAction* action : Menu(menu)->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return nullptr;
+    }
+
     static void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(widget, button, Qt::NoModifier, widget->rect().center());
     }
 
     // Moves the mouse into day column `day` of the chart and clicks there.
     void ClickDay(int day) {
-        chart::TMathGrid* grid = window->MathGrid1;
+        chart::TMathGrid* grid = Grid();
         const int cw = grid->PlotSize().width() / 31;
         const QPoint at(grid->PlotTopLeft().x() + (day - 1) * cw + cw / 2,
                         grid->PlotTopLeft().y() + 5);
@@ -54,7 +103,7 @@ protected:
 
     // Pixels of a colour in the columns [x0, x1) of the chart's plot.
     int ColourPixels(platform::TColor colour, int x0 = 0, int x1 = -1) {
-        const QImage& plot = window->MathGrid1->PlotBitmap();
+        const QImage& plot = Grid()->PlotBitmap();
         const QRgb wanted = platform::ToQColor(colour).rgb();
         int count = 0;
         for (int x = std::max(0, x0); x < (x1 < 0 ? plot.width() : std::min(x1, plot.width()));
@@ -68,8 +117,8 @@ protected:
 
     // Every pixel that is not background.
     int CurvePixels() {
-        const QImage& plot = window->MathGrid1->PlotBitmap();
-        const QRgb background = platform::ToQColor(window->MathGrid1->Color()).rgb();
+        const QImage& plot = Grid()->PlotBitmap();
+        const QRgb background = platform::ToQColor(Grid()->Color()).rgb();
         int count = 0;
         for (int y = 0; y < plot.height(); ++y) {
             for (int x = 0; x < plot.width(); ++x) {

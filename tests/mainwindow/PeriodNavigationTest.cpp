@@ -20,36 +20,36 @@ TEST_F(PeriodNavigationTest, ButtonsMoveTheMonthAndKeepTheDayWithinIt) {
     SetToday(sys_days{year{1999} / December / 31});
     WriteFiles(TwoPersons, PersonAnna);
     TMainForm& w = Open();
-    ASSERT_EQ(w.MathGrid1->Column(), 31);
-    Click(w.NextMonthBtn);
-    EXPECT_EQ(w.ExDate->Caption(), "January 2000");
-    EXPECT_EQ(w.PrevMonthBtn->toolTip(), "December");
-    EXPECT_EQ(w.NextYearBtn->toolTip(), "2001");
-    Click(w.NextMonthBtn);
+    ASSERT_EQ(Grid()->Column(), 31);
+    Click(Label("NextMonthBtn"));
+    EXPECT_EQ(Label("ExDate")->Caption(), "January 2000");
+    EXPECT_EQ(Label("PrevMonthBtn")->toolTip(), "December");
+    EXPECT_EQ(Label("NextYearBtn")->toolTip(), "2001");
+    Click(Label("NextMonthBtn"));
     // 31 January -> February 2000 (a leap year): day 29.
-    EXPECT_EQ(w.ExDate->Caption(), "February 2000");
-    EXPECT_EQ(w.MathGrid1->Column(), 29);
-    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Tuesday, February 29, 2000");
-    Click(w.NextYearBtn);
-    EXPECT_EQ(w.ExDate->Caption(), "February 2001");
-    EXPECT_EQ(w.MathGrid1->Column(), 28);
-    Click(w.PrevYearBtn);
-    Click(w.PrevMonthBtn);
-    Click(w.PrevMonthBtn);
-    EXPECT_EQ(w.ExDate->Caption(), "December 1999");
-    EXPECT_EQ(w.PeriodStart(), sys_days{year{1999} / December / 1});
+    EXPECT_EQ(Label("ExDate")->Caption(), "February 2000");
+    EXPECT_EQ(Grid()->Column(), 29);
+    EXPECT_EQ(Label("DayLabel")->Caption(), "Day info - Tuesday, February 29, 2000");
+    Click(Label("NextYearBtn"));
+    EXPECT_EQ(Label("ExDate")->Caption(), "February 2001");
+    EXPECT_EQ(Grid()->Column(), 28);
+    Click(Label("PrevYearBtn"));
+    Click(Label("PrevMonthBtn"));
+    Click(Label("PrevMonthBtn"));
+    EXPECT_EQ(Label("ExDate")->Caption(), "December 1999");
+    EXPECT_EQ(w.CurrentInfoState().periodStart, sys_days{year{1999} / December / 1});
     EXPECT_GT(CurvePixels(), 0);
     EXPECT_TRUE(w.ViewIdle());
-    EXPECT_TRUE(w.DayMemo->toPlainText().startsWith("Age: 29 years"));
+    EXPECT_TRUE(Memo("DayMemo")->toPlainText().startsWith("Age: 29 years"));
 }
 
 TEST_F(PeriodNavigationTest, Day31ThenNextMonthSelectsThe30th) {
     SetToday(sys_days{year{1999} / August / 31});
     WriteFiles(TwoPersons, PersonAnna);
-    TMainForm& w = Open();
-    Click(w.NextMonthBtn);
-    EXPECT_EQ(w.MathGrid1->Column(), 30);
-    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Thursday, September 30, 1999");
+    Open();
+    Click(Label("NextMonthBtn"));
+    EXPECT_EQ(Grid()->Column(), 30);
+    EXPECT_EQ(Label("DayLabel")->Caption(), "Day info - Thursday, September 30, 1999");
 }
 
 TEST_F(PeriodNavigationTest, TheCalendarEndsAtTheYears1And9999) {
@@ -57,8 +57,8 @@ TEST_F(PeriodNavigationTest, TheCalendarEndsAtTheYears1And9999) {
     WriteFiles(TwoPersons, PersonAnna);
     TMainForm& w = Open();
     const int beeps = platform::BeepCount();
-    Click(w.NextYearBtn);
-    EXPECT_EQ(w.ExDate->Caption(), "June 9999");
+    Click(Label("NextYearBtn"));
+    EXPECT_EQ(Label("ExDate")->Caption(), "June 9999");
     EXPECT_EQ(platform::BeepCount(), beeps + 1);
     EXPECT_TRUE(w.ViewIdle());
 }
@@ -67,21 +67,21 @@ TEST_F(PeriodNavigationTest, MouseAndArrowKeysSelectDaysWithinTheMonth) {
     WriteFiles(TwoPersons, PersonAnna);
     TMainForm& w = Open();
     ClickDay(31); // September has 30 days: its last column is the 1st of October
-    EXPECT_EQ(w.MathGrid1->Column(), 30);
-    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Thursday, September 30, 1999");
-    const QString day30 = w.DayMemo->toPlainText();
+    EXPECT_EQ(Grid()->Column(), 30);
+    EXPECT_EQ(Label("DayLabel")->Caption(), "Day info - Thursday, September 30, 1999");
+    const QString day30 = Memo("DayMemo")->toPlainText();
     QTest::keyClick(&w, Qt::Key_Right);
-    EXPECT_EQ(w.MathGrid1->Column(), 30);
+    EXPECT_EQ(Grid()->Column(), 30);
     QTest::keyClick(&w, Qt::Key_Left);
-    EXPECT_EQ(w.MathGrid1->Column(), 29);
-    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Wednesday, September 29, 1999");
-    EXPECT_NE(w.DayMemo->toPlainText(), day30);
+    EXPECT_EQ(Grid()->Column(), 29);
+    EXPECT_EQ(Label("DayLabel")->Caption(), "Day info - Wednesday, September 29, 1999");
+    EXPECT_NE(Memo("DayMemo")->toPlainText(), day30);
     ClickDay(1);
-    EXPECT_EQ(w.MathGrid1->Column(), 1);
+    EXPECT_EQ(Grid()->Column(), 1);
     QTest::keyClick(&w, Qt::Key_Left);
-    EXPECT_EQ(w.MathGrid1->Column(), 1);
+    EXPECT_EQ(Grid()->Column(), 1);
     ClickDay(5);
-    EXPECT_EQ(w.DayLabel->Caption(), "Day info - Sunday, September 05, 1999");
+    EXPECT_EQ(Label("DayLabel")->Caption(), "Day info - Sunday, September 05, 1999");
 }
 
 TEST_F(PeriodNavigationTest, PeriodDialogEndsWithOkOnlyForAnotherMonth) {
@@ -121,21 +121,21 @@ TEST_F(PeriodNavigationTest, PeriodDialogEndsWithOkOnlyForAnotherMonth) {
 
 TEST_F(PeriodNavigationTest, PeriodDialogFromTheMonthTextShowsTheChosenMonth) {
     WriteFiles(TwoPersons, PersonAnna);
-    TMainForm& w = Open();
+    Open();
     WhenModal<TDateForm>([](TDateForm* form) {
         form->ComboBox1->setCurrentIndex(1);
         form->SpinEdit1->setText("2004");
         form->SelPerClick();
     });
-    Click(w.ExDate);
-    EXPECT_EQ(w.ExDate->Caption(), "February 2004");
-    EXPECT_EQ(w.MathGrid1->Period(), "01.02.2004");
-    EXPECT_EQ(w.MathGrid1->Column(), 7);
-    EXPECT_EQ(w.CommLabel->Caption(), "Additional info - February 2004");
+    Click(Label("ExDate"));
+    EXPECT_EQ(Label("ExDate")->Caption(), "February 2004");
+    EXPECT_EQ(Grid()->Period(), "01.02.2004");
+    EXPECT_EQ(Grid()->Column(), 7);
+    EXPECT_EQ(Label("CommLabel")->Caption(), "Additional info - February 2004");
 
     WhenModal<TDateForm>([](TDateForm* form) { form->SelPerClick(); });
-    Click(w.ExDate);
-    EXPECT_EQ(w.ExDate->Caption(), "February 2004");
+    Click(Label("ExDate"));
+    EXPECT_EQ(Label("ExDate")->Caption(), "February 2004");
 }
 
 } // namespace

@@ -25,26 +25,29 @@ TEST_F(PersonSelectionTest, ModeSwitchClearsDuplicatesAndKeepsTheHiddenSecondPer
     // The second label names the first label's person.
     WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\nPerson2=Anna\r\n");
     TMainForm& w = Open();
-    Click(w.BioModeLabel);
+    Click(Label("BioModeLabel"));
     EXPECT_EQ(w.Mode(), PersonsMode::Compatibility);
-    EXPECT_EQ(w.BioModeLabel->Caption(), "Switch to Personal mode");
-    EXPECT_EQ(w.User2Label->Caption(), "(select the person)");
-    EXPECT_EQ(w.User2Label->FontColor(), platform::clPurple);
-    EXPECT_EQ(w.AndLabel->FontColor(), platform::clBlack);
+    EXPECT_EQ(Label("BioModeLabel")->Caption(), "Switch to Personal mode");
+    EXPECT_EQ(Label("User2Label")->Caption(), "(select the person)");
+    EXPECT_EQ(Label("User2Label")->FontColor(), platform::clPurple);
+    EXPECT_EQ(Label("AndLabel")->FontColor(), platform::clBlack);
     EXPECT_EQ(w.windowTitle(), "Pelmora - Biorhythms Compatibility in Standard mode");
 
-    w.SetPersonCaption(2, "Bob");
-    Click(w.BioModeLabel);
+    Click(Label("User2Label"));
+    EXPECT_EQ(MenuEntries(Menu("UsersMenu")), QStringList{"Bob"});
+    Menu("UsersMenu")->actions().first()->trigger();
+    Menu("UsersMenu")->hide();
+    Click(Label("BioModeLabel"));
     // Personal mode hides the second label in the bar's colour, name kept.
     EXPECT_EQ(w.Mode(), PersonsMode::Personal);
-    EXPECT_EQ(w.User2Label->Caption(), "Bob");
-    EXPECT_EQ(w.User2Label->FontColor(), platform::clBtnFace);
-    EXPECT_TRUE(w.User2Label->toolTip().isEmpty());
-    Click(w.BioModeLabel);
-    EXPECT_EQ(w.User2Label->Caption(), "Bob");
-    EXPECT_EQ(w.User2Label->FontColor(), platform::clPurple);
+    EXPECT_EQ(Label("User2Label")->Caption(), "Bob");
+    EXPECT_EQ(Label("User2Label")->FontColor(), platform::clBtnFace);
+    EXPECT_TRUE(Label("User2Label")->toolTip().isEmpty());
+    Click(Label("BioModeLabel"));
+    EXPECT_EQ(Label("User2Label")->Caption(), "Bob");
+    EXPECT_EQ(Label("User2Label")->FontColor(), platform::clPurple);
 
-    Click(w.SwitchItem);
+    Click(Label("SwitchItem"));
     EXPECT_EQ(w.Shape(), model::ShapeMode::Enhanced);
     EXPECT_EQ(w.windowTitle(), "Pelmora - Biorhythms Compatibility in Enhanced mode");
     EXPECT_TRUE(w.ViewIdle());
@@ -53,55 +56,54 @@ TEST_F(PersonSelectionTest, ModeSwitchClearsDuplicatesAndKeepsTheHiddenSecondPer
 TEST_F(PersonSelectionTest, PersonsMenuNeverOffersShownPersons) {
     WriteFiles(ThreePersons, "[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=Anna\r\n"
                              "Person2=Bob\r\n");
-    TMainForm& w = Open();
-    Click(w.User2Label);
-    EXPECT_EQ(w.UsersMenuLabel(), w.User2Label);
-    EXPECT_EQ(MenuEntries(w.UsersMenu), QStringList{"Carl"});
-    w.UsersMenu->actions().first()->trigger();
-    w.UsersMenu->hide();
-    EXPECT_EQ(w.User2Label->Caption(), "Carl");
-    EXPECT_EQ(w.LegendNames[1]->Caption(), "Physical (Carl)");
+    Open();
+    Click(Label("User2Label"));
+    EXPECT_EQ(MenuEntries(Menu("UsersMenu")), QStringList{"Carl"});
+    Menu("UsersMenu")->actions().first()->trigger();
+    Menu("UsersMenu")->hide();
+    EXPECT_EQ(Label("User2Label")->Caption(), "Carl");
+    EXPECT_EQ(LegendName(1)->Caption(), "Physical (Carl)");
 
     // In Personal mode the hidden second label's person is offered again.
-    Click(w.BioModeLabel);
-    Click(w.User1Label);
-    EXPECT_EQ(MenuEntries(w.UsersMenu), (QStringList{"Bob", "Carl"}));
-    w.UsersMenu->hide();
+    Click(Label("BioModeLabel"));
+    Click(Label("User1Label"));
+    EXPECT_EQ(MenuEntries(Menu("UsersMenu")), (QStringList{"Bob", "Carl"}));
+    Menu("UsersMenu")->hide();
 }
 
 TEST_F(PersonSelectionTest, AnOnlyPersonShownOpensTheEditorInsteadOfAnEmptyMenu) {
     WriteFiles("[Anna]\r\nBIRTHDAY=05.01.1970\r\n", "[Persons]\r\nPerson1=Anna\r\n");
-    TMainForm& w = Open();
+    Open();
     bool opened = false;
     WhenModal<dialogs::TAddForm>([&](dialogs::TAddForm* form) {
         opened = true;
         EXPECT_EQ(form->windowTitle(), "Add person");
         form->reject();
     });
-    Click(w.User1Label);
+    Click(Label("User1Label"));
     EXPECT_TRUE(opened);
-    EXPECT_EQ(w.User1Label->Caption(), "Anna");
-    EXPECT_FALSE(w.UsersMenu->isVisible());
+    EXPECT_EQ(Label("User1Label")->Caption(), "Anna");
+    EXPECT_FALSE(Menu("UsersMenu")->isVisible());
 }
 
 TEST_F(PersonSelectionTest, PersonNamesStayPlainTextAndHintsGiveTheBirthDate) {
     WriteFiles("[<b>x</b> & y]\r\nBIRTHDAY=07.09.1999\r\n[Bob]\r\nBIRTHDAY=03.03.1985\r\n",
                "[Persons]\r\nPerson1=Bob\r\n");
-    TMainForm& w = Open();
-    Click(w.User1Label);
-    ASSERT_EQ(w.UsersMenu->actions().size(), 1);
+    Open();
+    Click(Label("User1Label"));
+    ASSERT_EQ(Menu("UsersMenu")->actions().size(), 1);
     // "&&" shows one "&" in a menu entry.
-    EXPECT_EQ(w.UsersMenu->actions().first()->text(), "<b>x</b> && y");
-    w.UsersMenu->actions().first()->trigger();
-    w.UsersMenu->hide();
-    EXPECT_EQ(w.User1Label->Caption(), "<b>x</b> & y");
-    EXPECT_EQ(w.User1Label->textFormat(), Qt::PlainText);
-    pelmora::testing::SendEnter(w.User1Label);
-    EXPECT_EQ(w.User1Label->toolTip(), "born on Tuesday, September 07, 1999");
-    EXPECT_TRUE(w.User1Label->FontUnderline());
-    pelmora::testing::SendLeave(w.User1Label);
-    EXPECT_EQ(w.User1Label->FontColor(), platform::clPurple);
-    EXPECT_TRUE(w.DayMemo->toPlainText().startsWith("Age: 0 years 0 months 0 days"));
+    EXPECT_EQ(Menu("UsersMenu")->actions().first()->text(), "<b>x</b> && y");
+    Menu("UsersMenu")->actions().first()->trigger();
+    Menu("UsersMenu")->hide();
+    EXPECT_EQ(Label("User1Label")->Caption(), "<b>x</b> & y");
+    EXPECT_EQ(Label("User1Label")->textFormat(), Qt::PlainText);
+    pelmora::testing::SendEnter(Label("User1Label"));
+    EXPECT_EQ(Label("User1Label")->toolTip(), "born on Tuesday, September 07, 1999");
+    EXPECT_TRUE(Label("User1Label")->FontUnderline());
+    pelmora::testing::SendLeave(Label("User1Label"));
+    EXPECT_EQ(Label("User1Label")->FontColor(), platform::clPurple);
+    EXPECT_TRUE(Memo("DayMemo")->toPlainText().startsWith("Age: 0 years 0 months 0 days"));
 }
 
 TEST_F(PersonSelectionTest, StoredPersonalItemsDecideTheCurvesOnEnteringPersonalMode) {
@@ -109,7 +111,7 @@ TEST_F(PersonSelectionTest, StoredPersonalItemsDecideTheCurvesOnEnteringPersonal
                            "Person2=Bob\r\n[PersModeItems]\r\nPhysical=0\r\nEmotional=1\r\n"
                            "Intellectual=0\r\nIntuitional=1\r\nAverage=0\r\n");
     TMainForm& w = Open();
-    Click(w.BioModeLabel);
+    Click(Label("BioModeLabel"));
     ComponentSet expected;
     expected.Insert(model::ComponentKind::Emotional);
     expected.Insert(model::ComponentKind::Intuitional);
@@ -118,8 +120,8 @@ TEST_F(PersonSelectionTest, StoredPersonalItemsDecideTheCurvesOnEnteringPersonal
     EXPECT_GT(ColourPixels(platform::clGreen), 0);
     EXPECT_EQ(ColourPixels(platform::clRed), 0);
     EXPECT_EQ(ColourPixels(platform::clYellow), 0);
-    EXPECT_EQ(w.ComponentItems[1]->FontColor(), platform::clBlack);
-    EXPECT_EQ(w.ComponentItems[0]->FontColor(), platform::clGray);
+    EXPECT_EQ(ComponentItem(1)->FontColor(), platform::clBlack);
+    EXPECT_EQ(ComponentItem(0)->FontColor(), platform::clGray);
 }
 
 } // namespace

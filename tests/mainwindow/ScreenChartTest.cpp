@@ -28,7 +28,7 @@ protected:
     // Pixels of a colour inside the days first..last (1-based), leaving out
     // the two pixel columns at either edge where segments join.
     int DayPixels(platform::TColor colour, int first, int last) {
-        const int cw = window->MathGrid1->PlotSize().width() / 31;
+        const int cw = Grid()->PlotSize().width() / 31;
         return ColourPixels(colour, (first - 1) * cw + 2, last * cw - 2);
     }
 };
@@ -45,7 +45,7 @@ TEST_F(ScreenChartTest, OnlyVisibleCurvesGetPointsAndTheAverageUsesHiddenMembers
         EXPECT_EQ(ColourPixels(hidden), 0) << std::hex << hidden;
     }
     // One point per pixel column: the Average curve covers every column.
-    const QImage& plot = w.MathGrid1->PlotBitmap();
+    const QImage& plot = Grid()->PlotBitmap();
     const QRgb yellow = platform::ToQColor(platform::clYellow).rgb();
     for (int x = 0; x < plot.width(); ++x) {
         bool found = false;
@@ -55,9 +55,9 @@ TEST_F(ScreenChartTest, OnlyVisibleCurvesGetPointsAndTheAverageUsesHiddenMembers
         ASSERT_TRUE(found) << "column " << x;
     }
     // The legend lists all five names whatever is drawn.
-    EXPECT_EQ(w.LegendNames[0]->Caption(), "Physical");
-    EXPECT_EQ(w.LegendNames[4]->Caption(), "Average");
-    EXPECT_EQ(w.LegendNames[0]->FontColor(), platform::clRed);
+    EXPECT_EQ(LegendName(0)->Caption(), "Physical");
+    EXPECT_EQ(LegendName(4)->Caption(), "Average");
+    EXPECT_EQ(LegendName(0)->FontColor(), platform::clRed);
     // The first person's offsets are kept in the cycle table.
     EXPECT_EQ(w.Cycles()[0].period, 23);
 }
@@ -102,38 +102,38 @@ TEST_F(ScreenChartTest, SecondCurveTakesTheSelectedCycleWidthAndTheLegendNamesBo
     WriteFiles(Twins, Pair("Olga", "Intellectual", 0) + "[Thickness]\r\nIntellectual=3\r\n");
     TMainForm& w = Open();
     EXPECT_EQ(w.Curves()[SecondCycleCurve].PenWidth(), 3);
-    EXPECT_EQ(w.LegendNames[0]->Caption(), "Intellectual (Anna)");
-    EXPECT_EQ(w.LegendNames[1]->Caption(), "Intellectual (Olga)");
-    EXPECT_EQ(w.LegendNames[0]->FontColor(), platform::clMaroon);
-    EXPECT_EQ(w.LegendNames[1]->FontColor(), platform::clPurple);
-    EXPECT_EQ(w.LegendNames[2]->FontColor(), platform::clBtnFace);
+    EXPECT_EQ(LegendName(0)->Caption(), "Intellectual (Anna)");
+    EXPECT_EQ(LegendName(1)->Caption(), "Intellectual (Olga)");
+    EXPECT_EQ(LegendName(0)->FontColor(), platform::clMaroon);
+    EXPECT_EQ(LegendName(1)->FontColor(), platform::clPurple);
+    EXPECT_EQ(LegendName(2)->FontColor(), platform::clBtnFace);
 }
 
 TEST_F(ScreenChartTest, ComponentBarTogglesInPersonalAndMovesInCompatibilityMode) {
     WriteFiles(Twins, Pair("Olga", "Physical", 0));
     TMainForm& w = Open();
     // The item that is on: nothing happens.
-    Click(w.ComponentItems[0]);
+    Click(ComponentItem(0));
     EXPECT_TRUE(w.VisibleCurves().Has(ComponentKind::Physical));
-    Click(w.ComponentItems[2]);
+    Click(ComponentItem(2));
     EXPECT_TRUE(w.VisibleCurves().Has(ComponentKind::Intellectual));
     EXPECT_FALSE(w.VisibleCurves().Has(ComponentKind::Physical));
     EXPECT_EQ(w.Settings().dualActiveItem, "Intellectual");
-    EXPECT_EQ(w.ComponentItems[0]->FontColor(), platform::clGray);
+    EXPECT_EQ(ComponentItem(0)->FontColor(), platform::clGray);
     EXPECT_EQ(ColourPixels(platform::clRed), 0);
     EXPECT_GT(ColourPixels(platform::clMaroon), 0);
 
-    Click(w.BioModeLabel); // Personal mode: every curve on by default
-    for (TProLabel* item : w.ComponentItems) {
-        Click(item);
+    Click(Label("BioModeLabel")); // Personal mode: every curve on by default
+    for (int i = 0; i < 5; ++i) {
+        Click(ComponentItem(i));
     }
     EXPECT_TRUE(w.VisibleCurves().Empty());
     EXPECT_EQ(CurvePixels(), 0);
     // The legend still lists all five names.
-    EXPECT_EQ(w.LegendNames[3]->FontColor(), platform::clGreen);
-    pelmora::testing::SendEnter(w.ComponentItems[1]);
-    EXPECT_TRUE(w.ComponentItems[1]->FontUnderline());
-    EXPECT_EQ(w.ComponentItems[1]->FontColor(), platform::clGray);
+    EXPECT_EQ(LegendName(3)->FontColor(), platform::clGreen);
+    pelmora::testing::SendEnter(ComponentItem(1));
+    EXPECT_TRUE(ComponentItem(1)->FontUnderline());
+    EXPECT_EQ(ComponentItem(1)->FontColor(), platform::clGray);
     w.close();
     const QByteArray ini = ReadHomeFile("pelmora.ini");
     for (const char* key : {"Physical", "Emotional", "Intellectual", "Intuitional", "Average"}) {
@@ -152,10 +152,10 @@ TEST_F(ScreenChartTest, ABadStoredBirthDateStopsTheRefreshWithItsMessage) {
     WriteHomeFile("pelmora.dat",
                   "[Anna]\r\nBIRTHDAY=31.02.2000\r\n[Bob]\r\nBIRTHDAY=03.03.1985\r\n");
     ExpectMessage("Pelmora", "'31.02.2000' is not a valid date");
-    Click(w.NextMonthBtn);
+    Click(Label("NextMonthBtn"));
     EXPECT_EQ(CurvePixels(), 0);
     EXPECT_TRUE(w.ViewIdle());
-    EXPECT_EQ(w.ExDate->Caption(), "October 1999");
+    EXPECT_EQ(Label("ExDate")->Caption(), "October 1999");
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#include "mainwindow/Bands.h"
+
+#include "controls/ProCtrls.h"
+#include "platform/Colors.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace pelmora::mainwindow {
+
+void StyleAsBand(QFrame* band, const QString& name) {
+    band->setObjectName(name);
+    band->setAutoFillBackground(true);
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::Window, platform::ToQColor(platform::clBtnFace));
+    band->setPalette(palette);
+}
+
+QFrame* MakeBand(const QString& name, QWidget* parent) {
+    auto* band = new QFrame(parent);
+    StyleAsBand(band, name);
+    return band;
+}
+
+controls::TProLabel* MakeBarLabel(const QString& name, const QString& caption, QWidget* parent) {
+    auto* label = new controls::TProLabel(caption, parent);
+    label->setObjectName(name);
+    label->SetVerticalAlignment(controls::TVerticalAlignment::vaCenter);
+    label->SetFontColor(platform::clBlack);
+    return label;
+}
+
+QHBoxLayout* RowLayout(QWidget* widget) {
+    auto* row = new QHBoxLayout(widget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    return row;
+}
+
+QVBoxLayout* ColumnLayout(QWidget* widget) {
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
+} // namespace pelmora::mainwindow

@@ -1,0 +1,66 @@
+#include "mainwindow/ComponentBar.h"
+
+#include "controls/ProCtrls.h"
+#include "mainwindow/Bands.h"
+#include "storage/ModelText.h"
+#include "texts/PeriodText.h"
+
+#include <QHBoxLayout>
+
+namespace pelmora::mainwindow {
+
+using controls::TProLabel;
+using model::ComponentKind;
+
+ComponentBar::ComponentBar(QWidget* parent) : QFrame(parent) {
+    StyleAsBand(this, "Panel6");
+    QHBoxLayout* row = RowLayout(this);
+    static const char* const names[] = {"EmItem", "PhItem", "InteItem", "IntuItem", "AveItem"};
+    row->addSpacing(4);
+    for (int ordinal = 1; ordinal <= model::ComponentCount; ++ordinal) {
+        const auto kind = static_cast<ComponentKind>(ordinal);
+        TProLabel* item =
+            MakeBarLabel(names[ordinal - 1], storage::TextOf(model::ComponentName(kind)), this);
+        item->SetTag(ordinal);
+        item->SetHoverLook(controls::HoverLook::Selector);
+        connect(item, &TProLabel::clicked, this, [this, kind] { emit itemClicked(kind); });
+        ComponentItems[static_cast<std::size_t>(ordinal - 1)] = item;
+        row->addWidget(item);
+        row->addSpacing(10);
+    }
+    Today = MakeBarLabel("Today", QString(), this);
+    Today->SetAlignment(Qt::AlignRight);
+    Today->SetAutoSize(false);
+    row->addWidget(Today, 1);
+    row->addSpacing(4);
+}
+
+TProLabel* ComponentBar::Item(ComponentKind kind) const {
+    return ComponentItems[static_cast<std::size_t>(model::Ordinal(kind) - 1)];
+}
+
+bool ComponentBar::IsOn(ComponentKind kind) const {
+    return Item(kind)->FontColor() == platform::clBlack;
+}
+
+void ComponentBar::SetOn(ComponentKind kind, bool on) {
+    Item(kind)->SetFontColor(on ? platform::clBlack : platform::clGray);
+}
+
+void ComponentBar::SetAllOff() {
+    for (TProLabel* item : ComponentItems) {
+        item->SetFontColor(platform::clGray);
+    }
+}
+
+void ComponentBar::SetItemsEnabled(bool enabled) {
+    for (TProLabel* item : ComponentItems) {
+        item->setEnabled(enabled);
+    }
+}
+
+void ComponentBar::ShowToday(std::chrono::sys_days today) {
+    Today->SetCaption(texts::TodayCaption(today));
+}
+
+} // namespace pelmora::mainwindow

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/Components.h"
+
+#include <QFrame>
+#include <array>
+#include <chrono>
+
+namespace pelmora::controls {
+class TProLabel;
+}
+
+namespace pelmora::mainwindow {
+
+// The component bar below the chart: one item per component (Physical ..
+// Average) that switches its curve on (black) and off (grey), and "Today is
+// ..." at the right.
+class ComponentBar : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit ComponentBar(QWidget* parent);
+
+    bool IsOn(model::ComponentKind kind) const;
+    void SetOn(model::ComponentKind kind, bool on);
+    void SetAllOff();
+    void SetItemsEnabled(bool enabled);
+    void ShowToday(std::chrono::sys_days today);
+
+signals:
+    void itemClicked(model::ComponentKind kind);
+
+private:
+    controls::TProLabel* Item(model::ComponentKind kind) const;
+
+    std::array<controls::TProLabel*, model::ComponentCount> ComponentItems{};
+    controls::TProLabel* Today = nullptr;
+};
+
+} // namespace pelmora::mainwindow

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "model/Components.h"
+#include "texts/AdditionalInfoText.h"
+#include "texts/DayInfoText.h"
+
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QPlainTextEdit;
+class QSplitter;
+
+namespace pelmora::controls {
+class TProLabel;
+}
+
+namespace pelmora::mainwindow {
+
+// The information area below the chart: the Day information (caption bar
+// and text) at the left and the Additional info at the right (caption bar,
+// then either a text or the tabbed day lists with the search link). It shows
+// what the text builders return; the window decides when to rebuild them.
+class InfoArea : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit InfoArea(QWidget* parent);
+
+    // Height of the caption bars, the tab row and the list headers.
+    void SetCaptionBarHeight(int height);
+    // Which of the two parts are shown; both: half the window width each.
+    void ShowParts(bool dayInfo, bool additionalInfo, int windowWidth);
+    // Lays the area out for a new window width: both parts shown, each takes
+    // half of it; the tab row, list headers and lists follow.
+    void FollowWindowWidth(int windowWidth);
+    // The caption bars in the active or inactive colours.
+    void SetCaptionBarColours(bool windowActive, bool applicationActive);
+
+    void SetDayCaption(const QString& caption);
+    void ShowDayInfo(const texts::DayInfoText& text);
+    // Shows the Additional info in its form; AdditionalForm::Unchanged keeps
+    // what is shown.
+    void ShowAdditionalInfo(const texts::AdditionalInfoText& text);
+    // Fills the two lists of the tabbed panel (a tab's lists).
+    void ShowDayLists(const texts::DayListsText& lists);
+
+    // The tab whose lists are shown, 1 .. 5 (Physical .. Average).
+    int CurrentTab() const { return currentTab_; }
+    // Chooses a tab as a click on it does: marks it, and when it is another
+    // tab than the current one, sets the list headers and the search link
+    // and raises tabChosen(tag, true); otherwise tabChosen(tag, false).
+    void ChooseTab(int tag);
+    // The tab whose caption is `caption`, if any (0 otherwise).
+    int TabNamed(const QString& caption) const;
+    QString TabCaption(int tag) const;
+
+    // Scroll bars of the two lists as after a resize.
+    void UpdateListScrollBars();
+
+signals:
+    // A tab was chosen; changed is false when it was the current tab already.
+    void tabChosen(int tag, bool changed);
+    void searchRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QFrame* BuildDayPart();
+    QFrame* BuildAdditionalPart();
+    void BuildDayListsPanel();
+    void ApplyMemoTabStops();
+    void ShowSearchLink(bool visible);
+    void ShowForm(texts::AdditionalForm form);
+    void LayoutAdditionalClient();
+    void LayoutTabRow();
+    void SplitInfoColumns();
+    void SplitHalves(int windowWidth);
+
+    int currentTab_ = 1;
+
+    QSplitter* Splitter2 = nullptr; // Day information | Additional info
+    QFrame* Panel5 = nullptr;
+    QFrame* DayCaptionPanel = nullptr;
+    controls::TProLabel* DayLabel = nullptr;
+    QPlainTextEdit* DayMemo = nullptr;
+    QFrame* Panel7 = nullptr;
+    QFrame* CommCaptionPanel = nullptr;
+    controls::TProLabel* CommLabel = nullptr;
+    QWidget* AddClient = nullptr; // the area below CommCaptionPanel
+    QPlainTextEdit* AddMemo = nullptr;
+    QFrame* AddPanel = nullptr;
+    QFrame* Panel8 = nullptr;
+    std::array<controls::TProLabel*, model::ComponentCount> TabLabels{}; // by tag 1..5
+    QFrame* Panel9 = nullptr;
+    controls::TProLabel* ProLabel7 = nullptr;
+    controls::TProLabel* ProLabel8 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    controls::TProLabel* SearchLabel = nullptr;
+    QFrame* SearchLine = nullptr;
+};
+
+} // namespace pelmora::mainwindow

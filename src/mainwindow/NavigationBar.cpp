@@ -1,0 +1,112 @@
+#include "mainwindow/NavigationBar.h"
+
+#include "controls/ProCtrls.h"
+#include "mainwindow/Bands.h"
+#include "mainwindow/DateUnit.h"
+#include "model/Age.h"
+#include "model/Calendar.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/ErrorGuard.h"
+#include "texts/PeriodText.h"
+
+#include <QHBoxLayout>
+#include <algorithm>
+
+namespace pelmora::mainwindow {
+
+using namespace std::chrono;
+using controls::HoverLook;
+using controls::TProLabel;
+
+NavigationBar::NavigationBar(QWidget* parent) : QFrame(parent) {
+    StyleAsBand(this, "Panel3");
+    QHBoxLayout* row = RowLayout(this);
+    PrevYearBtn = MakeBarLabel("PrevYearBtn", "Prev Year", this);
+    PrevMonthBtn = MakeBarLabel("PrevMonthBtn", "Prev Month", this);
+    ExDate = MakeBarLabel("ExDate", QString(), this);
+    ExDate->SetAutoSize(false);
+    ExDate->SetAlignment(Qt::AlignHCenter);
+    ExDate->setToolTip("Click to select the period");
+    NextMonthBtn = MakeBarLabel("NextMonthBtn", "Next Month", this);
+    NextYearBtn = MakeBarLabel("NextYearBtn", "Next Year", this);
+    row->addSpacing(4);
+    row->addWidget(PrevYearBtn);
+    row->addSpacing(12);
+    row->addWidget(PrevMonthBtn);
+    row->addWidget(ExDate, 1);
+    row->addWidget(NextMonthBtn);
+    row->addSpacing(12);
+    row->addWidget(NextYearBtn);
+    row->addSpacing(4);
+    const std::pair<TProLabel*, int> moves[] = {
+        {PrevYearBtn, -12}, {PrevMonthBtn, -1}, {NextMonthBtn, 1}, {NextYearBtn, 12}};
+    for (const auto& [button, months] : moves) {
+        button->SetHoverLook(HoverLook::Button);
+        connect(button, &TProLabel::clicked, this,
+                [this, months = months] { emit moveRequested(months); });
+    }
+    ExDate->SetHoverLook(HoverLook::Button);
+    connect(ExDate, &TProLabel::clicked, this,
+            [this] { platform::Guarded(this, [this] { ChoosePeriod(); }); });
+}
+
+int NavigationBar::DaysOfShownMonth() const {
+    const year_month_day first{periodStart_};
+    return model::DaysInMonth(static_cast<int>(first.year()),
+                              static_cast<int>(unsigned(first.month())));
+}
+
+void NavigationBar::Start(year_month_day today) {
+    periodStart_ = sys_days{today.year() / today.month() / 1};
+    column_ = static_cast<int>(unsigned(today.day()));
+    ShowMonthCaption();
+}
+
+void NavigationBar::ShowMonth(year_month_day month) {
+    periodStart_ = sys_days{month.year() / month.month() / 1};
+    column_ = std::clamp(column_, 1, DaysOfShownMonth());
+    ShowMonthCaption();
+    emit periodChanged();
+}
+
+void NavigationBar::ShowMonthCaption() {
+    const year_month_day first{periodStart_};
+    ExDate->SetCaption(texts::MonthCaption(first));
+    const texts::NavigationHints hints = texts::NavigationHintsFor(first);
+    PrevYearBtn->setToolTip(hints.prevYear);
+    PrevMonthBtn->setToolTip(hints.prevMonth);
+    NextMonthBtn->setToolTip(hints.nextMonth);
+    NextYearBtn->setToolTip(hints.nextYear);
+}
+
+void NavigationBar::MoveMonths(int months) {
+    const year_month_day target{model::AddMonths(periodStart_, months)};
+    // The calendar of the program ends at the years 1 and 9999.
+    if (target.year() < year{1} || target.year() > year{9999}) {
+        platform::Beep();
+        return;
+    }
+    ShowMonth(target);
+}
+
+void NavigationBar::SelectColumn(int column) {
+    column_ = std::clamp(column, 1, DaysOfShownMonth());
+    emit daySelected();
+}
+
+void NavigationBar::ChoosePeriod() {
+    const sys_days today = platform::Today();
+    const auto chosen = ExecDateForm(window(), ExDate->Caption(), periodStart_, today);
+    if (chosen) {
+        ShowMonth(*chosen);
+    }
+}
+
+void NavigationBar::SetButtonsEnabled(bool enabled) {
+    for (TProLabel* control : {PrevYearBtn, PrevMonthBtn, NextMonthBtn, NextYearBtn, ExDate}) {
+        control->setEnabled(enabled);
+    }
+}
+
+} // namespace pelmora::mainwindow

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QFrame>
+#include <chrono>
+
+namespace pelmora::controls {
+class TProLabel;
+}
+
+namespace pelmora::mainwindow {
+
+// The navigation bar: "Prev Year", "Prev Month", the displayed month (a
+// click opens the period dialog), "Next Month" and "Next Year". It owns the
+// displayed month and the selected day of it.
+class NavigationBar : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit NavigationBar(QWidget* parent);
+
+    // The first day of the displayed month.
+    std::chrono::sys_days PeriodStart() const { return periodStart_; }
+    // The selected day, 1 .. the days of the displayed month.
+    int Column() const { return column_; }
+    int DaysOfShownMonth() const;
+
+    // The month and day shown at start, without raising signals.
+    void Start(std::chrono::year_month_day today);
+    // Shows the month of `month` and keeps the selected day, limited to the
+    // month's last day; raises periodChanged().
+    void ShowMonth(std::chrono::year_month_day month);
+    // Moves the displayed month by `months`; beeps and stays where the move
+    // would leave the years 1 to 9999.
+    void MoveMonths(int months);
+    // Selects a day, limited to 1 .. the month's last day; raises
+    // daySelected().
+    void SelectColumn(int column);
+    // Opens the period dialog and shows the month chosen there.
+    void ChoosePeriod();
+
+    void SetButtonsEnabled(bool enabled);
+
+signals:
+    // A click on one of the four buttons: the move in months (-12, -1, 1, 12).
+    void moveRequested(int months);
+    void periodChanged();
+    void daySelected();
+
+private:
+    void ShowMonthCaption();
+
+    std::chrono::sys_days periodStart_{};
+    int column_ = 1;
+
+    controls::TProLabel* PrevYearBtn = nullptr;
+    controls::TProLabel* PrevMonthBtn = nullptr;
+    controls::TProLabel* ExDate = nullptr;
+    controls::TProLabel* NextMonthBtn = nullptr;
+    controls::TProLabel* NextYearBtn = nullptr;
+};
+
+} // namespace pelmora::mainwindow

@@ -1,0 +1,225 @@
+#include "mainwindow/PersonBar.h"
+
+#include "controls/ProCtrls.h"
+#include "mainwindow/Bands.h"
+#include "model/Calendar.h"
+#include "platform/Clock.h"
+#include "platform/ErrorGuard.h"
+#include "storage/AppSettings.h"
+#include "storage/ModelText.h"
+#include "storage/PersonStore.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace pelmora::mainwindow {
+
+using controls::HoverLook;
+using controls::TProLabel;
+using texts::PersonsMode;
+
+namespace {
+
+// A menu entry shows its text as it is: "&" is not an accelerator mark.
+QString MenuText(const QString& name) {
+    QString text = name;
+    return text.replace('&', "&&");
+}
+
+constexpr char SelectHint[] = "Click to select the person";
+
+} // namespace
+
+PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(parent), store_(store) {
+    StyleAsBand(this, "Panel2");
+    QHBoxLayout* row = RowLayout(this);
+    BioModeLabel = MakeBarLabel("BioModeLabel", ToCompatibilityCaption, this);
+    BioModeLabel->SetHoverLook(HoverLook::Button);
+    ForLabel = MakeBarLabel("ForLabel", "Biorhythms for ", this);
+    User1Label = MakeBarLabel("User1Label", storage::NoPersonCaption, this);
+    AndLabel = MakeBarLabel("AndLabel", " and ", this);
+    User2Label = MakeBarLabel("User2Label", storage::NoPersonCaption, this);
+    SwitchItem = MakeBarLabel("SwitchItem", ToEnhancedCaption, this);
+    SwitchItem->SetHoverLook(HoverLook::Button);
+    row->addSpacing(4);
+    row->addWidget(BioModeLabel);
+    row->addSpacing(12);
+    for (TProLabel* label : {ForLabel, User1Label, AndLabel, User2Label}) {
+        row->addWidget(label);
+    }
+    row->addStretch(1);
+    row->addWidget(SwitchItem);
+    row->addSpacing(4);
+
+    UsersMenu = new QMenu(this);
+    UsersMenu->setObjectName("UsersMenu");
+    UserPopupMenu = new QMenu(this);
+    UserPopupMenu->setObjectName("UserPopupMenu");
+    connect(UserPopupMenu->addAction("Edit person"), &QAction::triggered, this,
+            [this] { emit editPersonRequested(popupPerson_); });
+    connect(UserPopupMenu->addAction("Pass the test"), &QAction::triggered, this,
+            [this] { emit passTestRequested(popupPerson_); });
+    connect(UserPopupMenu->addAction("View/Edit test results"), &QAction::triggered, this,
+            [this] { emit testResultsRequested(popupPerson_); });
+
+    connect(BioModeLabel, &TProLabel::clicked, this, &PersonBar::modeSwitchClicked);
+    connect(SwitchItem, &TProLabel::clicked, this, &PersonBar::shapeSwitchClicked);
+    for (int person : {1, 2}) {
+        TProLabel* label = Label(person);
+        label->SetFontColor(platform::clPurple);
+        label->setToolTip(SelectHint);
+        label->SetHoverLook(HoverLook::PersonName);
+        connect(label, &TProLabel::clicked, this,
+                [this, person] { platform::Guarded(this, [&] { UserLabelClick(person); }); });
+        connect(label, &TProLabel::mouseEntered, this,
+                [this, person] { platform::Guarded(this, [&] { UserLabelMouseEnter(person); }); });
+        connect(label, &TProLabel::mouseReleased, this,
+                [this, person](QMouseEvent* event) { UserLabelMouseUp(person, event); });
+    }
+}
+
+TProLabel* PersonBar::Label(int person) const {
+    return person == 2 ? User2Label : User1Label;
+}
+
+PersonsMode PersonBar::CaptionMode() const {
+    return BioModeLabel->Caption() == ToCompatibilityCaption ? PersonsMode::Personal
+                                                             : PersonsMode::Compatibility;
+}
+
+void PersonBar::SetCaptionMode(PersonsMode mode) {
+    BioModeLabel->SetCaption(mode == PersonsMode::Personal ? ToCompatibilityCaption
+                                                           : ToPersonalCaption);
+}
+
+model::ShapeMode PersonBar::Shape() const {
+    return SwitchItem->Caption() == ToEnhancedCaption ? model::ShapeMode::Standard
+                                                      : model::ShapeMode::Enhanced;
+}
+
+void PersonBar::SetShape(model::ShapeMode shape) {
+    SwitchItem->SetCaption(shape == model::ShapeMode::Enhanced ? ToStandardCaption
+                                                               : ToEnhancedCaption);
+}
+
+QString PersonBar::PersonName(int person) const {
+    return Label(person)->Caption();
+}
+
+void PersonBar::SetPersonName(int person, const QString& name) {
+    Label(person)->SetCaption(name);
+}
+
+bool PersonBar::ShowsPerson(int person) const {
+    return Label(person)->Caption() != storage::NoPersonCaption;
+}
+
+// A label is hidden by painting its text in the bar's colour.
+bool PersonBar::IsHidden(int person) const {
+    return Label(person)->FontColor() == platform::clBtnFace;
+}
+
+void PersonBar::RestorePersons(const QString& first, const QString& second) {
+    const QStringList& names = store_.ListPersons();
+    User1Label->SetCaption(first);
+    User2Label->SetCaption(second);
+    for (TProLabel* label : {User1Label, User2Label}) {
+        if (!names.contains(label->Caption())) {
+            label->SetCaption(storage::NoPersonCaption);
+        }
+    }
+    if (!ShowsPerson(1)) {
+        SetCaptionMode(PersonsMode::Personal);
+        if (ShowsPerson(2)) {
+            User1Label->SetCaption(User2Label->Caption());
+            User2Label->SetCaption(storage::NoPersonCaption);
+        }
+    }
+}
+
+void PersonBar::ToggleMode() {
+    SetCaptionMode(CaptionMode() == PersonsMode::Personal ? PersonsMode::Compatibility
+                                                          : PersonsMode::Personal);
+    const QStringList& names = store_.ListPersons();
+    for (TProLabel* label : {User1Label, User2Label}) {
+        if (!names.contains(label->Caption())) {
+            label->SetCaption(storage::NoPersonCaption);
+        }
+    }
+    if (User2Label->Caption().compare(User1Label->Caption(), Qt::CaseInsensitive) == 0) {
+        User2Label->SetCaption(storage::NoPersonCaption);
+    }
+    if (!ShowsPerson(1) && ShowsPerson(2)) {
+        User1Label->SetCaption(User2Label->Caption());
+        User2Label->SetCaption(storage::NoPersonCaption);
+    }
+}
+
+void PersonBar::ShowMode(PersonsMode mode) {
+    shownMode_ = mode;
+    const bool personal = mode == PersonsMode::Personal;
+    AndLabel->SetFontColor(personal ? platform::clBtnFace : platform::clBlack);
+    User2Label->SetFontColor(personal ? platform::clBtnFace : platform::clPurple);
+    User2Label->setToolTip(personal ? QString() : QString(SelectHint));
+}
+
+void PersonBar::UserLabelClick(int person) {
+    if (IsHidden(person)) {
+        return;
+    }
+    const auto n = store_.ListPersons().size();
+    const bool empty = !ShowsPerson(person);
+    const bool menu = shownMode_ == PersonsMode::Personal ? (n >= 2 || (n == 1 && empty))
+                                                          : (n >= 3 || (n == 2 && empty));
+    if (!menu) {
+        emit addPersonRequested(person);
+        return;
+    }
+    usersMenuPerson_ = person;
+    UpdateUsersMenu();
+    UsersMenu->popup(mapToGlobal(QPoint(Label(person)->x(), height())));
+}
+
+// Every stored person except those shown on a label, in file order.
+void PersonBar::UpdateUsersMenu() {
+    UsersMenu->clear();
+    for (const QString& name : store_.ListPersons()) {
+        if (name == User1Label->Caption() || (!IsHidden(2) && name == User2Label->Caption())) {
+            continue;
+        }
+        QAction* entry = UsersMenu->addAction(MenuText(name));
+        connect(entry, &QAction::triggered, this, [this, name] {
+            if (usersMenuPerson_ == 0) {
+                return;
+            }
+            Label(usersMenuPerson_)->SetCaption(name);
+            emit personChosen(usersMenuPerson_);
+        });
+    }
+}
+
+void PersonBar::UserLabelMouseEnter(int person) {
+    TProLabel* label = Label(person);
+    if (IsHidden(person)) {
+        // A hidden label is no button: no hand over it.
+        label->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    if (!ShowsPerson(person)) {
+        label->setToolTip(SelectHint);
+        return;
+    }
+    const auto birth = store_.ReadBirthDate(label->Caption(), platform::Today());
+    label->setToolTip("born on " + storage::TextOf(model::FormatLongDate(birth)));
+}
+
+void PersonBar::UserLabelMouseUp(int person, QMouseEvent* event) {
+    if (event->button() != Qt::RightButton || IsHidden(person) || !ShowsPerson(person)) {
+        return;
+    }
+    popupPerson_ = person;
+    UserPopupMenu->popup(event->globalPosition().toPoint());
+}
+
+} // namespace pelmora::mainwindow

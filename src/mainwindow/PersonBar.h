@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/Cycles.h"
+#include "texts/InfoState.h"
+
+#include <QFrame>
+#include <QString>
+
+class QMenu;
+class QMouseEvent;
+
+namespace pelmora::controls {
+class TProLabel;
+}
+namespace pelmora::storage {
+class PersonStore;
+}
+
+namespace pelmora::mainwindow {
+
+// Texts of the two switches of the person bar. Each offers the other mode.
+inline constexpr char ToCompatibilityCaption[] = "Switch to Compatibility mode";
+inline constexpr char ToPersonalCaption[] = "Switch to Personal mode";
+inline constexpr char ToEnhancedCaption[] = "Switch to Enhanced mode";
+inline constexpr char ToStandardCaption[] = "Switch to Standard mode";
+
+// The person bar: the mode switch, "Biorhythms for <first> and <second>" and
+// the shape switch. It owns the captions of the two person labels, the
+// persons menu that chooses a person for a label and the label popup of a
+// shown person. Persons are numbered 1 (first label) and 2 (second label).
+class PersonBar : public QFrame {
+    Q_OBJECT
+
+public:
+    PersonBar(storage::PersonStore& store, QWidget* parent);
+
+    // The mode the mode switch stands for: it offers the other one.
+    texts::PersonsMode CaptionMode() const;
+    void SetCaptionMode(texts::PersonsMode mode);
+    // The shape the shape switch stands for: it offers the other one.
+    model::ShapeMode Shape() const;
+    void SetShape(model::ShapeMode shape);
+
+    // The caption of person label 1 or 2: a name or NoPersonCaption.
+    QString PersonName(int person) const;
+    void SetPersonName(int person, const QString& name);
+    bool ShowsPerson(int person) const;
+
+    // The stored persons shown at start: names no longer stored show nobody,
+    // and with no first person the second moves to the first label and the
+    // mode switch offers Compatibility mode.
+    void RestorePersons(const QString& first, const QString& second);
+    // Offers the other mode; drops names no longer stored or shown twice, and
+    // moves the second person to the first label when it is empty.
+    void ToggleMode();
+    // Shows the second label and "and" in Compatibility mode, hides them (in
+    // the bar's colour) in Personal mode.
+    void ShowMode(texts::PersonsMode mode);
+
+signals:
+    void modeSwitchClicked();
+    void shapeSwitchClicked();
+    // A person was chosen from the persons menu for a label.
+    void personChosen(int person);
+    // A click on a label that offers no menu: add a person there.
+    void addPersonRequested(int person);
+    // Entries of a shown person's label popup.
+    void editPersonRequested(int person);
+    void passTestRequested(int person);
+    void testResultsRequested(int person);
+
+private:
+    controls::TProLabel* Label(int person) const;
+    bool IsHidden(int person) const;
+    void UserLabelClick(int person);
+    void UpdateUsersMenu();
+    void UserLabelMouseEnter(int person);
+    void UserLabelMouseUp(int person, QMouseEvent* event);
+
+    storage::PersonStore& store_;
+    texts::PersonsMode shownMode_ = texts::PersonsMode::Personal;
+    int usersMenuPerson_ = 0;
+    int popupPerson_ = 0;
+
+    controls::TProLabel* BioModeLabel = nullptr;
+    controls::TProLabel* ForLabel = nullptr;
+    controls::TProLabel* User1Label = nullptr;
+    controls::TProLabel* AndLabel = nullptr;
+    controls::TProLabel* User2Label = nullptr;
+    controls::TProLabel* SwitchItem = nullptr;
+    QMenu* UsersMenu = nullptr;
+    QMenu* UserPopupMenu = nullptr;
+};
+
+} // namespace pelmora::mainwindow
