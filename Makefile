@@ -9,7 +9,7 @@ BENCH_JSON ?=
 
 CMAKE_GEN = -G Ninja
 
-.PHONY: all deps build run test test-asan bench fuzz format clean
+.PHONY: all deps build run test package test-asan bench fuzz format clean
 
 all: build
 
@@ -33,6 +33,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The Debian package, $(BUILD)/pelmora_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 test-asan: deps
 	@[ -f $(ASAN_BUILD)/build.ninja ] || cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) \

@@ -5,7 +5,16 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifndef PELMORA_DATA_DIR_FROM_PROGRAM
+#define PELMORA_DATA_DIR_FROM_PROGRAM "../share/pelmora"
+#endif
+
 namespace pelmora::storage {
+
+QString InstalledDataFolder(const QString& programDir) {
+    return QDir::cleanPath(programDir + QLatin1Char('/') +
+                           QString::fromUtf8(PELMORA_DATA_DIR_FROM_PROGRAM));
+}
 
 QString ChooseDataFolder(const QString& homeEnv, const QString& programDir,
                          const QString& configDir) {
@@ -14,7 +23,8 @@ QString ChooseDataFolder(const QString& homeEnv, const QString& programDir,
     }
     if (!programDir.isEmpty()) {
         const QFileInfo info(programDir);
-        if (info.isDir() && info.isWritable()) {
+        if (info.isDir() && info.isWritable() &&
+            !QFileInfo(InstalledDataFolder(programDir)).isDir()) {
             return QDir::cleanPath(programDir);
         }
     }

@@ -6,8 +6,9 @@ namespace pelmora::storage {
 
 // The one place that decides where pelmora.ini and pelmora.dat live:
 // $PELMORA_HOME when set and not empty; otherwise the program's folder when it
-// is writable; otherwise ~/.config/pelmora (the user's configuration folder;
-// created by the first write, not here). Does not create anything.
+// is writable and Pelmora is not installed there; otherwise ~/.config/pelmora
+// (the user's configuration folder; created by the first write, not here).
+// Does not create anything.
 QString DataFolder();
 
 // The same choice from explicit inputs (for tests): homeEnv is the value of
@@ -15,6 +16,12 @@ QString DataFolder();
 // empty when unknown), configDir the user's configuration folder.
 QString ChooseDataFolder(const QString& homeEnv, const QString& programDir,
                          const QString& configDir);
+
+// The folder of an installed Pelmora's shared files (its help pages), seen
+// from the program's folder: <prefix>/bin gives <prefix>/share/pelmora. An
+// installed program's folder belongs to the system's packages, so data files
+// never go there, not even for a user who may write to it.
+QString InstalledDataFolder(const QString& programDir);
 
 // DataFolder() + "/" + fileName.
 QString DataFilePath(const QString& fileName);

@@ -199,6 +199,11 @@ TEST(DataFolder, Choice) {
     EXPECT_EQ(ChooseDataFolder("", prog, config), prog);
     EXPECT_EQ(ChooseDataFolder("", folder.Path("missing"), config), config + "/pelmora");
     EXPECT_EQ(ChooseDataFolder("", "", config), config + "/pelmora");
+    // An installed program's folder is never used, even when writable.
+    QDir(folder.Path("")).mkpath("usr/bin");
+    QDir(folder.Path("")).mkpath("usr/share/pelmora");
+    EXPECT_EQ(InstalledDataFolder(folder.Path("usr/bin")), folder.Path("usr/share/pelmora"));
+    EXPECT_EQ(ChooseDataFolder("", folder.Path("usr/bin"), config), config + "/pelmora");
     qputenv("PELMORA_HOME", folder.Path("env").toUtf8());
     EXPECT_EQ(DataFilePath("pelmora.dat"), folder.Path("env") + "/pelmora.dat");
     qunsetenv("PELMORA_HOME");
