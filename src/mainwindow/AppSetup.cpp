@@ -97,6 +97,8 @@ void SetUpApplication(QApplication& app) {
         QApplication::setPalette(light);
     }
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
+    // Links the window to its menu entry and icon on desktops that ask.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pelmora.Pelmora"));
     QApplication::setWindowIcon(ApplicationIcon());
     app.installEventFilter(new HintTime(&app));
 }

@@ -3,6 +3,7 @@
 // button.
 #include "mainwindow/MainUnit.h"
 
+#include "desktop/HelpLauncher.h"
 #include "mainwindow/PersonBar.h"
 #include "mainwindow/TopBar.h"
 #include "platform/MessageBox.h"
@@ -15,6 +16,7 @@ void TMainForm::WireMenus() {
     connect(topBar_, &TopBar::biorhythmsMenuOpening, this,
             [this] { topBar_->SetOutputEntriesEnabled(ShowsFirstPerson()); });
     connect(topBar_, &TopBar::exitRequested, this, &QWidget::close);
+    connect(topBar_, &TopBar::helpRequested, this, [this] { desktop::OpenHelp(this); });
     connect(topBar_, &TopBar::restoreDefaultsRequested, this,
             [this] { Handle([this] { RestoreDefaults(); }); });
     connect(MathGrid1, &chart::TMathGrid::mouseReleased, this, [this](QMouseEvent* event) {
