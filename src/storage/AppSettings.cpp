@@ -29,6 +29,14 @@ void LoadBounds(const ProfileFile& file, AppSettings& s) {
     }
 }
 
+// A text setting as stored, or its default when it holds what could not be
+// written back (a line break or NUL): what is loaded must save again.
+QString LoadText(const ProfileFile& file, const char* section, const char* key,
+                 const QString& defaultText) {
+    const QString text = file.ReadText(section, key, defaultText);
+    return IniDocument::CanHoldValue(text) ? text : defaultText;
+}
+
 } // namespace
 
 AppSettings LoadSettings(const ProfileFile& file, int printerColourCount) {
@@ -38,14 +46,14 @@ AppSettings LoadSettings(const ProfileFile& file, int printerColourCount) {
     s.minimizeToTray = file.ReadFlag("TRAY", "MinApp", d.minimizeToTray);
     s.enhancedShape = file.ReadInt("MODES", "SWITCH MODE", 0) != 0;
     s.compatibilityMode = file.ReadInt("MODES", "USERS MODE", 0) != 0;
-    s.person1Name = file.ReadText("Persons", "Person1", d.person1Name);
-    s.person2Name = file.ReadText("Persons", "Person2", d.person2Name);
+    s.person1Name = LoadText(file, "Persons", "Person1", d.person1Name);
+    s.person2Name = LoadText(file, "Persons", "Person2", d.person2Name);
     for (int c = 1; c <= Count; ++c) {
         Colour& colour = s.curveColours[static_cast<size_t>(c - 1)];
         const QString text = file.ReadText("Colors", Name(c), ColourText(colour));
         colour = ColourFromText(text).value_or(colour);
     }
-    s.printFontName = file.ReadText("Fonts", "PrintFontName", d.printFontName);
+    s.printFontName = LoadText(file, "Fonts", "PrintFontName", d.printFontName);
     for (int c = 1; c <= Count; ++c) {
         int& width = s.curveWidths[static_cast<size_t>(c - 1)];
         width = file.ReadInt("Thickness", Name(c), width);
@@ -67,8 +75,8 @@ AppSettings LoadSettings(const ProfileFile& file, int printerColourCount) {
         int& shown = s.personalItems[static_cast<size_t>(c - 1)];
         shown = file.ReadInt("PersModeItems", Name(c), shown);
     }
-    s.dualActiveItem = file.ReadText("DualModeItem", "ActiveItem", d.dualActiveItem);
-    s.personalActiveItem = file.ReadText("PersModeItem", "ActiveItem", d.personalActiveItem);
+    s.dualActiveItem = LoadText(file, "DualModeItem", "ActiveItem", d.dualActiveItem);
+    s.personalActiveItem = LoadText(file, "PersModeItem", "ActiveItem", d.personalActiveItem);
     return s;
 }
 

@@ -48,7 +48,8 @@ struct AppSettings {
     QString personalActiveItem = "Physical";
 };
 
-// Reads every key (missing or malformed keys give the member defaults).
+// Reads every key (missing or malformed keys give the member defaults; so does
+// a text holding a line break or NUL, which could not be saved again).
 // printInColour is true only when the key says so and the default printer
 // reports more than two colours (printerColourCount, from the platform).
 AppSettings LoadSettings(const ProfileFile& file, int printerColourCount);

@@ -1,6 +1,6 @@
 #include "storage/IniDocument.h"
 
-#include <QStringDecoder>
+#include <QSet>
 #include <algorithm>
 #include <array>
 
@@ -51,48 +51,44 @@ QString DecodeCp1252(QByteArrayView bytes) {
     return text;
 }
 
-QString DecodeFile(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        bytes = bytes.sliced(3);
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        return DecodeCp1252(bytes);
-    }
-    // Further marks at the start would not survive a rewrite (the first one
-    // read back is taken for the mark itself), so all of them go.
-    qsizetype marks = 0;
-    while (marks < text.size() && text[marks] == QChar(0xFEFF)) {
-        ++marks;
-    }
-    text.remove(0, marks);
-    return text;
+QString DecodeLine(QByteArrayView bytes) {
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : DecodeCp1252(bytes);
+}
+
+QByteArray Encoded(const QString& line) {
+    return line.toUtf8();
 }
 
 } // namespace
 
 IniDocument IniDocument::Parse(const QByteArray& bytes) {
     IniDocument doc;
-    const QString text = DecodeFile(bytes);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
+    QByteArrayView rest(bytes);
+    // Marks at the start would not survive a rewrite (the first one read back
+    // is taken for the mark itself), so all of them go.
+    while (rest.startsWith("\xEF\xBB\xBF")) {
+        rest = rest.sliced(3);
+    }
+    while (!rest.isEmpty()) {
+        qsizetype end = rest.indexOf('\n');
         if (end < 0) {
-            end = text.size();
+            end = rest.size();
         }
-        QString line = text.mid(start, end - start);
-        start = end + 1;
-        if (line.endsWith(u'\r')) {
-            line.chop(1);
+        QByteArrayView raw = rest.first(end);
+        rest = end < rest.size() ? rest.sliced(end + 1) : QByteArrayView();
+        if (raw.endsWith('\r')) {
+            raw.chop(1);
         }
-        const QStringView trimmed = TrimBlanks(line);
+        Item item;
+        item.raw = raw.toByteArray();
+        item.line = DecodeLine(raw);
+        const QStringView trimmed = TrimBlanks(item.line);
         const qsizetype close = trimmed.indexOf(u']');
         if (trimmed.startsWith(u'[') && close > 0) {
             Section section;
             section.name = TrimBlanks(trimmed.mid(1, close - 1)).toString();
             section.folded = section.name.toCaseFolded();
-            section.header = std::move(line);
+            section.header = std::move(item);
             if (!doc.firstSection_.contains(section.folded)) {
                 doc.firstSection_.insert(section.folded, static_cast<int>(doc.sections_.size()));
             }
@@ -100,10 +96,9 @@ IniDocument IniDocument::Parse(const QByteArray& bytes) {
             continue;
         }
         if (doc.sections_.empty()) {
-            doc.preamble_.push_back(std::move(line));
+            doc.preamble_.push_back(std::move(item));
             continue;
         }
-        Item item;
         const qsizetype equals = trimmed.indexOf(u'=');
         const bool comment = trimmed.startsWith(u';') || trimmed.startsWith(u'#');
         if (equals > 0 && !comment) {
@@ -113,33 +108,50 @@ IniDocument IniDocument::Parse(const QByteArray& bytes) {
                 item.value = TrimBlanks(trimmed.mid(equals + 1)).toString();
             }
         }
-        item.line = std::move(line);
         doc.sections_.back().items.push_back(std::move(item));
     }
     return doc;
 }
 
 QByteArray IniDocument::Serialize() const {
-    QString text;
-    auto add = [&text](const QString& line) {
-        text += line;
-        text += QLatin1String("\r\n");
+    QByteArray bytes;
+    auto add = [&bytes](const Item& item) {
+        bytes += item.changed ? Encoded(item.line) : item.raw;
+        bytes += "\r\n";
     };
-    for (const QString& line : preamble_) {
-        add(line);
+    for (const Item& item : preamble_) {
+        add(item);
     }
     for (const Section& section : sections_) {
         add(section.header);
         for (const Item& item : section.items) {
-            add(item.line);
+            add(item);
         }
     }
-    return text.toUtf8();
+    return bytes;
 }
 
 const IniDocument::Section* IniDocument::FindSection(const QString& folded) const {
     const auto found = firstSection_.constFind(folded);
     return found == firstSection_.cend() ? nullptr : &sections_[static_cast<size_t>(*found)];
+}
+
+IniDocument::Section* IniDocument::FindSection(const QString& folded) {
+    const auto found = firstSection_.constFind(folded);
+    return found == firstSection_.cend() ? nullptr : &sections_[static_cast<size_t>(*found)];
+}
+
+std::vector<size_t> IniDocument::FirstEntries(const Section& section) {
+    std::vector<size_t> entries;
+    QSet<QString> seen;
+    for (size_t i = 0; i < section.items.size(); ++i) {
+        const Item& item = section.items[i];
+        if (!item.key.isEmpty() && !seen.contains(item.folded)) {
+            seen.insert(item.folded);
+            entries.push_back(i);
+        }
+    }
+    return entries;
 }
 
 void IniDocument::Reindex() {
@@ -199,7 +211,8 @@ void IniDocument::SetStoredValue(const QString& section, const QString& key,
     auto found = firstSection_.constFind(sectionFolded);
     if (found == firstSection_.cend()) {
         Section added;
-        added.header = QLatin1Char('[') + section + QLatin1Char(']');
+        added.header.line = QLatin1Char('[') + section + QLatin1Char(']');
+        added.header.changed = true;
         added.name = section;
         added.folded = sectionFolded;
         firstSection_.insert(sectionFolded, static_cast<int>(sections_.size()));
@@ -209,8 +222,12 @@ void IniDocument::SetStoredValue(const QString& section, const QString& key,
     std::vector<Item>& items = sections_[static_cast<size_t>(*found)].items;
     for (Item& item : items) {
         if (!item.key.isEmpty() && item.folded == folded) {
-            item.value = storedValue;
-            item.line = item.key + QLatin1Char('=') + storedValue;
+            // A line read in another encoding is written anew in UTF-8.
+            if (item.value != storedValue || (!item.changed && item.raw != Encoded(item.line))) {
+                item.value = storedValue;
+                item.line = item.key + QLatin1Char('=') + storedValue;
+                item.changed = true;
+            }
             return;
         }
     }
@@ -220,7 +237,8 @@ void IniDocument::SetStoredValue(const QString& section, const QString& key,
     while (at != items.begin() && TrimBlanks((at - 1)->line).isEmpty()) {
         --at;
     }
-    items.insert(at, Item{key + QLatin1Char('=') + storedValue, key, folded, storedValue});
+    items.insert(at, Item{QByteArray(), true, key + QLatin1Char('=') + storedValue, key, folded,
+                          storedValue});
 }
 
 void IniDocument::SetText(const QString& section, const QString& key, const QString& text) {
@@ -228,14 +246,85 @@ void IniDocument::SetText(const QString& section, const QString& key, const QStr
 }
 
 bool IniDocument::EraseSection(const QString& section) {
-    const QString folded = section.toCaseFolded();
-    const auto removed =
-        std::erase_if(sections_, [&](const Section& s) { return s.folded == folded; });
-    if (removed == 0) {
+    const auto found = firstSection_.constFind(section.toCaseFolded());
+    if (found == firstSection_.cend()) {
         return false;
+    }
+    sections_.erase(sections_.begin() + *found);
+    Reindex();
+    return true;
+}
+
+bool IniDocument::MoveSection(const QString& formerName, const QString& newName) {
+    if (!CanHoldSection(newName)) {
+        throw IniSyntaxError("section cannot be stored");
+    }
+    const auto found = firstSection_.constFind(formerName.toCaseFolded());
+    if (found == firstSection_.cend()) {
+        return false;
+    }
+    const auto at = sections_.begin() + *found;
+    Section moved = std::move(*at);
+    sections_.erase(at);
+    if (moved.name != newName) {
+        // "[former] rest" becomes "[new] rest".
+        const qsizetype close = moved.header.line.indexOf(u']');
+        moved.header.line = QLatin1Char('[') + newName + moved.header.line.mid(close);
+        moved.header.changed = true;
+        moved.name = newName;
+        moved.folded = newName.toCaseFolded();
+    }
+    // Sections of the new name that would come first and shadow the moved one
+    // go behind it, unchanged.
+    std::vector<Section> shadowed;
+    for (auto it = sections_.begin(); it != sections_.end();) {
+        if (it->folded == moved.folded) {
+            shadowed.push_back(std::move(*it));
+            it = sections_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    sections_.push_back(std::move(moved));
+    for (Section& section : shadowed) {
+        sections_.push_back(std::move(section));
     }
     Reindex();
     return true;
+}
+
+void IniDocument::RemoveEntries(const QString& section,
+                                const std::function<bool(const QString&, const QString&)>& drop) {
+    Section* found = FindSection(section.toCaseFolded());
+    if (found == nullptr) {
+        return;
+    }
+    const std::vector<size_t> entries = FirstEntries(*found);
+    // Backwards, so the indices still to visit stay valid.
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const Item& item = found->items[*it];
+        if (drop(item.key, item.value)) {
+            found->items.erase(found->items.begin() + static_cast<std::ptrdiff_t>(*it));
+        }
+    }
+}
+
+void IniDocument::RenumberEntries(const QString& section) {
+    Section* found = FindSection(section.toCaseFolded());
+    if (found == nullptr) {
+        return;
+    }
+    int number = 0;
+    for (size_t i : FirstEntries(*found)) {
+        Item& item = found->items[i];
+        const QString key = QString::number(number++);
+        if (item.key != key) {
+            item.key = key;
+            item.folded = key;
+            item.line = key + QLatin1Char('=') + item.value;
+            item.changed = true;
+        }
+    }
 }
 
 bool IniDocument::CanHoldSection(const QString& name) {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -18,15 +19,22 @@ public:
 };
 
 // The parsed contents of one INI file, line by line, so that a rewrite keeps
-// every line it does not change (comments, garbage, duplicate keys) as it was.
-// Values are kept in their stored form (blanks around them removed, quotes
-// still on); ProfileFile strips the quotes when reading text.
+// every line it does not change (comments, garbage, duplicate keys, lines in
+// another encoding) byte for byte. Values are kept in their stored form
+// (blanks around them removed, quotes still on); ProfileFile strips the
+// quotes when reading text.
+//
+// Of several sections whose names differ only in letter case, the first is
+// the one read and the one every operation here acts on; the later ones are
+// shadowed and kept as they stand.
 class IniDocument {
 public:
-    // Never fails: UTF-8, or Windows-1252 when the bytes are not valid UTF-8;
-    // LF or CR LF; a UTF-8 byte order mark is skipped.
+    // Never fails. Each line is read as UTF-8 when it is valid UTF-8 and as
+    // Windows-1252 otherwise, so one foreign line does not spoil the others;
+    // LF or CR LF; byte order marks at the start are skipped.
     static IniDocument Parse(const QByteArray& bytes);
-    // UTF-8 with CR LF after every line.
+    // Every line with CR LF after it: lines read and not changed as they
+    // were read, the others in UTF-8.
     QByteArray Serialize() const;
 
     // The stored value of the first such key in the first such section, or
@@ -43,9 +51,24 @@ public:
     void SetStoredValue(const QString& section, const QString& key, const QString& storedValue);
     // SetStoredValue(section, key, EncodeValue(text)).
     void SetText(const QString& section, const QString& key, const QString& text);
-    // Removes every section of that name with all its lines; false when there
-    // was none.
+    // Removes the first section of that name with all its lines; false when
+    // there was none. A shadowed section of the same name stays (and is the
+    // one read from then on).
     bool EraseSection(const QString& section);
+    // Moves the first section of the former name, with every line it holds,
+    // to the end of the file under the new name; the part of its header line
+    // after the closing bracket stays. Later sections of the new name (other
+    // than the moved one) follow it, so that the moved one is the one read.
+    // False when there is no such section. Throws IniSyntaxError for a name
+    // the syntax cannot hold.
+    bool MoveSection(const QString& formerName, const QString& newName);
+    // In the first section of that name: removes the first entry of each key
+    // for which drop(key, storedValue) is true. Other lines stay.
+    void RemoveEntries(const QString& section,
+                       const std::function<bool(const QString&, const QString&)>& drop);
+    // In the first section of that name: gives the first entry of each key the
+    // keys "0", "1", ... in file order, keeping their values and other lines.
+    void RenumberEntries(const QString& section);
 
     // What a section name or key must look like to read back unchanged.
     static bool CanHoldSection(const QString& name);
@@ -61,22 +84,27 @@ public:
 
 private:
     struct Item {
-        QString line;   // the line as it stands in the file (without line end)
-        QString key;    // empty for a line that is not an entry
-        QString folded; // case-folded key
-        QString value;  // stored value of an entry
+        QByteArray raw;       // the line's bytes as read (without line end)
+        bool changed = false; // when true, the line is written from `line`
+        QString line;         // the line as it stands in the file (without line end)
+        QString key;          // empty for a line that is not an entry
+        QString folded;       // case-folded key
+        QString value;        // stored value of an entry
     };
     struct Section {
-        QString header; // the section's line as it stands in the file
+        Item header; // the section's line as it stands in the file
         QString name;
         QString folded;
         std::vector<Item> items;
     };
 
     const Section* FindSection(const QString& folded) const;
+    Section* FindSection(const QString& folded);
+    // Indices of the entry items that count: the first of each key.
+    static std::vector<size_t> FirstEntries(const Section& section);
     void Reindex();
 
-    std::vector<QString> preamble_; // lines before the first section
+    std::vector<Item> preamble_; // lines before the first section
     std::vector<Section> sections_;
     QHash<QString, int> firstSection_; // folded name -> index of its first section
 };

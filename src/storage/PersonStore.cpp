@@ -2,6 +2,7 @@
 
 #include "storage/DateText.h"
 #include "storage/IniDocument.h"
+#include "storage/PersonName.h"
 #include "storage/ProfileFile.h"
 
 #include <QSet>
@@ -14,23 +15,6 @@ namespace {
 QString KeyOf(model::ComponentKind component) {
     const std::string_view name = model::ComponentName(component);
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// The entries of a section as (key, stored value), each key once (the first
-// occurrence is the one that counts), in file order.
-std::vector<std::pair<QString, QString>> StoredEntries(const IniDocument& doc,
-                                                       const QString& section) {
-    std::vector<std::pair<QString, QString>> entries;
-    QSet<QString> seen;
-    for (const QString& key : doc.SectionKeys(section)) {
-        const QString folded = key.toCaseFolded();
-        if (seen.contains(folded)) {
-            continue;
-        }
-        seen.insert(folded);
-        entries.emplace_back(key, *doc.FindValue(section, key));
-    }
-    return entries;
 }
 
 // Where the name field equal to name starts, or -1. A field is the text after
@@ -75,7 +59,7 @@ PersonStore::PersonStore(ProfileFile& personFile, ProfileFile& settingsFile)
 }
 
 void PersonStore::ReloadPersons() {
-    persons_ = personFile_.SectionNames();
+    persons_ = PersonNames(personFile_.SectionNames());
 }
 
 std::chrono::sys_days PersonStore::ReadBirthDate(const QString& name,
@@ -113,12 +97,9 @@ void PersonStore::InsertPerson(const QString& name, std::chrono::sys_days birthD
 void PersonStore::ChangePerson(const QString& formerName, const QString& newName,
                                std::chrono::sys_days birthDate) {
     // One rewrite of the person file: the section is never lost half-moved.
+    // Every line of the section moves with it as it stands.
     personFile_.Apply([&](IniDocument& doc) {
-        const auto entries = StoredEntries(doc, formerName);
-        doc.EraseSection(formerName);
-        for (const auto& [key, stored] : entries) {
-            doc.SetStoredValue(newName, key, stored);
-        }
+        doc.MoveSection(formerName, newName);
         doc.SetText(newName, BirthdayKey, DateToText(birthDate));
     });
     ReloadPersons();
@@ -135,15 +116,19 @@ void PersonStore::RenameInHistory(const QString& formerName, const QString& newN
     if (!settingsFile_.HasSection(HistorySection)) {
         return;
     }
+    const QStringList keys = settingsFile_.SectionKeys(HistorySection);
     settingsFile_.Apply([&](IniDocument& doc) {
-        const auto entries = StoredEntries(doc, HistorySection);
-        doc.EraseSection(HistorySection);
-        for (const auto& [key, stored] : entries) {
-            const QString value = IniDocument::DecodeValue(stored);
+        // Entries are changed in place; every other line stays as it is.
+        QSet<QString> seen;
+        for (const QString& key : keys) {
+            if (seen.contains(key.toCaseFolded())) {
+                continue; // the first entry of a key is the one that counts
+            }
+            seen.insert(key.toCaseFolded());
+            const QString* stored = doc.FindValue(HistorySection, key);
+            const QString value = IniDocument::DecodeValue(*stored);
             const QString renamed = RenameHistoryValue(value, formerName, newName);
-            if (renamed == value) {
-                doc.SetStoredValue(HistorySection, key, stored);
-            } else {
+            if (renamed != value) {
                 doc.SetText(HistorySection, key, renamed);
             }
         }
@@ -155,15 +140,27 @@ void PersonStore::DropFromHistory(const QString& name) {
         return;
     }
     settingsFile_.Apply([&](IniDocument& doc) {
-        const auto entries = StoredEntries(doc, HistorySection);
-        doc.EraseSection(HistorySection);
-        int number = 0;
-        for (const auto& [key, stored] : entries) {
-            if (!HistoryValueNames(IniDocument::DecodeValue(stored), name)) {
-                doc.SetStoredValue(HistorySection, QString::number(number++), stored);
-            }
-        }
+        doc.RemoveEntries(HistorySection, [&](const QString&, const QString& stored) {
+            return HistoryValueNames(IniDocument::DecodeValue(stored), name);
+        });
+        doc.RenumberEntries(HistorySection);
     });
+}
+
+QStringList PersonNames(const QStringList& sectionNames) {
+    QStringList names;
+    QSet<QString> seen;
+    for (const QString& name : sectionNames) {
+        const QString folded = name.toCaseFolded();
+        if (seen.contains(folded)) {
+            continue; // shadowed by the first section of that name
+        }
+        seen.insert(folded);
+        if (IsValidPersonName(name)) {
+            names.append(name);
+        }
+    }
+    return names;
 }
 
 } // namespace pelmora::storage

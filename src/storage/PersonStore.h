@@ -30,7 +30,7 @@ public:
     PersonStore(ProfileFile& personFile, ProfileFile& settingsFile);
 
     // All person names in file order (the order in which the sections were
-    // last created: the last one is the person written last).
+    // last created: the last one is the person written last). See PersonNames.
     const QStringList& ListPersons() const { return persons_; }
     // Reads the list from the file again (also done after every change here).
     void ReloadPersons();
@@ -56,7 +56,8 @@ public:
     // is rewritten once, so a failure leaves the person as it was.
     void ChangePerson(const QString& formerName, const QString& newName,
                       std::chrono::sys_days birthDate);
-    // Drops the person's history entries, then erases the section.
+    // Drops the person's history entries, then erases the section (the first
+    // of that name; see PersonNames).
     void RemovePerson(const QString& name);
 
     // HistoryList upkeep (whole name fields only; see the .cpp).
@@ -68,6 +69,13 @@ private:
     ProfileFile& settingsFile_;
     QStringList persons_;
 };
+
+// The persons among the sections of the person file, in file order: of
+// sections whose names differ only in letter case the first is the person
+// (the one read and changed; the others stay in the file untouched, shadowed),
+// and sections whose names a person could not have (IsValidPersonName) are
+// not persons. Nothing is removed from the file for either.
+QStringList PersonNames(const QStringList& sectionNames);
 
 // The history rewrites as pure functions on one value: the value with the
 // first name field equal to formerName replaced by newName (unchanged when no

@@ -7,8 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,12 +46,116 @@ FileStamp StampOf(const struct stat& info) {
     return stamp;
 }
 
-FileStamp StampOfPath(const QByteArray& path) {
+// The stamp of the file at path; errorNumber is set when the system cannot
+// tell whether it exists (e.g. a folder on the way may not be searched).
+FileStamp StampOfPath(const QByteArray& path, int* errorNumber = nullptr) {
     struct stat info {};
     if (::stat(path.constData(), &info) != 0) {
+        if (errorNumber != nullptr) {
+            *errorNumber = (errno == ENOENT || errno == ENOTDIR) ? 0 : errno;
+        }
         return FileStamp{};
     }
+    if (errorNumber != nullptr) {
+        *errorNumber = 0;
+    }
     return StampOf(info);
+}
+
+QString SystemReason(int errorNumber) {
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+// Holds an exclusive lock on a folder while a file in it is read, changed and
+// replaced, so that two running Pelmoras never write over each other's change
+// made in between. Where the system offers no lock, writes go on unlocked.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) {
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) {
+            ::close(fd_); // releases the lock
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
+constexpr char TemporarySuffix[] = ".pelmora-new";
+
+// A temporary file of an unfinished replacement of fileName (see
+// WriteReplacement): fileName, ".", six letters or digits, TemporarySuffix.
+bool IsTemporaryOf(const QString& entry, const QString& fileName) {
+    const qsizetype suffix = sizeof(TemporarySuffix) - 1;
+    if (entry.size() != fileName.size() + 7 + suffix || !entry.startsWith(fileName) ||
+        entry[fileName.size()] != u'.' || !entry.endsWith(QLatin1String(TemporarySuffix))) {
+        return false;
+    }
+    const QStringView random = QStringView(entry).mid(fileName.size() + 1, 6);
+    return std::all_of(random.begin(), random.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    });
+}
+
+// The replacement keeps the owner, group and mode of the file it replaces,
+// where the system allows (only root may give a file to another user; a
+// group the writer is not in is refused as well). The mode is set after the
+// owner, since a change of owner may clear some of its bits.
+void KeepOwnerAndMode(int fd, const struct stat& old) {
+    struct stat now {};
+    if (fd < 0 || ::fstat(fd, &now) != 0) {
+        return;
+    }
+    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        }
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+// The mode a new file gets: read and write for all, less the umask.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes bytes into a new temporary file beside target, makes them durable
+// and renames it over target, so target is always either the old or the new
+// file, never a half-written one. The temporary file's name is target's name,
+// "." and six random letters or digits, then TemporarySuffix; a write that is
+// cut off leaves it behind for RemoveLeftoverTemporaries. False when any step
+// fails; target is then untouched and the temporary file is gone.
+bool WriteReplacement(const QString& target, const QByteArray& bytes, const struct stat* old) {
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX") + QLatin1String(TemporarySuffix));
+    if (!file.open()) {
+        return false;
+    }
+    const int fd = file.handle();
+    // A short write (full disk, file size limit) shows in the flush.
+    bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(fd) == 0;
+    if (written) {
+        if (old != nullptr) {
+            KeepOwnerAndMode(fd, *old);
+        } else {
+            ::fchmod(fd, NewFileMode());
+        }
+        written = ::rename(QFile::encodeName(file.fileName()).constData(),
+                           QFile::encodeName(target).constData()) == 0;
+    }
+    // After the rename the temporary name is gone; before it, it is removed.
+    file.setAutoRemove(!written);
+    return written;
 }
 
 // Makes the rename of a finished write durable: the folder entry is synced.
@@ -64,12 +172,46 @@ void SyncFolder(const QString& folder) {
 struct ProfileFile::Cache {
     QByteArray nativePath; // the path as the system takes it, formed once
     bool valid = false;
+    bool leftoversChecked = false;
     FileStamp stamp;
     IniDocument document;
+    // Why the file, which exists, cannot be read; empty when it can.
+    QString unreadable;
 };
 
 QString UnableToWriteMessage(const QString& path) {
     return QStringLiteral("Unable to write to %1").arg(path);
+}
+
+QString UnableToReadMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Unable to read %1: %2.\nPelmora leaves this file as it is and cannot "
+                          "save changes to it.")
+        .arg(path, reason);
+}
+
+int RemoveLeftoverTemporaries(const QString& path, std::chrono::seconds minimumAge) {
+    const QFileInfo target(path);
+    const QString fileName = target.fileName();
+    QDir folder = target.absoluteDir();
+    const QStringList entries = folder.entryList(QStringList{fileName + QStringLiteral(".*")},
+                                                 QDir::Files | QDir::Hidden | QDir::System);
+    const auto now = std::chrono::system_clock::now();
+    int removed = 0;
+    for (const QString& entry : entries) {
+        if (!IsTemporaryOf(entry, fileName)) {
+            continue;
+        }
+        struct stat info {};
+        const QByteArray native = QFile::encodeName(folder.filePath(entry));
+        if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        const auto modified = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec);
+        if (now - modified >= minimumAge && ::unlink(native.constData()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 ProfileFile::ProfileFile(QString path)
@@ -80,25 +222,58 @@ ProfileFile::ProfileFile(QString path)
 ProfileFile::~ProfileFile() = default;
 
 const IniDocument& ProfileFile::Document() const {
-    const FileStamp now = StampOfPath(cache_->nativePath);
-    if (cache_->valid && cache_->stamp == now) {
+    if (!cache_->leftoversChecked) {
+        // The first read is at start: what an interrupted write of an earlier
+        // run left behind goes. A minute's age spares the file that another
+        // running Pelmora is writing just now.
+        cache_->leftoversChecked = true;
+        RemoveLeftoverTemporaries(path_, LeftoverAge);
+    }
+    int statError = 0;
+    const FileStamp now = StampOfPath(cache_->nativePath, &statError);
+    if (cache_->valid && cache_->stamp == now && statError == 0) {
         return cache_->document;
     }
     cache_->valid = false;
     cache_->document = IniDocument();
     cache_->stamp = FileStamp{};
-    QFile file(path_);
-    if (file.open(QIODevice::ReadOnly)) {
+    cache_->unreadable.clear();
+    const int fd = ::open(cache_->nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        QFile file;
         struct stat info {};
-        const bool stamped = ::fstat(file.handle(), &info) == 0;
-        cache_->document = IniDocument::Parse(file.readAll());
+        const bool stamped = ::fstat(fd, &info) == 0;
+        if (stamped && S_ISDIR(info.st_mode)) {
+            cache_->unreadable = SystemReason(EISDIR);
+        } else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            const QByteArray bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError) {
+                cache_->unreadable = file.errorString();
+            } else {
+                cache_->document = IniDocument::Parse(bytes);
+            }
+        }
+        if (!file.isOpen()) {
+            ::close(fd);
+        }
         // The stamp of the very file read, so a change during the read shows.
         cache_->stamp = stamped ? StampOf(info) : FileStamp{};
-        cache_->valid = stamped;
-    } else if (!now.exists) {
+        cache_->valid = stamped && cache_->unreadable.isEmpty();
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        // The file exists (or cannot even be looked for): never taken as empty.
+        cache_->unreadable = SystemReason(errno);
+    } else if (!now.exists && statError == 0) {
         cache_->valid = true; // a missing file reads as empty
     }
+    if (!cache_->unreadable.isEmpty()) {
+        cache_->document = IniDocument();
+    }
     return cache_->document;
+}
+
+QString ProfileFile::UnreadableReason() const {
+    Document();
+    return cache_->unreadable;
 }
 
 QString ProfileFile::ReadText(const QString& section, const QString& key,
@@ -164,32 +339,35 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     const auto fail = [this] {
         throw model::PelmoraError(UnableToWriteMessage(path_).toStdString());
     };
-    // Work on a copy: the cache must keep what is on disk if anything fails.
+    const QFileInfo info(path_);
+    if (!QDir().mkpath(info.absolutePath())) {
+        fail();
+    }
+    const FolderLock lock(info.absolutePath());
+    // Work on a copy of what is on disk now (re-read when another program
+    // changed it): the cache must keep what is on disk if anything fails.
     IniDocument doc = Document();
+    // A file that exists but cannot be read would be replaced by what little
+    // this write knows: never.
+    if (!cache_->unreadable.isEmpty()) {
+        fail();
+    }
     try {
         change(doc);
     } catch (const IniSyntaxError&) {
         fail();
     }
-    const QFileInfo info(path_);
+    // A link is followed: the file it points to is the one replaced.
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path_;
+    const QByteArray nativeTarget = QFile::encodeName(target);
     // Replacing a read-only file would succeed through the rename, so its
     // protection is checked here.
-    if (info.exists() && !info.isWritable()) {
+    struct stat old {};
+    const bool replacing = ::stat(nativeTarget.constData(), &old) == 0;
+    if (replacing && ::access(nativeTarget.constData(), W_OK) != 0) {
         fail();
     }
-    if (!QDir().mkpath(info.absolutePath())) {
-        fail();
-    }
-    QSaveFile file(path_);
-    const QByteArray bytes = doc.Serialize();
-    // QSaveFile::commit() does not notice every failed write (a write cut
-    // short by a full disk still commits), so the flush is checked first.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                         file.flush() && file.error() == QFileDevice::NoError;
-    if (!written) {
-        file.cancelWriting();
-    }
-    if (!file.commit() || !written) {
+    if (!WriteReplacement(target, doc.Serialize(), replacing ? &old : nullptr)) {
         fail();
     }
     SyncFolder(info.absolutePath());

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -18,18 +19,24 @@ class IniDocument;
 // understand (comments, lines outside sections, garbage) are ignored on
 // reading and kept as they are when the file is rewritten.
 //
-// Reading never fails: a missing file, section or key gives the default. The
-// file is read as UTF-8, or as Windows-1252 when it is not valid UTF-8; LF
-// and CR LF line ends are both accepted. The parsed file is cached and read
+// Reading never fails: a missing file, section or key gives the default. Each
+// line is read as UTF-8, or as Windows-1252 when it is not valid UTF-8; LF
+// and CR LF line ends are both accepted. A file that exists but cannot be
+// read reads as empty, tells why through UnreadableReason(), and is never
+// written (every write throws "Unable to write to <path>"). The parsed file is cached and read
 // again whenever the file's identity, size or modification time changed, so
 // every change, ours or another program's, is seen by the next read.
 //
 // Every write rewrites the whole file atomically (temporary file, then
-// rename; written as UTF-8 with CR LF). A write that cannot be carried out
-// (read-only file or folder, full disk, a section or key that the syntax
-// cannot hold, a value with a line break) throws model::PelmoraError
-// "Unable to write to <full path>" and leaves the file exactly as it was.
-// A missing parent folder is created by the first write.
+// rename; lines it does not change are written back byte for byte, the others
+// as UTF-8, each with CR LF), under a lock on the folder, on the file as it is
+// on disk at that moment. The new file keeps the owner, group and mode of the
+// one it replaces where the system allows. The first read removes temporary
+// files that interrupted writes of this file left behind (older than a
+// minute, so another running Pelmora's write in progress is not disturbed). A write that cannot be
+// carried out (read-only file or folder, full disk, a section or key that the syntax cannot hold, a
+// value with a line break) throws model::PelmoraError "Unable to write to <full path>" and leaves
+// the file exactly as it was. A missing parent folder is created by the first write.
 class ProfileFile {
 public:
     // Does not touch the disk.
@@ -39,6 +46,10 @@ public:
     ProfileFile& operator=(const ProfileFile&) = delete;
 
     const QString& Path() const { return path_; }
+
+    // The system's reason why the file, which exists, cannot be read (e.g.
+    // "Permission denied"); empty when it can be read or does not exist.
+    QString UnreadableReason() const;
 
     // The value of the key, without a pair of enclosing single or double
     // quotes. Values of any length are returned whole.
@@ -67,8 +78,9 @@ public:
     void WriteInt(const QString& section, const QString& key, int value);
     // WriteText with "1" or "0".
     void WriteFlag(const QString& section, const QString& key, bool value);
-    // Removes every section of that name with all its lines. Nothing is
-    // written when the section does not exist.
+    // Removes the first section of that name with all its lines (a later
+    // section whose name differs only in case is a different one, shadowed
+    // until then, and stays). Nothing is written when there is none.
     void EraseSection(const QString& section);
 
     // Several changes in one rewrite of the file: the function changes the
@@ -88,5 +100,17 @@ private:
 
 // "Unable to write to <path>".
 QString UnableToWriteMessage(const QString& path);
+
+// What the user is told once at start about a file that exists but cannot be
+// read: "Unable to read <path>: <reason>." and that Pelmora leaves it alone.
+QString UnableToReadMessage(const QString& path, const QString& reason);
+
+// How old a temporary file of Pelmora's must be before it counts as left over.
+inline constexpr std::chrono::seconds LeftoverAge{60};
+
+// Removes the temporary files of unfinished replacements of the file at path
+// ("<name>.XXXXXX.pelmora-new" beside it, X a letter or digit) whose last change is at least
+// minimumAge ago. Returns how many were removed.
+int RemoveLeftoverTemporaries(const QString& path, std::chrono::seconds minimumAge);
 
 } // namespace pelmora::storage

@@ -127,9 +127,9 @@ TEST_F(PersonStoreTest, HistoryFollowsRenameAndDelete) {
         SetUp();
         PersonStore store(persons, settings);
         c.act(store);
-        // The section is written anew, so it moves to the end of the file.
+        // Entries change in place; the rest of the file stays as it was.
         EXPECT_EQ(folder.Get("pelmora.ini"),
-                  "[Persons]\r\nPerson1=Anna\r\n[TRAY]\r\nHideApp=0\r\n" + c.history)
+                  "[Persons]\r\nPerson1=Anna\r\n" + c.history + "[TRAY]\r\nHideApp=0\r\n")
             << c.name;
     }
 }

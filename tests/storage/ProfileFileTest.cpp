@@ -13,15 +13,7 @@ namespace {
 
 using testing::TempFolder;
 
-// Expects "Unable to write to <path>" from body.
-template <typename Body> void ExpectUnableToWrite(const QString& path, Body&& body) {
-    try {
-        body();
-        ADD_FAILURE() << "the write succeeded";
-    } catch (const model::PelmoraError& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to write to " + path);
-    }
-}
+using testing::ExpectUnableToWrite;
 
 TEST(ParseIniInt, Forms) {
     struct Case {
@@ -239,11 +231,9 @@ TEST(ProfileFile, FullDiskKeepsTheOldContent) {
     EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files), QStringList({"f.ini"}));
 }
 
-// Permissions do not stop root, so these run only for other users.
+// Permissions do not stop root, so as root this runs as nobody.
 TEST(ProfileFile, ReadOnlyFileOrFolderKeepsTheOldContent) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root ignores file permissions";
-    }
+    PELMORA_RUN_AS_NOBODY_WHEN_ROOT();
     TempFolder folder;
     const QByteArray before = "[S]\r\nk=v\r\n";
     folder.Put("ro.ini", before);

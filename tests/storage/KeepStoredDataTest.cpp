@@ -1,0 +1,246 @@
+// Hostile but real files: each row is a pair of files as users have them and
+// an operation that once lost or blocked what the user had stored.
+#include "StorageTestUtil.h"
+#include "storage/AppSettings.h"
+#include "storage/PersonStore.h"
+#include "storage/ProfileFile.h"
+
+#include <QDir>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
+
+namespace pelmora::storage {
+namespace {
+
+using namespace std::chrono;
+using model::ComponentKind;
+using testing::ExpectUnableToWrite;
+using testing::TempFolder;
+
+constexpr sys_days Today = sys_days{year{2026} / 12 / 15};
+constexpr sys_days Born = sys_days{year{1980} / 6 / 1};
+
+struct Files {
+    TempFolder folder;
+    ProfileFile dat{folder.Path("pelmora.dat")};
+    ProfileFile ini{folder.Path("pelmora.ini")};
+};
+
+struct Row {
+    const char* fault;
+    QByteArray dat;
+    QByteArray ini;
+    // Runs before the files are opened (permissions, leftovers, owners).
+    std::function<void(Files&)> prepare;
+    // The operation and what must hold after it.
+    std::function<void(Files&)> check;
+    bool asNobody = false;
+};
+
+// The bytes of a literal, NULs included.
+template <size_t N> QByteArray Raw(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
+
+const QByteArray AnnaAndCarl = "[Anna]\r\nBIRTHDAY=05.01.1970\r\n[Carl]\r\nBIRTHDAY=12.12.1950\r\n";
+
+void MakeUnreadable(Files& f, const char* name) {
+    ASSERT_EQ(chmod(QFile::encodeName(f.folder.Path(name)).constData(), 0200), 0);
+}
+
+QByteArray ReadableBytes(Files& f, const char* name) {
+    chmod(QFile::encodeName(f.folder.Path(name)).constData(), 0600);
+    return f.folder.Get(name);
+}
+
+void SetAge(const QString& path, seconds age) {
+    const auto when = system_clock::now() - age;
+    const timespec stamp{system_clock::to_time_t(when), 0};
+    const timespec times[2] = {stamp, stamp};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+const Row Rows[] = {
+    {"1: an unreadable person file is reported and never rewritten", AnnaAndCarl, "",
+     [](Files& f) { MakeUnreadable(f, "pelmora.dat"); },
+     [](Files& f) {
+         PersonStore store(f.dat, f.ini);
+         EXPECT_TRUE(store.ListPersons().isEmpty());
+         EXPECT_EQ(f.dat.UnreadableReason(), "Permission denied");
+         EXPECT_EQ(f.ini.UnreadableReason(), "");
+         ExpectUnableToWrite(f.dat.Path(), [&] { store.InsertPerson("Bob", Born); });
+         ExpectUnableToWrite(f.dat.Path(),
+                             [&] { store.WriteTestResult("Anna", ComponentKind::Physical, 9); });
+         EXPECT_EQ(ReadableBytes(f, "pelmora.dat"), AnnaAndCarl);
+     },
+     true},
+    {"1: an unreadable settings file is not replaced at close", "", "[Persons]\r\nPerson1=Anna\r\n",
+     [](Files& f) { MakeUnreadable(f, "pelmora.ini"); },
+     [](Files& f) {
+         const AppSettings loaded = LoadSettings(f.ini, 2);
+         EXPECT_EQ(loaded.person1Name, NoPersonCaption);
+         EXPECT_EQ(f.ini.UnreadableReason(), "Permission denied");
+         ExpectUnableToWrite(f.ini.Path(), [&] { SaveSettings(f.ini, loaded, 100); });
+         EXPECT_EQ(ReadableBytes(f, "pelmora.ini"), "[Persons]\r\nPerson1=Anna\r\n");
+     },
+     true},
+    {"2: editing a person keeps the lines of its section that are not keys",
+     "[Anna]\r\n; Anna's phone 555-1234\r\nBIRTHDAY=05.01.1970\r\n\r\nnot an entry\r\n"
+     "Physical=71\r\n[Carl]\r\nBIRTHDAY=12.12.1950\r\n",
+     "", nullptr,
+     [](Files& f) {
+         PersonStore store(f.dat, f.ini);
+         store.ChangePerson("Anna", "Ann", Born);
+         EXPECT_EQ(f.folder.Get("pelmora.dat"),
+                   "[Carl]\r\nBIRTHDAY=12.12.1950\r\n[Ann]\r\n; Anna's phone 555-1234\r\n"
+                   "BIRTHDAY=01.06.1980\r\n\r\nnot an entry\r\nPhysical=71\r\n");
+     }},
+    {"3: a section differing only in case is listed once and never touched",
+     "[Anna]\r\nBIRTHDAY=05.01.1970\r\n[ANNA]\r\nBIRTHDAY=07.07.1977\r\nPhysical=12\r\n", "",
+     nullptr,
+     [](Files& f) {
+         PersonStore store(f.dat, f.ini);
+         EXPECT_EQ(store.ListPersons(), QStringList({"Anna"}));
+         EXPECT_EQ(store.ReadBirthDate("ANNA", Today), sys_days{year{1970} / 1 / 5});
+         store.ChangePerson("Anna", "Ann", Born);
+         EXPECT_EQ(
+             f.folder.Get("pelmora.dat"),
+             "[ANNA]\r\nBIRTHDAY=07.07.1977\r\nPhysical=12\r\n[Ann]\r\nBIRTHDAY=01.06.1980\r\n");
+         EXPECT_EQ(store.ListPersons(), QStringList({"ANNA", "Ann"}));
+         store.RemovePerson("Ann");
+         EXPECT_EQ(f.folder.Get("pelmora.dat"), "[ANNA]\r\nBIRTHDAY=07.07.1977\r\nPhysical=12\r\n");
+     }},
+    {"3: changing the first of two such sections keeps it the one read",
+     "[Anna]\r\nBIRTHDAY=05.01.1970\r\n[ANNA]\r\nBIRTHDAY=07.07.1977\r\n", "", nullptr,
+     [](Files& f) {
+         PersonStore store(f.dat, f.ini);
+         store.ChangePerson("Anna", "Anna", Born);
+         EXPECT_EQ(store.ListPersons(), QStringList({"Anna"}));
+         EXPECT_EQ(store.ReadBirthDate("Anna", Today), Born);
+         EXPECT_TRUE(f.folder.Get("pelmora.dat").contains("[ANNA]\r\nBIRTHDAY=07.07.1977\r\n"));
+     }},
+    {"4: one line that is not UTF-8 does not spoil the UTF-8 names",
+     "[Zo\xC3\xAB]\r\nBIRTHDAY=01.01.1990\r\nNote=caf\xE9\r\n[\xE6\x9D\x8E\xE5\xB0\x8F\xE9\xBE\x99]"
+     "\r\nBIRTHDAY=27.11.1940\r\n",
+     "[Persons]\r\nPerson1=Zo\xC3\xAB\r\nPerson2=Jos\xE9\r\n", nullptr,
+     [](Files& f) {
+         PersonStore store(f.dat, f.ini);
+         EXPECT_EQ(store.ListPersons(), QStringList({u"Zoë"_qs, u"李小龙"_qs}));
+         EXPECT_EQ(f.dat.ReadText(u"Zoë"_qs, "Note", ""), u"café"_qs);
+         AppSettings s = LoadSettings(f.ini, 2);
+         EXPECT_EQ(s.person1Name, u"Zoë"_qs);
+         EXPECT_EQ(s.person2Name, u"José"_qs);
+         store.WriteTestResult(u"Zoë"_qs, ComponentKind::Physical, 60);
+         SaveSettings(f.ini, s, 0);
+         // The carried line keeps its bytes, what Pelmora writes is UTF-8.
+         EXPECT_TRUE(f.folder.Get("pelmora.dat")
+                         .startsWith("[Zo\xC3\xAB]\r\nBIRTHDAY=01.01.1990\r\nNote=caf\xE9\r\n"
+                                     "Physical=60\r\n"));
+         EXPECT_TRUE(f.folder.Get("pelmora.ini")
+                         .startsWith("[Persons]\r\nPerson1=Zo\xC3\xAB\r\nPerson2=Jos\xC3\xA9\r\n"));
+     }},
+    {"5: values that cannot be written back are cleaned on load; carried lines are not refused",
+     Raw("[Anna]\r\nBIRTHDAY=05.01.1970\r\nNote=a\0b\r\nOdd=x\ry\r\n"),
+     Raw("[Fonts]\r\nPrintFontName=Ar\rial\r\n[DualModeItem]\r\nActiveItem=Phys\0ical\r\n"
+         "[PersModeItem]\r\nActiveItem=Average\r\n[Persons]\r\nPerson1=A\0\r\n"),
+     nullptr,
+     [](Files& f) {
+         const AppSettings s = LoadSettings(f.ini, 2);
+         EXPECT_EQ(s.printFontName, "Arial");
+         EXPECT_EQ(s.dualActiveItem, "Physical");
+         EXPECT_EQ(s.personalActiveItem, "Average");
+         EXPECT_EQ(s.person1Name, NoPersonCaption);
+         SaveSettings(f.ini, s, 0);
+         EXPECT_TRUE(f.folder.Get("pelmora.ini").contains("PrintFontName=Arial\r\n"));
+         PersonStore store(f.dat, f.ini);
+         store.ChangePerson("Anna", "Ann", Born);
+         EXPECT_EQ(f.folder.Get("pelmora.dat"),
+                   Raw("[Ann]\r\nBIRTHDAY=01.06.1980\r\nNote=a\0b\r\nOdd=x\ry\r\n"));
+     }},
+    {"6: temporary files left by an interrupted write go at the next start", AnnaAndCarl, "",
+     [](Files& f) {
+         f.folder.Put("pelmora.dat.AbC123.pelmora-new", "[Half");
+         f.folder.Put("pelmora.ini.x9Y8z7.pelmora-new", "[Half");
+         f.folder.Put("pelmora.dat.Fresh1.pelmora-new", "another Pelmora is writing this");
+         f.folder.Put("pelmora.dat.backup", "the user's own file");
+         f.folder.Put("pelmora.dat.Old.pelmora-new", "not of Pelmora's pattern");
+         for (const char* name :
+              {"pelmora.dat.AbC123.pelmora-new", "pelmora.ini.x9Y8z7.pelmora-new",
+               "pelmora.dat.backup", "pelmora.dat.Old.pelmora-new"}) {
+             SetAge(f.folder.Path(name), minutes(2));
+         }
+     },
+     [](Files& f) {
+         PersonStore store(f.dat, f.ini);
+         LoadSettings(f.ini, 2);
+         EXPECT_EQ(QDir(f.folder.Path("")).entryList(QDir::Files, QDir::Name),
+                   QStringList({"pelmora.dat", "pelmora.dat.Fresh1.pelmora-new",
+                                "pelmora.dat.Old.pelmora-new", "pelmora.dat.backup"}));
+     }},
+    {"7: a rewrite keeps the owner, group and mode of the file", AnnaAndCarl, "",
+     [](Files& f) {
+         const QByteArray path = QFile::encodeName(f.folder.Path("pelmora.dat"));
+         if (geteuid() == 0) {
+             const passwd* nobody = getpwnam("nobody");
+             ASSERT_NE(nobody, nullptr);
+             ASSERT_EQ(chown(path.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+         }
+         ASSERT_EQ(chmod(path.constData(), 0640), 0);
+     },
+     [](Files& f) {
+         struct stat before {};
+         const QByteArray path = QFile::encodeName(f.folder.Path("pelmora.dat"));
+         ASSERT_EQ(stat(path.constData(), &before), 0);
+         PersonStore store(f.dat, f.ini);
+         store.InsertPerson("Bob", Born);
+         struct stat after {};
+         ASSERT_EQ(stat(path.constData(), &after), 0);
+         EXPECT_NE(after.st_ino, before.st_ino); // really replaced
+         EXPECT_EQ(after.st_uid, before.st_uid);
+         EXPECT_EQ(after.st_gid, before.st_gid);
+         EXPECT_EQ(after.st_mode & 07777, 0640u);
+     }},
+    {"8: sections that fail the name rule are not persons and stay in the file",
+     "[]\r\nBIRTHDAY=01.01.2000\r\n[ ]\r\nx=1\r\n[A name much longer than twenty]\r\n"
+     "BIRTHDAY=02.02.2002\r\n[Anna]\r\nBIRTHDAY=05.01.1970\r\n",
+     "", nullptr,
+     [](Files& f) {
+         PersonStore store(f.dat, f.ini);
+         EXPECT_EQ(store.ListPersons(), QStringList({"Anna"}));
+         store.InsertPerson("Bob", Born);
+         EXPECT_EQ(store.ListPersons(), QStringList({"Anna", "Bob"}));
+         EXPECT_TRUE(f.folder.Get("pelmora.dat")
+                         .startsWith("[]\r\nBIRTHDAY=01.01.2000\r\n[ ]\r\nx=1\r\n[A name much"));
+     }},
+};
+
+class KeepStoredData : public ::testing::TestWithParam<Row> {};
+
+TEST_P(KeepStoredData, Row) {
+    const Row& row = GetParam();
+    if (row.asNobody) {
+        PELMORA_RUN_AS_NOBODY_WHEN_ROOT();
+    }
+    Files f;
+    if (!row.dat.isEmpty()) {
+        f.folder.Put("pelmora.dat", row.dat);
+    }
+    if (!row.ini.isEmpty()) {
+        f.folder.Put("pelmora.ini", row.ini);
+    }
+    if (row.prepare) {
+        row.prepare(f);
+    }
+    row.check(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, KeepStoredData, ::testing::ValuesIn(Rows),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return "Fault" + std::to_string(info.param.fault[0] - '0') + "_" +
+                                    std::to_string(info.index);
+                         });
+
+} // namespace
+} // namespace pelmora::storage
