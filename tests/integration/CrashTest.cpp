@@ -1,0 +1,93 @@
+// A Pelmora killed at any moment while it writes leaves both files whole:
+// each is exactly as the last finished write or the one in progress left it,
+// and what the interrupted write left behind is gone after the next start.
+#include "Processes.h"
+#include "StorageOps.h"
+#include "storage/PersonStore.h"
+#include "storage/ProfileFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <random>
+#include <thread>
+
+namespace pelmora::integration {
+namespace {
+
+struct Snapshot {
+    QByteArray dat;
+    QByteArray ini;
+    bool operator==(const Snapshot&) const = default;
+};
+
+QByteArray Get(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Snapshot Take(const QString& folder) {
+    return {Get(folder + "/pelmora.dat"), Get(folder + "/pelmora.ini")};
+}
+
+// The states after `done` and `done + 1` steps of the seed, replayed here.
+std::pair<Snapshot, Snapshot> Expected(std::uint32_t seed, long done) {
+    QTemporaryDir replay;
+    PutStartingFiles(replay.path());
+    StorageOps ops(replay.path(), seed);
+    for (long i = 0; i < done; ++i) {
+        ops.Step();
+    }
+    const Snapshot before = Take(replay.path());
+    ops.Step();
+    return {before, Take(replay.path())};
+}
+
+long LastStep(const QByteArray& output) {
+    const QList<QByteArray> lines = output.split('\n');
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (!it->isEmpty()) {
+            return it->toLong();
+        }
+    }
+    return 0;
+}
+
+int Runs() {
+    const int wanted = qEnvironmentVariableIntValue("PELMORA_CRASH_RUNS");
+    return wanted > 0 ? wanted : 100;
+}
+
+TEST(Crash, KilledWhileWritingLeavesWholeFilesAndNoLeftovers) {
+    std::mt19937 random(20261215);
+    int killedMidWay = 0;
+    for (int run = 0; run < Runs(); ++run) {
+        const std::uint32_t seed = random();
+        QTemporaryDir folder;
+        PutStartingFiles(folder.path());
+        Child worker(WorkerPath(), {"steps", folder.path(), QString::number(seed)});
+        std::this_thread::sleep_for(std::chrono::microseconds(20000 + random() % 200000));
+        worker.Kill();
+        const long done = LastStep(worker.Output());
+        const Snapshot found = Take(folder.path());
+        const auto [before, after] = Expected(seed, done);
+        ASSERT_TRUE(found == before || found == after)
+            << "run " << run << ", seed " << seed << ", " << done << " steps done";
+        killedMidWay += FilesIn(folder.path()).size() > 2 ? 1 : 0;
+
+        // The next start: temporary files of the killed run are removed once
+        // they are old enough not to belong to a Pelmora still running.
+        AgeTemporaryFiles(folder.path());
+        storage::ProfileFile dat(folder.path() + "/pelmora.dat");
+        storage::ProfileFile ini(folder.path() + "/pelmora.ini");
+        storage::PersonStore store(dat, ini);
+        ini.ReadText("Persons", "Person1", "");
+        EXPECT_EQ(FilesIn(folder.path()), QStringList({"pelmora.dat", "pelmora.ini"}))
+            << "run " << run;
+    }
+    std::printf("%d runs, %d killed with a temporary file on disk\n", Runs(), killedMidWay);
+}
+
+} // namespace
+} // namespace pelmora::integration

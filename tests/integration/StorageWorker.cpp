@@ -1,0 +1,78 @@
+// A stand-in for a running Pelmora, for the crash and two-process tests:
+//   storage_worker steps <folder> <seed>    StorageOps steps until killed; the
+//                                           number of each finished step is
+//                                           written to stdout at once
+//   storage_worker add <folder> <prefix> <count>
+//                                           adds persons <prefix>1 .. <count>
+//   storage_worker close <folder> <person1> loads the settings, selects
+//                                           person1 and saves, as a close does
+#include "StorageOps.h"
+#include "model/Errors.h"
+#include "storage/AppSettings.h"
+#include "storage/PersonStore.h"
+#include "storage/ProfileFile.h"
+
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+using namespace pelmora;
+
+namespace {
+
+int Steps(const QString& folder, std::uint32_t seed) {
+    integration::StorageOps ops(folder, seed);
+    for (long step = 1;; ++step) {
+        ops.Step();
+        const std::string line = std::to_string(step) + "\n";
+        if (write(STDOUT_FILENO, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            return 1;
+        }
+    }
+}
+
+int Add(const QString& folder, const QString& prefix, int count) {
+    storage::ProfileFile dat(folder + "/pelmora.dat");
+    storage::ProfileFile ini(folder + "/pelmora.ini");
+    storage::PersonStore store(dat, ini);
+    for (int i = 1; i <= count; ++i) {
+        const QString name = prefix + QString::number(i);
+        store.InsertPerson(name, std::chrono::sys_days{std::chrono::year{1980} / 1 / 1});
+        store.WriteTestResult(name, model::ComponentKind::Physical, i % 100);
+    }
+    return 0;
+}
+
+int Close(const QString& folder, const QString& person1) {
+    storage::ProfileFile ini(folder + "/pelmora.ini");
+    storage::AppSettings settings = storage::LoadSettings(ini, 2);
+    settings.person1Name = person1;
+    storage::SaveSettings(ini, settings, 0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    try {
+        if (mode == "steps" && argc == 4) {
+            return Steps(QString::fromLocal8Bit(argv[2]),
+                         static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10)));
+        }
+        if (mode == "add" && argc == 5) {
+            return Add(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                       std::atoi(argv[4]));
+        }
+        if (mode == "close" && argc == 4) {
+            return Close(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        }
+    } catch (const model::PelmoraError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+    std::fprintf(stderr, "usage: storage_worker steps|add|close ...\n");
+    return 64;
+}
