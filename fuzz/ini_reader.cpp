@@ -7,6 +7,7 @@
 #include "storage/IniText.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -44,9 +45,16 @@ void FuzzDocument(const QByteArray& bytes) {
                 Check(back != nullptr && IniDocument::DecodeValue(*back) == text);
             }
         }
+        // Erasing removes the first section of the name only; a later one
+        // whose name differs only in case is what remains to be read.
         IniDocument erased = again;
         erased.EraseSection(section);
-        Check(!erased.HasSection(section));
+        const QStringList names = again.SectionNames();
+        Check(erased.SectionNames().size() == names.size() - 1);
+        const auto twins = std::count_if(names.begin(), names.end(), [&](const QString& name) {
+            return name.compare(section, Qt::CaseInsensitive) == 0;
+        });
+        Check(erased.HasSection(section) == (twins > 1));
     }
 }
 
