@@ -116,11 +116,10 @@ void PersonStore::RenameInHistory(const QString& formerName, const QString& newN
     if (!settingsFile_.HasSection(HistorySection)) {
         return;
     }
-    const QStringList keys = settingsFile_.SectionKeys(HistorySection);
     settingsFile_.Apply([&](IniDocument& doc) {
         // Entries are changed in place; every other line stays as it is.
         QSet<QString> seen;
-        for (const QString& key : keys) {
+        for (const QString& key : doc.SectionKeys(HistorySection)) {
             if (seen.contains(key.toCaseFolded())) {
                 continue; // the first entry of a key is the one that counts
             }
