@@ -11,6 +11,7 @@
 #include "platform/Colors.h"
 #include "platform/ErrorGuard.h"
 #include "platform/MenuBarHeight.h"
+#include "platform/MessageBox.h"
 #include "storage/DataFolder.h"
 #include "storage/DateText.h"
 #include "storage/PersonStore.h"
@@ -136,6 +137,15 @@ void TMainForm::FormCreate() {
     const bool colourPrintStored = settingsFile_->ReadFlag("PRINT", "PrnColor", false);
     settings_ =
         storage::LoadSettings(*settingsFile_, colourPrintStored ? DefaultPrinterColourCount() : 2);
+    // A file that exists but cannot be read is left as it is (storage never
+    // writes it); the user is told once, with the system's reason.
+    for (const storage::ProfileFile* file : {personFile_.get(), settingsFile_.get()}) {
+        if (const QString reason = file->UnreadableReason(); !reason.isEmpty()) {
+            platform::ShowMessage(this,
+                                  {"Pelmora", storage::UnableToReadMessage(file->Path(), reason),
+                                   QMessageBox::Warning});
+        }
+    }
 
     SetUpChart();
 

@@ -6,6 +6,7 @@
 #include "storage/PersonStore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSplitter>
 
@@ -47,6 +48,17 @@ TEST_F(MainStartTest, FirstStartWithoutFilesShowsTodayAndNobody) {
         EXPECT_EQ(LegendName(i)->FontColor(), platform::clBtnFace);
     }
     EXPECT_EQ(w.minimumSize(), QSize(640, 480));
+}
+
+// A person file that cannot be read (here a folder in its place) is reported
+// once at start and stays as it is after the close.
+TEST_F(MainStartTest, UnreadablePersonFileIsReportedOnceAndLeftAlone) {
+    ASSERT_TRUE(QDir().mkpath(HomePath("pelmora.dat")));
+    ExpectMessage("Pelmora", "Unable to read " + HomePath("pelmora.dat") + ": Is a directory.");
+    TMainForm& w = Open();
+    EXPECT_EQ(Label("User1Label")->Caption(), "(select the person)");
+    w.close();
+    EXPECT_TRUE(QFileInfo(HomePath("pelmora.dat")).isDir());
 }
 
 TEST_F(MainStartTest, StoredPersonsAndModesFollowTheNameListRules) {
@@ -95,7 +107,9 @@ TEST_F(MainStartTest, EnhancedShapeStoredAsFiveIsWrittenBackAsOne) {
 
 TEST_F(MainStartTest, AFailedWriteAtCloseIsReportedAndTheWindowCloses) {
     // A folder where the settings file should be cannot be written.
+    // It cannot be read either, which the start reports first.
     ASSERT_TRUE(QDir(HomePath("")).mkdir("pelmora.ini"));
+    ExpectMessage("Pelmora", "Unable to read " + HomePath("pelmora.ini"));
     TMainForm& w = Open();
     ExpectMessage("Pelmora", "Unable to write to");
     w.close();
