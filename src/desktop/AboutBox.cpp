@@ -1,0 +1,69 @@
+#include "desktop/AboutBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QSysInfo>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace pelmora::desktop {
+
+namespace {
+
+constexpr char AboutObjectName[] = "AboutForm";
+
+QLabel* AddLine(QVBoxLayout* layout, const QString& text, const QString& name) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(label);
+    return label;
+}
+
+} // namespace
+
+QString AboutPlatformLine() {
+#if defined(Q_OS_LINUX)
+    return QStringLiteral("for Linux");
+#elif defined(Q_OS_FREEBSD)
+    return QStringLiteral("for FreeBSD");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("for macOS");
+#elif defined(Q_OS_WIN)
+    return QStringLiteral("for Windows");
+#else
+    return QStringLiteral("for ") + QSysInfo::kernelType();
+#endif
+}
+
+void ShowAbout(QWidget* parent) {
+    QDialog box(parent);
+    box.setObjectName(AboutObjectName);
+    box.setWindowTitle(AboutTitle);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* layout = new QVBoxLayout(&box);
+    layout->setContentsMargins(24, 16, 24, 20);
+    layout->setSpacing(6);
+    QLabel* name = AddLine(layout, AboutProgramLine, "ProductName");
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    AddLine(layout, AboutPlatformLine(), "PlatformLine");
+    AddLine(layout, AboutPurposeLine, "PurposeLine");
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    box.exec();
+}
+
+bool AboutBoxOpen() {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == AboutObjectName && widget->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace pelmora::desktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace pelmora::desktop {
+
+inline constexpr char AboutTitle[] = "About Pelmora";
+inline constexpr char AboutProgramLine[] = "Pelmora v1.0";
+inline constexpr char AboutPurposeLine[] = "Professional analyzing biorhythms program ";
+
+// The line under the program's name that names the platform Pelmora was
+// built for and runs on, e.g. "for Linux".
+QString AboutPlatformLine();
+
+// The About box: a modal dialog titled "About Pelmora" showing the program's
+// name and version in bold, the platform line and the purpose line. It
+// closes with its close box (or Escape). Returns when it is closed.
+void ShowAbout(QWidget* parent);
+
+// True while an About box is open.
+bool AboutBoxOpen();
+
+} // namespace pelmora::desktop

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class QWidget;
+
+namespace pelmora::storage {
+struct AppSettings;
+}
+
+namespace pelmora::desktop {
+
+inline constexpr char TrayTip[] = "Pelmora";
+inline constexpr char RestoreProgramCaption[] = "Restore program";
+inline constexpr char CloseProgramCaption[] = "Close program";
+inline constexpr char AboutProgramCaption[] = "About Pelmora";
+
+// Whether the desktop has a tray host that can show Pelmora's icon. Tests fix
+// the answer with SetTrayAvailability; nullopt asks the desktop again.
+bool TrayAvailable();
+void SetTrayAvailability(std::optional<bool> fixed);
+
+// The program's tray icon and the moves of its window between the taskbar and
+// the tray.
+//
+// In the tray: the icon is shown and the window is hidden (so it has no
+// taskbar button). Normal: no icon, the window shown or minimised. The window
+// goes to the tray at start when "Start minimized on Tray" is on, and at each
+// minimise while "Minimize to Tray" is on; the settings are read at those
+// moments. A double click on the icon or "Restore program" brings it back.
+// Without a tray host the window never goes to the tray: it starts shown and
+// minimises to the taskbar, so it can always be reached.
+//
+// The icon's menu: "Restore program" (bold, the default entry), "Close
+// program", a separator, "About Pelmora". While an About box is open,
+// "Restore program" and "About Pelmora" are disabled.
+class TTrayIcon : public QObject {
+    Q_OBJECT
+
+public:
+    TTrayIcon(QWidget* window, const storage::AppSettings& settings);
+    ~TTrayIcon() override;
+
+    // Start-up: the icon takes the application's icon, and the window goes
+    // to the tray when the settings ask for it and a tray host is there.
+    // Returns whether the window is to be shown now.
+    bool Start();
+    // Back from the tray: icon off, window shown, not minimised, active.
+    void Restore();
+    // True while the window is in the tray.
+    bool InTray() const;
+
+signals:
+    // "Close program".
+    void closeRequested();
+    // "About Pelmora".
+    void aboutRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenu();
+    void EnableMenu();
+    void MoveToTray();
+
+    QPointer<QWidget> FWindow;
+    const storage::AppSettings& FSettings;
+    std::unique_ptr<QMenu> FMenu;
+    QSystemTrayIcon* FIcon = nullptr;
+    QAction* FRestore = nullptr;
+    QAction* FClose = nullptr;
+    QAction* FAbout = nullptr;
+};
+
+} // namespace pelmora::desktop
