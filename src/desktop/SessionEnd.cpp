@@ -1,0 +1,97 @@
+#include "desktop/SessionEnd.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace pelmora::desktop {
+
+namespace {
+
+// The pipe between the signal handler and the event loop: [0] read, [1] write.
+int terminatePipe[2] = {-1, -1};
+
+extern "C" void OnTerminate(int) {
+    const int saved = errno;
+    const char byte = 1;
+    // Nothing else is safe in a signal handler. A full pipe already holds a
+    // pending request.
+    [[maybe_unused]] const ssize_t written = ::write(terminatePipe[1], &byte, 1);
+    errno = saved;
+}
+
+bool OpenPipe() {
+    if (::pipe2(terminatePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        terminatePipe[0] = terminatePipe[1] = -1;
+        return false;
+    }
+    return true;
+}
+
+void ClosePipe() {
+    for (int& fd : terminatePipe) {
+        if (fd >= 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+}
+
+bool InstallHandler(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
+} // namespace
+
+TSessionEnd::TSessionEnd(QObject* parent) : QObject(parent) {
+    if (terminatePipe[0] < 0 && OpenPipe()) {
+        if (InstallHandler(&OnTerminate)) {
+            FNotifier = new QSocketNotifier(terminatePipe[0], QSocketNotifier::Read, this);
+            connect(FNotifier, &QSocketNotifier::activated, this, &TSessionEnd::TerminateArrived);
+        } else {
+            ClosePipe();
+        }
+    }
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // The session manager expects its data saved before the signal
+        // returns, hence the direct connection.
+        connect(app, &QGuiApplication::commitDataRequest, this, &TSessionEnd::CommitData,
+                Qt::DirectConnection);
+    }
+}
+
+TSessionEnd::~TSessionEnd() {
+    if (FNotifier != nullptr) {
+        InstallHandler(SIG_DFL);
+        delete FNotifier;
+        ClosePipe();
+    }
+}
+
+void TSessionEnd::TerminateArrived() {
+    char bytes[16];
+    while (::read(terminatePipe[0], bytes, sizeof bytes) > 0) {
+    }
+    RequestEnd();
+}
+
+void TSessionEnd::CommitData(QSessionManager&) {
+    RequestEnd();
+}
+
+void TSessionEnd::RequestEnd() {
+    if (!FRequested) {
+        FRequested = true;
+        emit endRequested();
+    }
+}
+
+} // namespace pelmora::desktop

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class QSessionManager;
+class QSocketNotifier;
+
+namespace pelmora::desktop {
+
+// Tells the program that it is being ended from outside: a SIGTERM (from
+// `kill`, a service manager, a shutdown) or the desktop session's request to
+// save its data before logging out. Both arrive as endRequested() on the
+// event loop, so the program can end as "Exit" ends it, saving what it keeps.
+//
+// The SIGTERM handler itself only writes a byte into a pipe; a socket
+// notifier reads it on the event loop. One instance at a time; its
+// destruction gives SIGTERM back its default action.
+class TSessionEnd : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TSessionEnd(QObject* parent = nullptr);
+    ~TSessionEnd() override;
+    TSessionEnd(const TSessionEnd&) = delete;
+    TSessionEnd& operator=(const TSessionEnd&) = delete;
+
+    // False when the pipe or the handler could not be set up; SIGTERM then
+    // keeps its default action.
+    bool WatchesTerminate() const { return FNotifier != nullptr; }
+
+signals:
+    // Emitted once, at the first SIGTERM or request of the session.
+    void endRequested();
+
+private:
+    void TerminateArrived();
+    void CommitData(QSessionManager& manager);
+    void RequestEnd();
+
+    QSocketNotifier* FNotifier = nullptr;
+    bool FRequested = false;
+};
+
+} // namespace pelmora::desktop

@@ -1,0 +1,41 @@
+#include "desktop/SessionEnd.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace pelmora::desktop {
+namespace {
+
+TEST(SessionEndTest, SigtermArrivesOnceOnTheEventLoop) {
+    TSessionEnd end;
+    ASSERT_TRUE(end.WatchesTerminate());
+    QSignalSpy ended(&end, &TSessionEnd::endRequested);
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    // The handler only wrote into the pipe; the event loop delivers it.
+    EXPECT_EQ(ended.count(), 0);
+    ASSERT_TRUE(ended.wait(2000));
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    QTest::qWait(50);
+    EXPECT_EQ(ended.count(), 1);
+}
+
+TEST(SessionEndTest, AfterItGoesSigtermHasItsDefaultActionAgainAndANewWatchWorks) {
+    {
+        TSessionEnd first;
+        ASSERT_TRUE(first.WatchesTerminate());
+    }
+    struct sigaction current {};
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &current), 0);
+    EXPECT_EQ(current.sa_handler, SIG_DFL);
+
+    TSessionEnd second;
+    ASSERT_TRUE(second.WatchesTerminate());
+    QSignalSpy ended(&second, &TSessionEnd::endRequested);
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    EXPECT_TRUE(ended.wait(2000));
+}
+
+} // namespace
+} // namespace pelmora::desktop
