@@ -49,6 +49,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("PELMORA_EXIT_AFTER_FIRST_PAINT")) {
         form.installEventFilter(new FirstPaintExit(clock, &form));
     }
-    form.show();
+    form.ShowAtStart();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Bands.h"
 #include "mainwindow/ComponentBar.h"
+#include "mainwindow/DesktopLink.h"
 #include "mainwindow/InfoArea.h"
 #include "mainwindow/Legend.h"
 #include "mainwindow/NavigationBar.h"
@@ -78,6 +79,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     Handle([this] { FormCreate(); });
     created_ = true;
     ScheduleDateWatch();
+    WireDesktop();
 }
 
 TMainForm::~TMainForm() = default;

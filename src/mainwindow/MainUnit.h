@@ -23,6 +23,7 @@ class ProfileFile;
 namespace pelmora::mainwindow {
 
 class ComponentBar;
+class TDesktopLink;
 class InfoArea;
 class Legend;
 class NavigationBar;
@@ -49,6 +50,9 @@ public:
     // them (FormCreate). The first layout of the window draws the curves.
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // Shows the window at the program's start, unless it starts in the tray.
+    void ShowAtStart();
 
     // Fills the seven curves for the current persons, modes and curves; also
     // updates the legend, the window caption and the Day information caption.
@@ -128,6 +132,9 @@ private:
     void WireMenus();
     void RestoreDefaults();
 
+    // Tray, placement, About box, end from outside (DesktopLink.cpp).
+    void WireDesktop();
+
     std::unique_ptr<storage::ProfileFile> settingsFile_;
     std::unique_ptr<storage::ProfileFile> personFile_;
     std::unique_ptr<storage::PersonStore> store_;
@@ -153,6 +160,9 @@ private:
     QSplitter* Splitter1 = nullptr; // the information area below the bars
     InfoArea* infoArea_ = nullptr;
     Legend* legend_ = nullptr;
+    // Declared last, so it goes first, while the window is still whole: the
+    // placement is saved then.
+    std::unique_ptr<TDesktopLink> desktop_;
 };
 
 } // namespace pelmora::mainwindow

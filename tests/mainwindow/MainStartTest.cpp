@@ -114,6 +114,9 @@ TEST_F(MainStartTest, AFailedWriteAtCloseIsReportedAndTheWindowCloses) {
     ExpectMessage("Pelmora", "Unable to write to");
     w.close();
     EXPECT_FALSE(w.isVisible());
+    // The placement, saved as the window goes, meets the same folder.
+    ExpectMessage("Pelmora", "Unable to write to");
+    window.reset();
 }
 
 TEST_F(MainStartTest, RestoreDefaultsAsksFirstAndRebuildsWithoutWriting) {

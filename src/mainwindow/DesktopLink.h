@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace pelmora::storage {
+struct AppSettings;
+}
+
+namespace pelmora::desktop {
+class TWndProp;
+class TTrayIcon;
+class TSessionEnd;
+} // namespace pelmora::desktop
+
+namespace pelmora::mainwindow {
+
+// Where the main window stands when no placement is stored.
+inline constexpr int DesignLeft = 100;
+inline constexpr int DesignTop = 29;
+
+// Ties the main window to the desktop: its placement in the settings file,
+// the tray icon (start and minimise to the tray, the tray menu), the About
+// box, and the end of the program from outside (SIGTERM, the end of the
+// desktop session), which closes the window as "Exit" does, so the settings
+// and the placement are saved.
+//
+// The window owns it and destroys it while the window is still whole; the
+// placement is saved then.
+class TDesktopLink : public QObject {
+    Q_OBJECT
+
+public:
+    // settings are read at start (start in the tray) and at each minimise
+    // (minimise to the tray); settingsPath is the file of the placement.
+    TDesktopLink(QWidget& window, const storage::AppSettings& settings,
+                 const QString& settingsPath);
+    ~TDesktopLink() override;
+
+    // Shows the window, unless it starts in the tray; then its placement is
+    // loaded when it is first restored.
+    void ShowAtStart();
+    // The About box over the window.
+    void ShowAbout();
+    // Ends the program as "Exit" does, also while the window is in the tray:
+    // the window closes (saving the settings) and the event loop ends.
+    void EndProgram();
+
+private:
+    QWidget& FWindow;
+    std::unique_ptr<desktop::TWndProp> FPlacement;
+    desktop::TTrayIcon* FTray = nullptr;
+    desktop::TSessionEnd* FSessionEnd = nullptr;
+};
+
+} // namespace pelmora::mainwindow

@@ -1,0 +1,137 @@
+// The main window on the desktop: start and restore from the tray, its
+// placement, and ending it from the tray menu.
+#include "desktop/AboutBox.h"
+#include "desktop/TrayIcon.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "storage/ProfileFile.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <memory>
+
+namespace pelmora::mainwindow {
+namespace {
+
+class DesktopLinkTest : public testing::MainWindowTest {
+protected:
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        desktop::SetTrayAvailability(std::nullopt);
+    }
+
+    void Start(bool trayHost) {
+        desktop::SetTrayAvailability(trayHost);
+        window = std::make_unique<TMainForm>();
+        window->ShowAtStart();
+    }
+
+    QSystemTrayIcon* Icon() const { return window->findChild<QSystemTrayIcon*>(); }
+
+    void ChooseTrayEntry(const QString& text) {
+        QMenu* menu = Icon()->contextMenu();
+        emit menu->aboutToShow();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                ASSERT_TRUE(action->isEnabled()) << text.toStdString();
+                action->trigger();
+                return;
+            }
+        }
+        FAIL() << "no tray entry " << text.toStdString();
+    }
+
+    int Stored(const char* section, const char* key) const {
+        return storage::ProfileFile(HomePath("pelmora.ini")).ReadInt(section, key, -1);
+    }
+
+    // Runs act once the About box is open, and closes it.
+    static void WhileAboutIsOpen(const std::function<void(QDialog*)>& act) {
+        testing::WhenModal<QDialog>([act](QDialog* box) {
+            act(box);
+            box->close();
+        });
+    }
+};
+
+TEST_F(DesktopLinkTest, WithoutAStoredPlacementTheWindowOpensAtItsDesignPlace) {
+    Start(false);
+    const QSize designSize = window->size();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->pos(), QPoint(100, 29));
+    EXPECT_EQ(window->size(), designSize);
+    EXPECT_GE(designSize.width(), 640);
+    EXPECT_GE(designSize.height(), 480);
+    window.reset();
+    EXPECT_EQ(Stored("Pelmora", "Left"), 100);
+    EXPECT_EQ(Stored("Pelmora", "Top"), 29);
+    EXPECT_EQ(Stored("Pelmora", "State"), 0);
+}
+
+TEST_F(DesktopLinkTest, StartedInTheTrayThePlacementIsLoadedAtTheFirstRestore) {
+    WriteHomeFile("pelmora.ini", "[TRAY]\r\nHideApp=1\r\n"
+                                 "[Pelmora]\r\nLeft=150\r\nTop=60\r\nWidth=700\r\nHeight=520\r\n");
+    Start(true);
+    QTest::qWait(20);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Icon()->isVisible());
+    EXPECT_EQ(window->pos(), QPoint(100, 29)); // not loaded yet
+
+    ChooseTrayEntry("Restore program");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_FALSE(Icon()->isVisible());
+    EXPECT_EQ(window->pos(), QPoint(150, 60));
+    EXPECT_EQ(window->size(), QSize(700, 520));
+}
+
+TEST_F(DesktopLinkTest, StartedInTheTrayWithoutATrayHostTheWindowShows) {
+    WriteHomeFile("pelmora.ini", "[TRAY]\r\nHideApp=1\r\n");
+    Start(false);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_FALSE(Icon()->isVisible());
+}
+
+TEST_F(DesktopLinkTest, CloseProgramFromTheTraySavesTheSettings) {
+    WriteHomeFile("pelmora.ini", "[TRAY]\r\nHideApp=1\r\n[MODES]\r\nSWITCH MODE=5\r\n"
+                                 "[Pelmora]\r\nLeft=150\r\nTop=60\r\n");
+    Start(true);
+    ChooseTrayEntry("Close program");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Stored("MODES", "SWITCH MODE"), 1);
+    EXPECT_EQ(Stored("TRAY", "HideApp"), 1);
+    window.reset();
+    // Never shown: the stored placement stays.
+    EXPECT_EQ(Stored("Pelmora", "Left"), 150);
+    EXPECT_EQ(Stored("Pelmora", "State"), -1);
+}
+
+TEST_F(DesktopLinkTest, AboutPelmoraOfTheHelpMenuOpensTheAboutBox) {
+    Start(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QString title;
+    WhileAboutIsOpen([&](QDialog* box) {
+        title = box->windowTitle();
+        EXPECT_TRUE(desktop::AboutBoxOpen());
+    });
+    MenuEntry("HelpMenu", "About Pelmora")->trigger();
+    EXPECT_EQ(title, "About Pelmora");
+    EXPECT_FALSE(desktop::AboutBoxOpen());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(DesktopLinkTest, AboutFromTheTrayLeavesTheProgramInTheTray) {
+    WriteHomeFile("pelmora.ini", "[TRAY]\r\nHideApp=1\r\n");
+    Start(true);
+    bool opened = false;
+    WhileAboutIsOpen([&](QDialog*) { opened = true; });
+    ChooseTrayEntry("About Pelmora");
+    EXPECT_TRUE(opened);
+    QTest::qWait(20);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Icon()->isVisible());
+}
+
+} // namespace
+} // namespace pelmora::mainwindow
