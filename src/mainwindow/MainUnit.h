@@ -15,6 +15,10 @@
 class QSplitter;
 class QTimer;
 
+namespace pelmora::output {
+struct ReportInput;
+} // namespace pelmora::output
+
 namespace pelmora::storage {
 class PersonStore;
 class ProfileFile;
@@ -127,6 +131,11 @@ private:
     // The top-bar menus (MainMenus.cpp).
     void WireMenus();
     void RestoreDefaults();
+
+    // Picture, clipboard and printed report (OutputFlow.cpp).
+    void WireOutput();
+    // What the report prints: the window's state as it is shown.
+    output::ReportInput CurrentReportInput() const;
 
     std::unique_ptr<storage::ProfileFile> settingsFile_;
     std::unique_ptr<storage::ProfileFile> personFile_;

@@ -77,7 +77,8 @@ void WriteReportPdf(const ReportInput& input, const QString& fileName) {
 }
 
 void ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath) {
-    QFileDialog dialog(parent, QStringLiteral("Export as PDF"), proposedPath,
+    QFileDialog dialog(parent, QStringLiteral("Export as PDF"),
+                       QFileInfo(proposedPath).absolutePath(),
                        QStringLiteral("PDF document (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

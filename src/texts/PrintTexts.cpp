@@ -3,6 +3,7 @@
 #include "storage/AppSettings.h"
 #include "storage/ModelText.h"
 #include "texts/DayInfoText.h"
+#include "texts/PeriodText.h"
 
 #include "model/Age.h"
 #include "model/Calendar.h"
@@ -10,6 +11,7 @@
 #include "model/Compatibility.h"
 #include "model/Cycles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelmora::texts {
@@ -212,15 +214,10 @@ QString ModeCaption(PersonsMode mode, model::ShapeMode shape) {
                                                 : QStringLiteral("in Enhanced mode"));
 }
 
-QString DayCaption(const InfoState& state) {
-    return QStringLiteral("Day info - ") +
-           ToQString(model::FormatLongDate(state.periodStart +
-                                           std::chrono::days{std::max(1, state.column) - 1}));
-}
-
 PlacedTexts BuildPrintedDayInfo(const InfoState& state, int left, int top, int availableWidth,
                                 const PrintFont& font) {
-    PlacedTexts out{{left + 4, top, DayCaption(state), true}};
+    PlacedTexts out{
+        {left + 4, top, DayInfoCaption(state.periodStart, std::max(1, state.column)), true}};
     if (!state.first) {
         return out;
     }

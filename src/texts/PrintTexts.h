@@ -48,14 +48,12 @@ PersonsLine BuildPersonsLine(const InfoState& state);
 QString PeriodCaption(const InfoState& state);
 // "Personal biorhythms in Standard mode", "Biorhythms Compatibility in Enhanced mode".
 QString ModeCaption(PersonsMode mode, model::ShapeMode shape);
-// "Day info - Tuesday, September 07, 1999".
-QString DayCaption(const InfoState& state);
 
 // --- Information blocks -----------------------------------------------------
 
-// The day information block below its caption: the age lines (Personal) or
-// the title (Compatibility) and one row per cycle, plus the Average row when
-// the Day information text has one. Row k stands at top + k * lineHeight;
+// The day information block: its caption (DayInfoCaption) at top, then the
+// age lines (Personal) or the title (Compatibility) and one row per cycle,
+// plus the Average row when the Day information text has one. Row k stands at top + k * lineHeight;
 // left is the block's left edge (the caption and names stand at left + 4).
 // availableWidth is the room for the Compatibility title. In Compatibility
 // mode without a second person only the first person's column is written.
