@@ -144,12 +144,9 @@ public:
     // Paints frame, labels, grid and PlotBitmap onto a canvas whose origin is
     // the control's top-left corner.
     void DrawTo(platform::Canvas& canvas);
-    // A new image of the control's size with DrawTo applied.
+    // A new image of the control's size with DrawTo applied: what the picture
+    // file and the clipboard receive (output's picture functions).
     QImage MakePicture();
-    // Puts the picture on the clipboard (wait cursor meanwhile).
-    void CopyPictureToClipboard();
-    // Saves the picture as a BMP file; throws "Unable to write to %s" when it fails.
-    void SavePictureToFile(const QString& fileName);
 
     // ln(x)/ln(base), or 0 when x <= 0; base^exponent.
     static double LogOf(double x, double base);

@@ -1,12 +1,9 @@
 // The painter of TMathGrid: frame, day and scale labels, grid, then the
-// plotted curves; and the pictures made from it.
+// plotted curves; and the picture made from it.
 #include "chart/MathCtrl.h"
 
 #include "model/Calendar.h"
-#include "model/Errors.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <array>
@@ -125,33 +122,6 @@ QImage TMathGrid::MakePicture() {
         DrawTo(canvas);
     }
     return picture;
-}
-
-namespace {
-
-// Shows the wait cursor for as long as it lives, also when an error ends
-// the operation.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
-
-void TMathGrid::CopyPictureToClipboard() {
-    WaitCursor wait;
-    QGuiApplication::clipboard()->setImage(MakePicture());
-}
-
-void TMathGrid::SavePictureToFile(const QString& fileName) {
-    WaitCursor wait;
-    if (!MakePicture().save(fileName, "BMP")) {
-        throw model::PelmoraError(
-            QStringLiteral("Unable to write to %1").arg(fileName).toStdString());
-    }
 }
 
 } // namespace pelmora::chart

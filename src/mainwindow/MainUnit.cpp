@@ -65,6 +65,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     store_ = std::make_unique<storage::PersonStore>(*personFile_, *settingsFile_);
     BuildBands();
     WireMenus();
+    WireOutput();
     WirePersonsAndModes();
     WireNavigation();
     WirePersonDialogs();

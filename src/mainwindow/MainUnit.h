@@ -15,6 +15,10 @@
 class QSplitter;
 class QTimer;
 
+namespace pelmora::output {
+struct ReportInput;
+} // namespace pelmora::output
+
 namespace pelmora::storage {
 class PersonStore;
 class ProfileFile;
@@ -134,6 +138,11 @@ private:
 
     // Tray, placement, About box, end from outside (DesktopLink.cpp).
     void WireDesktop();
+
+    // Picture, clipboard and printed report (OutputFlow.cpp).
+    void WireOutput();
+    // What the report prints: the window's state as it is shown.
+    output::ReportInput CurrentReportInput() const;
 
     std::unique_ptr<storage::ProfileFile> settingsFile_;
     std::unique_ptr<storage::ProfileFile> personFile_;

@@ -48,9 +48,13 @@ void TopBar::BuildMenus() {
     SavePictureAction = BioMenu->addAction("Save as picture ...");
     CopyAction = BioMenu->addAction("Copy to clipboard");
     PrintAction = BioMenu->addAction("Print ...");
+    PreviewAction = BioMenu->addAction("Print preview");
+    ExportPdfAction = BioMenu->addAction("Export as PDF...");
     connect(SavePictureAction, &QAction::triggered, this, &TopBar::savePictureRequested);
     connect(CopyAction, &QAction::triggered, this, &TopBar::copyToClipboardRequested);
     connect(PrintAction, &QAction::triggered, this, &TopBar::printRequested);
+    connect(PreviewAction, &QAction::triggered, this, &TopBar::printPreviewRequested);
+    connect(ExportPdfAction, &QAction::triggered, this, &TopBar::exportPdfRequested);
     BioMenu->addSeparator();
     connect(BioMenu->addAction("Exit"), &QAction::triggered, this, &TopBar::exitRequested);
     connect(BioMenu, &QMenu::aboutToShow, this, &TopBar::biorhythmsMenuOpening);
@@ -89,7 +93,8 @@ void TopBar::PopupOptionsMenu(const QPoint& globalPosition) {
 }
 
 void TopBar::SetOutputEntriesEnabled(bool enabled) {
-    for (QAction* action : {SavePictureAction, CopyAction, PrintAction}) {
+    for (QAction* action :
+         {SavePictureAction, CopyAction, PrintAction, PreviewAction, ExportPdfAction}) {
         action->setEnabled(enabled);
     }
 }

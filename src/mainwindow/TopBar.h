@@ -23,7 +23,8 @@ public:
     // The Options menu at a screen position (the chart's right button).
     void PopupOptionsMenu(const QPoint& globalPosition);
 
-    // Enables "Save as picture ...", "Copy to clipboard" and "Print ...";
+    // Enables "Save as picture ...", "Copy to clipboard", "Print ...",
+    // "Print preview" and "Export as PDF...";
     // the window calls it from biorhythmsMenuOpening(), when a first person
     // is shown.
     void SetOutputEntriesEnabled(bool enabled);
@@ -34,6 +35,8 @@ signals:
     void savePictureRequested();
     void copyToClipboardRequested();
     void printRequested();
+    void printPreviewRequested();
+    void exportPdfRequested();
     void exitRequested();
     // Options menu.
     void averageLineRequested();
@@ -60,6 +63,8 @@ private:
     QAction* SavePictureAction = nullptr;
     QAction* CopyAction = nullptr;
     QAction* PrintAction = nullptr;
+    QAction* PreviewAction = nullptr;
+    QAction* ExportPdfAction = nullptr;
 };
 
 } // namespace pelmora::mainwindow

@@ -13,6 +13,7 @@
 #include "texts/AdditionalInfoText.h"
 #include "texts/DayInfoText.h"
 #include "texts/PeriodText.h"
+#include "texts/PrintTexts.h"
 
 #include <QLocale>
 
@@ -121,11 +122,7 @@ void TMainForm::UpdateDayCaption() {
 }
 
 void TMainForm::UpdateCaption() {
-    QString caption = "Pelmora - ";
-    caption += personsMode_ == PersonsMode::Personal ? "Personal biorhythms "
-                                                     : "Biorhythms Compatibility ";
-    caption += Shape() == model::ShapeMode::Standard ? "in Standard mode" : "in Enhanced mode";
-    setWindowTitle(caption);
+    setWindowTitle("Pelmora - " + texts::ModeCaption(personsMode_, Shape()));
 }
 
 void TMainForm::UpdateLegend() {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <QRegion>
 #include <cmath>
 
 namespace pelmora::platform {
@@ -147,11 +148,32 @@ void Canvas::LineTo(int x, int y) {
 }
 
 void Canvas::Polyline(std::span<const QPoint> points) {
-    // Draws the same pixels as MoveTo/LineTo but leaves the pen position alone.
+    if (points.size() < 2 || penStyle_ == PenStyle::Clear) {
+        return;
+    }
+    if (penWidth_ > 1) {
+        // Wide pens have round caps and joins: the end points do not matter.
+        painter_->drawPolyline(points.data(), static_cast<int>(points.size()));
+        return;
+    }
+    // The painter's one-pixel line leaves out whichever end lies lower (or,
+    // for a flat line, further right), whatever the direction. A polyline
+    // leaves out only its last point: every segment is drawn without its end
+    // pixel and with its start pixel, so that no vertex between two
+    // segments goes missing.
+    const QColor color = ToQColor(penColor_);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        if (points[i] != points[i - 1]) {
-            painter_->drawLine(points[i - 1], points[i]);
+        const QPoint from = points[i - 1];
+        const QPoint to = points[i];
+        if (from == to) {
+            continue;
         }
+        const QRect bounds = QRect(from, to).normalized();
+        painter_->save();
+        painter_->setClipRegion(QRegion(bounds) - QRegion(to.x(), to.y(), 1, 1), Qt::IntersectClip);
+        painter_->drawLine(from, to);
+        painter_->restore();
+        painter_->fillRect(QRect(from, QSize(1, 1)), color);
     }
 }
 

@@ -35,9 +35,11 @@ enum class BrushStyle {
 // - Coordinates are device pixels; rectangles are given as (left, top, right,
 //   bottom) with right and bottom exclusive, as QRect(QPoint(l, t), QPoint(r - 1, b - 1)).
 // - No antialiasing: pixels are exact.
-// - LineTo and Polyline draw from the pen position up to, but not including,
-//   the end point (so joined segments never draw a pixel twice), and leave
-//   the pen position at the end point.
+// - LineTo draws the painter's one-pixel line, which leaves out its lower
+//   end (for a flat line its right end), and leaves the pen position at the
+//   end point.
+// - Polyline draws every point but the last one, so no vertex between two
+//   segments goes missing, whatever the segments' directions.
 // - TextOut places the top-left corner of the text at the point, draws with a
 //   transparent background, and leaves the pen position after the text.
 // - The canvas starts with a black solid pen of width 1, a white solid
@@ -72,7 +74,9 @@ public:
     QPoint PenPos() const;
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
-    // Moves to the first point, then LineTo through the others.
+    // Segments through the points; with a one-pixel pen every pixel from the
+    // first point up to, but not including, the last point. The pen
+    // position stays where it was.
     void Polyline(std::span<const QPoint> points);
 
     // Filled with the brush colour, no outline: left..right-1 by top..bottom-1.

@@ -92,6 +92,52 @@ TEST(CanvasTest, LineToStopsBeforeItsEndAndMovesThePen) {
     EXPECT_EQ(Ink(image), expected);
 }
 
+// A polyline draws each vertex between two segments and leaves out only its
+// last point, whichever way its segments run.
+TEST(CanvasTest, PolylineDrawsItsInnerVerticesAndNotItsEndPoint) {
+    struct Case {
+        const char* name;
+        std::array<QPoint, 3> points;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"right, then up (a frame's lower and right edges)",
+         {QPoint(1, 4), QPoint(5, 4), QPoint(5, 1)},
+         {"......", "......", ".....#", ".....#", ".#####", "......"}},
+        {"up, then right (a frame's left and top edges)",
+         {QPoint(1, 4), QPoint(1, 1), QPoint(5, 1)},
+         {"......", ".####.", ".#....", ".#....", ".#....", "......"}},
+        {"left, then down",
+         {QPoint(5, 1), QPoint(1, 1), QPoint(1, 4)},
+         {"......", ".#####", ".#....", ".#....", "......", "......"}},
+        {"down, then left",
+         {QPoint(4, 0), QPoint(4, 4), QPoint(0, 4)},
+         {"....#.", "....#.", "....#.", "....#.", ".####.", "......"}},
+    };
+    for (const Case& c : cases) {
+        QImage image = Blank(6, 6);
+        {
+            Canvas canvas(&image);
+            canvas.MoveTo(3, 3);
+            canvas.Polyline(c.points);
+            EXPECT_EQ(canvas.PenPos(), QPoint(3, 3)) << c.name; // the pen stays
+        }
+        EXPECT_EQ(Ink(image), c.expected) << c.name;
+    }
+
+    // Slanted segments: the inner vertex and the start are drawn, the end is not.
+    QImage image = Blank(9, 9);
+    {
+        Canvas canvas(&image);
+        canvas.SetPenColor(clRed);
+        const std::array<QPoint, 3> points = {QPoint(7, 8), QPoint(4, 2), QPoint(0, 6)};
+        canvas.Polyline(points);
+    }
+    EXPECT_EQ(image.pixel(7, 8), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(4, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(0, 6), qRgb(255, 255, 255));
+}
+
 TEST(CanvasTest, RectanglesCoverTheirBoundsExactly) {
     QImage image = Blank(20, 12);
     {

@@ -1,0 +1,64 @@
+#include "output/Picture.h"
+
+#include "model/Errors.h"
+#include "platform/WaitCursor.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace pelmora::output {
+
+namespace {
+
+const QString BitmapFilter = QStringLiteral("Bitmap (*.bmp)");
+const QString PngFilter = QStringLiteral("PNG image (*.png)");
+
+} // namespace
+
+void SavePictureToFile(const QImage& picture, const QString& fileName) {
+    platform::WaitCursor wait;
+    const QByteArray format =
+        fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QImageWriter writer(&file, format);
+        written = writer.write(picture) && file.commit();
+    }
+    if (!written) {
+        file.cancelWriting();
+        throw model::PelmoraError(QStringLiteral("Unable to write to %1")
+                                      .arg(QDir::toNativeSeparators(fileName))
+                                      .toStdString());
+    }
+}
+
+void CopyPictureToClipboard(const QImage& picture) {
+    platform::WaitCursor wait;
+    QGuiApplication::clipboard()->setImage(picture);
+}
+
+void SavePicture(QWidget* parent, const QImage& picture, const QString& folder,
+                 const QString& proposedName) {
+    QFileDialog dialog(parent, QStringLiteral("Save biorhythms as picture"), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({BitmapFilter, PngFilter});
+    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    // The proposal gets the extension of the chosen kind of picture.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == PngFilter ? QStringLiteral("png")
+                                                                     : QStringLiteral("bmp"));
+                     });
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    SavePictureToFile(picture, dialog.selectedFiles().constFirst());
+}
+
+} // namespace pelmora::output

@@ -1,0 +1,65 @@
+#include "output/PrintDayLists.h"
+
+#include "output/PrintReport.h"
+#include "platform/MessageBox.h"
+#include "texts/AdditionalInfoText.h"
+#include "texts/PrintTexts.h"
+
+#include "model/Classification.h"
+#include "model/Cycles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelmora::output {
+
+using model::ComponentKind;
+
+QString BuildPrintDayLists(platform::Canvas& canvas, const texts::InfoState& state, int kind,
+                           int left, int y0, const PageGeometry& page, bool footer,
+                           QWidget* parent) {
+    const int h = canvas.FontPixelHeight();
+    const double columns = page.width - 2 * left; // W'
+    const int limit = page.height - (footer ? 8 : 4) * h;
+    const model::PersonMonth month = texts::PersonMonthOf(state, *state.first);
+
+    std::size_t longest = 0;
+    int cutRow = -1;
+    for (ComponentKind cycle : model::Cycles) {
+        const model::DayLists lists =
+            model::CollectDayLists(month, cycle, state.gradation, model::ListWay::Print);
+        const std::vector<int>& days = kind == 1 ? lists.good : lists.bad;
+        longest = std::max(longest, days.size());
+        const int x =
+            static_cast<int>(std::nearbyint(columns * 0.2 * (model::Ordinal(cycle) + 0.125))) +
+            left;
+        for (std::size_t r = 0; r < days.size(); ++r) {
+            const int y = y0 + static_cast<int>(r) * h;
+            canvas.TextOut(x, y, texts::DayListEntry(state.periodStart, days[r]));
+            if (y > limit) {
+                platform::ShowMessage(
+                    parent, {QStringLiteral("Pelmora"), texts::DayListCutMessage(kind, cycle)});
+                cutRow = std::max(cutRow, static_cast<int>(r));
+                break;
+            }
+        }
+    }
+    const int n = cutRow >= 0 ? cutRow + 1 : static_cast<int>(longest);
+
+    const QString name = texts::DayListKindName(kind);
+    canvas.SetFontBold(true);
+    canvas.TextOut(
+        static_cast<int>(std::trunc(((page.width * 0.2 + left) - canvas.TextWidth(name)) * 0.5)) +
+            4,
+        y0 + static_cast<int>(std::trunc(h * (n * 0.5 - 1))), name);
+    canvas.SetFontBold(false);
+
+    const int rule = y0 + h * (n + 1);
+    canvas.MoveTo(left, rule);
+    canvas.LineTo(page.width - left, rule);
+
+    const model::AverageExtremes extremes = model::FindAverageExtremes(month);
+    return texts::DayFullText(state.periodStart, kind == 1 ? extremes.bestDay : extremes.worstDay);
+}
+
+} // namespace pelmora::output

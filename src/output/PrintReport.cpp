@@ -1,0 +1,286 @@
+#include "output/PrintReport.h"
+
+#include "output/PrintDayLists.h"
+#include "texts/AdditionalInfoText.h"
+#include "texts/PrintTexts.h"
+
+#include "model/Cycles.h"
+#include "model/Errors.h"
+#include "storage/ModelText.h"
+
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+
+namespace pelmora::output {
+
+using platform::Canvas;
+using texts::PersonsMode;
+
+namespace {
+
+int Round(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+int Trunc(double value) {
+    return static_cast<int>(std::trunc(value));
+}
+
+// The caption of the Additional info area, whether the screen shows the
+// area or not.
+QString AdditionalCaption(texts::InfoState state) {
+    state.additionalInfoShown = true;
+    return texts::BuildAdditionalInfo(state, 1).caption;
+}
+
+texts::PrintFont FontOf(const Canvas& canvas) {
+    return {canvas.FontPixelHeight(),
+            [&canvas](const QString& text) { return canvas.TextWidth(text); }};
+}
+
+void Place(Canvas& canvas, const texts::PlacedTexts& texts) {
+    for (const texts::PlacedText& text : texts) {
+        canvas.SetFontBold(text.bold);
+        canvas.TextOut(text.x, text.y, text.text);
+    }
+    canvas.SetFontBold(false);
+}
+
+void Centred(Canvas& canvas, const PageGeometry& page, int y, const QString& text) {
+    canvas.TextOut(Round((page.width - canvas.TextWidth(text)) * 0.5), y, text);
+}
+
+void Rule(Canvas& canvas, int x0, int y0, int x1, int y1) {
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x1, y1);
+}
+
+// The header line, the rule under it and the three title lines; returns the
+// running position below them.
+int ComposeTitles(Canvas& canvas, const PageGeometry& page, const ReportInput& input) {
+    const int L = page.left;
+    const int W = page.width;
+    const QString right = texts::PrintedAtText(input.now);
+    canvas.TextOut(L, page.top, texts::LeftHeaderText);
+    if (canvas.PenPos().x() < W - L - canvas.TextWidth(right)) {
+        canvas.TextOut(W - L - canvas.TextWidth(right), page.top, right);
+    }
+    int y = 2 * page.top;
+    Rule(canvas, L, y, W - L, y);
+
+    canvas.SetFontSize(13);
+    canvas.SetFontBold(true);
+    y += canvas.FontPixelHeight();
+    Centred(canvas, page, y, texts::PeriodCaption(input.state));
+    y += canvas.FontPixelHeight();
+
+    canvas.SetFontSize(11);
+    Centred(canvas, page, y, texts::ModeCaption(input.state.mode, input.state.shape));
+    y += Round(1.2 * canvas.FontPixelHeight());
+
+    canvas.SetFontSize(10);
+    const texts::PersonsLine persons = texts::BuildPersonsLine(input.state);
+    const QString line = persons.Line();
+    if (canvas.TextWidth(line) < W) {
+        Centred(canvas, page, y, line);
+    } else {
+        Centred(canvas, page, y, QStringLiteral("for ") + persons.first);
+        if (!persons.second.isEmpty()) {
+            y += canvas.FontPixelHeight();
+            Centred(canvas, page, y, QStringLiteral("and"));
+            y += canvas.FontPixelHeight();
+            Centred(canvas, page, y, persons.second);
+        }
+    }
+    canvas.SetFontSize(12);
+    return y + 2 * canvas.FontPixelHeight();
+}
+
+// A block's caption in bold and its box.
+void CaptionAndBox(Canvas& canvas, int left, int right, int y, const QString& caption) {
+    const int h = canvas.FontPixelHeight();
+    canvas.SetFontBold(true);
+    canvas.TextOut(left + 4, y, caption);
+    canvas.SetFontBold(false);
+    canvas.Rectangle(left, y + Trunc(1.5 * h), right, y + 7 * Round(1.5 * h));
+}
+
+// The day information block; returns the additional block's offset c.
+int ComposeDayBlock(Canvas& canvas, const PageGeometry& page, const ReportInput& input, int y) {
+    const int L = page.left;
+    const bool compatibility = input.state.mode == PersonsMode::Compatibility;
+    const int h = canvas.FontPixelHeight();
+    canvas.Rectangle(L, y + Trunc(1.5 * h), page.width - L, y + 7 * Round(1.5 * h));
+    const int available =
+        compatibility && input.printAddInfo ? page.width / 2 - L : page.width - 2 * L;
+    Place(canvas, texts::BuildPrintedDayInfo(input.state, L, y, available, FontOf(canvas)));
+    return compatibility ? Trunc(page.width * 0.5) - L : 0;
+}
+
+// The table of good and bad days (Personal mode, Enhanced curves); returns
+// the footer row.
+int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput& input, int y) {
+    const int L = page.left;
+    const int W = page.width;
+    const int PH = page.height;
+    const int h = canvas.FontPixelHeight();
+    const double columns = W - 2 * L;
+    canvas.SetFontBold(true);
+    canvas.TextOut(L + 4, y, AdditionalCaption(input.state));
+    canvas.SetFontBold(false);
+    Rule(canvas, L, y + Round(1.4 * h), W - L, y + Round(1.4 * h));
+    Rule(canvas, L, y + 3 * h, W - L, y + 3 * h);
+    canvas.SetFontBold(true);
+    for (model::ComponentKind cycle : model::Cycles) {
+        const int k = model::Ordinal(cycle);
+        const QString name = storage::TextOf(model::ComponentName(cycle));
+        canvas.TextOut(
+            Round((0.2 * columns - canvas.TextWidth(name)) * 0.5 + 0.2 * columns * k + L),
+            y + Round(1.5 * h), name);
+    }
+    canvas.SetFontBold(false);
+    canvas.MoveTo(L, y + Round(1.5 * h) + h);
+
+    QString results[2];
+    for (int kind = 1; kind <= 2; ++kind) {
+        const int yp = canvas.PenPos().y();
+        if (yp >= PH - (input.printFooter ? 6 : 2) * h) {
+            continue;
+        }
+        results[kind - 1] = BuildPrintDayLists(canvas, input.state, kind, L, yp + h, page,
+                                               input.printFooter, input.parent);
+    }
+    const int yE = canvas.PenPos().y();
+    for (int k = 1; k <= 4; ++k) {
+        const int x = L + Round(columns * 0.2 * k);
+        Rule(canvas, x, y + Round(1.4 * h), x, yE);
+    }
+    Rule(canvas, L, y + Round(1.4 * h), L, yE);
+    Rule(canvas, W - L, y + Round(1.4 * h), W - L, yE);
+
+    y = yE + h;
+    if (!results[0].isEmpty() && !results[1].isEmpty()) {
+        canvas.TextOut(L, y, texts::BestDayHead + results[0]);
+        canvas.TextOut(L, y + h, texts::WorstDayHead + results[1]);
+    }
+    if (!input.printFooter) {
+        return 1;
+    }
+    const int size = canvas.FontSize();
+    canvas.SetFontSize(6);
+    const int small = canvas.FontPixelHeight();
+    const QStringList note = texts::GradationNote(input.state.gradation);
+    for (int i = 0; i < note.size(); ++i) {
+        canvas.TextOut(L, PH - (4 - i) * small, note[i]);
+    }
+    canvas.SetFontSize(size);
+    return 4;
+}
+
+// The additional information block; returns the footer row.
+int ComposeAdditionalBlock(Canvas& canvas, const PageGeometry& page, const ReportInput& input,
+                           int y, int c) {
+    const texts::InfoState& state = input.state;
+    const int L = page.left;
+    const int h = canvas.FontPixelHeight();
+    const int yA = y - (c > 0 ? 12 * h : 0);
+    const bool fits = yA < page.height - (input.printFooter ? 10 : 6) * h;
+    const bool personal = state.mode == PersonsMode::Personal;
+    const bool enhanced = state.shape == model::ShapeMode::Enhanced;
+    if (personal && enhanced) {
+        return ComposeDayTable(canvas, page, input, y);
+    }
+    if (fits) {
+        CaptionAndBox(canvas, L + c, page.width - L, yA, AdditionalCaption(state));
+    }
+    if (personal) {
+        if (fits) {
+            Place(canvas,
+                  texts::BuildPrintedMonthBalance(state, L + c + 4, yA + 2 * h, FontOf(canvas)));
+        }
+        return 1;
+    }
+    const int available = c > 0 ? Trunc(page.width * 0.5) - L : page.width - 2 * L;
+    Place(canvas, texts::BuildPrintedCompatibility(state, L + c, yA, available, FontOf(canvas)));
+    return 1;
+}
+
+void ComposeFooter(Canvas& canvas, const PageGeometry& page, const ReportInput& input, int row) {
+    const int size = canvas.FontSize();
+    canvas.SetFontSize(6);
+    const int h = canvas.FontPixelHeight();
+    const int L = page.left;
+    Rule(canvas, L, page.height - 5 * h, page.width - L, page.height - 5 * h);
+    const int y = page.height - (5 - row) * h;
+    canvas.TextOut(L, y, texts::AverageMembersHead);
+    const int x = canvas.PenPos().x(); // right after the plain head
+    canvas.SetFontBold(true);
+    canvas.TextOut(x, y, texts::AverageMembersText(input.state.average.members));
+    canvas.SetFontBold(false);
+    canvas.SetFontSize(size);
+}
+
+} // namespace
+
+PageGeometry PageGeometryOf(const QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    const int dpiX = printer.resolution();
+    const QRect paper = layout.fullRectPixels(dpiX);
+    const QRect printable = layout.paintRectPixels(dpiX);
+    PageGeometry page;
+    page.width = printable.width();
+    page.height = printable.height();
+    // The printable area's size in millimetres and its offset on the paper.
+    const double widthMm = layout.paintRect(QPageLayout::Millimeter).width();
+    const double heightMm = layout.paintRect(QPageLayout::Millimeter).height();
+    const double offsetX = printable.left() - paper.left();
+    const double offsetY = printable.top() - paper.top();
+    page.left = Round((15.0 / widthMm - offsetX / paper.width()) * page.width);
+    page.top = Round((10.0 / heightMm - offsetY / paper.height()) * page.height);
+    return page;
+}
+
+void ComposeReport(Canvas& canvas, const PageGeometry& page, const ReportInput& input) {
+    const int S = input.chart.fontSize;
+    const int L = page.left;
+    const int W = page.width;
+    canvas.SetFontName(input.fontName);
+    canvas.SetFontSize(S);
+    canvas.SetFontBold(false);
+
+    int y = ComposeTitles(canvas, page, input);
+
+    const QSize picture = input.chartPictureSize;
+    const double ratio = picture.height() > 0 ? double(picture.width()) / picture.height() : 1.0;
+    const int bottom = y + Round((W - 2 * L) / ratio);
+    PrintChartBlock(canvas, input.chart, L, y, W - L, bottom);
+    y = bottom + 5 * canvas.FontPixelHeight();
+
+    int c = 0;
+    if (input.printDayInfo) {
+        c = ComposeDayBlock(canvas, page, input, y);
+        y += 12 * canvas.FontPixelHeight();
+    }
+    int footerRow = 1;
+    if (input.printAddInfo) {
+        footerRow = ComposeAdditionalBlock(canvas, page, input, y, c);
+    }
+    if (input.printFooter) {
+        ComposeFooter(canvas, page, input, footerRow);
+    }
+}
+
+void PrintReportTo(QPrinter& printer, const ReportInput& input) {
+    const PageGeometry page = PageGeometryOf(printer);
+    Canvas canvas(&printer);
+    if (!canvas.Painter().isActive()) {
+        throw model::PelmoraError(
+            QStringLiteral("Unable to write to %1").arg(printer.outputFileName()).toStdString());
+    }
+    ComposeReport(canvas, page, input);
+}
+
+} // namespace pelmora::output
