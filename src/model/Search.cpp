@@ -105,6 +105,39 @@ std::string FormatSearchDay(year_month_day date) {
     return std::string(text.Day(unsigned(date.day())));
 }
 
+std::optional<year_month_day> ParseSearchDay(std::string_view text) {
+    for (int m = 1; m <= 12; ++m) {
+        const std::string_view name = MonthName(m);
+        const auto at = text.find(name);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        // "<name> dd, y..."
+        const std::string_view rest = text.substr(at + name.size());
+        if (rest.size() < 6 || rest[0] != ' ' || rest[3] != ',' || rest[4] != ' ') {
+            return std::nullopt;
+        }
+        int dayNumber = 0;
+        int yearNumber = 0;
+        const std::string_view dayText = rest.substr(1, 2);
+        const std::string_view yearText = rest.substr(5);
+        const auto dayEnd = std::from_chars(dayText.data(), dayText.data() + 2, dayNumber);
+        const auto yearEnd =
+            std::from_chars(yearText.data(), yearText.data() + yearText.size(), yearNumber);
+        if (dayEnd.ec != std::errc{} || dayEnd.ptr != dayText.data() + 2 ||
+            yearEnd.ec != std::errc{} || yearEnd.ptr != yearText.data() + yearText.size() ||
+            yearNumber < 1 || yearNumber > 9999) {
+            return std::nullopt;
+        }
+        const year_month_day date{year{yearNumber}, month{unsigned(m)}, day{unsigned(dayNumber)}};
+        if (!date.ok()) {
+            return std::nullopt;
+        }
+        return date;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 constexpr int LongestPeriod = CyclePeriod(ComponentKind::Intuitional);

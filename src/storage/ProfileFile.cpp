@@ -3,14 +3,11 @@
 #include "model/Errors.h"
 #include "storage/IniDocument.h"
 #include "storage/IniText.h"
+#include "storage/WholeFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace pelmora::storage {
 namespace {
@@ -48,15 +45,6 @@ FileStamp StampOfPath(const QByteArray& path) {
         return FileStamp{};
     }
     return StampOf(info);
-}
-
-// Makes the rename of a finished write durable: the folder entry is synced.
-void SyncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -171,28 +159,8 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     } catch (const IniSyntaxError&) {
         fail();
     }
-    const QFileInfo info(path_);
-    // Replacing a read-only file would succeed through the rename, so its
-    // protection is checked here.
-    if (info.exists() && !info.isWritable()) {
-        fail();
-    }
-    if (!QDir().mkpath(info.absolutePath())) {
-        fail();
-    }
-    QSaveFile file(path_);
-    const QByteArray bytes = doc.Serialize();
-    // QSaveFile::commit() does not notice every failed write (a write cut
-    // short by a full disk still commits), so the flush is checked first.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                         file.flush() && file.error() == QFileDevice::NoError;
-    if (!written) {
-        file.cancelWriting();
-    }
-    if (!file.commit() || !written) {
-        fail();
-    }
-    SyncFolder(info.absolutePath());
+    // A failed write throws here, and the cache keeps what is on disk.
+    ReplaceWholeFile(path_, doc.Serialize());
     cache_->document = std::move(doc);
     cache_->stamp = StampOfPath(cache_->nativePath);
     cache_->valid = cache_->stamp.exists;
