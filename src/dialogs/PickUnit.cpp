@@ -414,7 +414,7 @@ void TPickForm::ExportFoundDays(
     platform::Guarded(this, [&] {
         const std::string text =
             build(model::CollectFoundDays(FBestDays->Days(), FWorstDays->Days(), FSubject));
-        storage::ReplaceWholeFile(path, QByteArray::fromStdString(text));
+        storage::ReplaceWholeFile(path, text);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "model/SearchExport.h"
 
 #include "model/Classification.h"
-#include "model/PersonMonth.h"
+#include "model/DayWaves.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,25 +12,36 @@ using namespace std::chrono;
 
 namespace {
 
-// Average percents of one month's days, from one PersonMonth per month.
-class MonthAverages {
+// Average percents of found days, from the day values the search used.
+class DayAverages {
 public:
-    explicit MonthAverages(const SearchSubject& subject) : subject_(subject) {}
+    explicit DayAverages(const SearchSubject& subject)
+        : birth_(subject.birth), weights_(MakeAverageWeights(subject.scores, subject.average)),
+          waves_(subject.scores) {}
 
     int Percent(year_month_day date) {
         const year_month month = date.year() / date.month();
-        if (!person_ || month != month_) {
+        if (!known_ || month != month_) {
+            known_ = true;
             month_ = month;
-            person_.emplace(subject_.birth, subject_.scores, sys_days{month / 1},
-                            ShapeMode::Enhanced, subject_.average);
+            firstPhases_ = FirstPhases(sys_days{month / 1}, birth_);
         }
-        return ShownPercent(person_->Average(double(unsigned(date.day())) - 1.0));
+        CyclePhases phases = firstPhases_;
+        const int x = int(unsigned(date.day())) - 1;
+        for (ComponentKind cycle : Cycles) {
+            int& phase = phases[CycleIndex(cycle)];
+            phase = (phase + x) % CyclePeriod(cycle);
+        }
+        return ShownPercent(waves_.Average(phases, weights_));
     }
 
 private:
-    const SearchSubject& subject_;
+    sys_days birth_;
+    AverageWeights weights_;
+    DayWaves waves_;
+    bool known_ = false;
     year_month month_{};
-    std::optional<PersonMonth> person_;
+    CyclePhases firstPhases_{};
 };
 
 // Appends n with at least `width` digits (leading zeros).
@@ -125,7 +136,7 @@ std::vector<FoundDay> CollectFoundDays(const DayTextList& bestDays, const DayTex
                                        const SearchSubject& subject) {
     std::vector<FoundDay> days;
     days.reserve(bestDays.size() + worstDays.size());
-    MonthAverages averages(subject);
+    DayAverages averages(subject);
     auto best = bestDays.begin();
     auto worst = worstDays.begin();
     std::optional<year_month_day> bestDate;

@@ -25,7 +25,7 @@ void SyncFolder(const QString& folder) {
 
 } // namespace
 
-void ReplaceWholeFile(const QString& path, const QByteArray& bytes) {
+void ReplaceWholeFile(const QString& path, QByteArrayView bytes) {
     const auto fail = [&path] {
         throw model::PelmoraError(UnableToWriteMessage(path).toStdString());
     };
@@ -41,8 +41,9 @@ void ReplaceWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // QSaveFile::commit() does not notice every failed write (a write cut
     // short by a full disk still commits), so the flush is checked first.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                         file.flush() && file.error() == QFileDevice::NoError;
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() &&
+                         file.error() == QFileDevice::NoError;
     if (!written) {
         file.cancelWriting();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace pelmora::storage {
@@ -9,6 +9,6 @@ namespace pelmora::storage {
 // rename), creating a missing parent folder. A file or folder that cannot be
 // written, or a write cut short, throws model::PelmoraError "Unable to write
 // to <path>" and leaves what was on disk unchanged.
-void ReplaceWholeFile(const QString& path, const QByteArray& bytes);
+void ReplaceWholeFile(const QString& path, QByteArrayView bytes);
 
 } // namespace pelmora::storage
