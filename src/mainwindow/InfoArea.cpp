@@ -98,8 +98,8 @@ QFrame* InfoArea::BuildAdditionalPart() {
     AddMemo->hide();
     BuildDayListsPanel();
     SearchLabel = MakeBarLabel("SearchLabel", "Search of the best and worst days", AddClient);
-    SearchLabel->SetFontColor(platform::clBlue);
-    SearchLabel->SetFontUnderline(true);
+    // A link: plain until the pointer is over it.
+    SearchLabel->SetHoverLook(controls::HoverLook::Button);
     SearchLabel->SetAlignment(Qt::AlignHCenter);
     SearchLabel->SetAutoSize(false);
     connect(SearchLabel, &TProLabel::clicked, this, &InfoArea::searchRequested);

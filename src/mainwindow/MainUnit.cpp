@@ -69,6 +69,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     WirePersonsAndModes();
     WireNavigation();
     WirePersonDialogs();
+    WireSearch();
     // Every new size of the chart erases its curves; they are drawn again
     // before the chart paints (window resize, splitter moves, shown areas).
     MathGrid1->installEventFilter(this);
@@ -254,6 +255,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    CloseSearch();
     CollectSettings();
     const int infoAreaTop = infoArea_->mapTo(this, QPoint(0, 0)).y();
     // A failed write is reported; the window closes all the same, so a

@@ -6,6 +6,7 @@
 #include "storage/AppSettings.h"
 #include "texts/InfoState.h"
 
+#include <QDate>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -23,6 +24,10 @@ namespace pelmora::storage {
 class PersonStore;
 class ProfileFile;
 } // namespace pelmora::storage
+
+namespace pelmora::dialogs {
+class TPickForm;
+}
 
 namespace pelmora::mainwindow {
 
@@ -132,6 +137,12 @@ private:
     void PassTest(int person);
     void EditTestResults(int person);
 
+    // The best and worst days search (SearchFlow.cpp).
+    void WireSearch();
+    void SearchLabelClick();
+    void GoToFoundDay(QDate day);
+    void CloseSearch();
+
     // The top-bar menus (MainMenus.cpp).
     void WireMenus();
     void RestoreDefaults();
@@ -169,6 +180,7 @@ private:
     QSplitter* Splitter1 = nullptr; // the information area below the bars
     InfoArea* infoArea_ = nullptr;
     Legend* legend_ = nullptr;
+    dialogs::TPickForm* pickForm_ = nullptr; // made on the first search, kept
     // Declared last, so it goes first, while the window is still whole: the
     // placement is saved then.
     std::unique_ptr<TDesktopLink> desktop_;

@@ -2,6 +2,7 @@
 
 #include "model/Calendar.h"
 #include "model/Cycles.h"
+#include "model/DayWaves.h"
 #include "model/Errors.h"
 
 #include <algorithm>
@@ -105,56 +106,53 @@ std::string FormatSearchDay(year_month_day date) {
     return std::string(text.Day(unsigned(date.day())));
 }
 
-namespace {
-
-constexpr int LongestPeriod = CyclePeriod(ComponentKind::Intuitional);
-
-// The Enhanced value of each cycle at every whole-day phase 0 .. period - 1.
-// The search only looks at whole days, and with a whole-day offset and x the
-// value depends on nothing but the phase offset + x taken modulo the period:
-// a cycle has just `period` different day values. They are formed once per
-// search by CycleValue itself, so every day gets exactly the value a call for
-// that day would return.
-struct DayWaves {
-    std::array<std::array<double, LongestPeriod>, CycleCount> value{};
-
-    explicit DayWaves(const CycleScores& scores) {
-        for (ComponentKind cycle : Cycles) {
-            const int i = CycleIndex(cycle);
-            const int period = CyclePeriod(cycle);
-            for (int phase = 0; phase < period; ++phase) {
-                value[i][phase] = CycleValue(period, scores[i], phase, 0.0, ShapeMode::Enhanced);
-            }
+std::optional<year_month_day> ParseSearchDay(std::string_view text) {
+    for (int m = 1; m <= 12; ++m) {
+        const std::string_view name = MonthName(m);
+        const auto at = text.find(name);
+        if (at == std::string_view::npos) {
+            continue;
         }
+        // "<name> dd, y..."
+        const std::string_view rest = text.substr(at + name.size());
+        if (rest.size() < 6 || rest[0] != ' ' || rest[3] != ',' || rest[4] != ' ') {
+            return std::nullopt;
+        }
+        int dayNumber = 0;
+        int yearNumber = 0;
+        const std::string_view dayText = rest.substr(1, 2);
+        const std::string_view yearText = rest.substr(5);
+        const auto dayEnd = std::from_chars(dayText.data(), dayText.data() + 2, dayNumber);
+        const auto yearEnd =
+            std::from_chars(yearText.data(), yearText.data() + yearText.size(), yearNumber);
+        if (dayEnd.ec != std::errc{} || dayEnd.ptr != dayText.data() + 2 ||
+            yearEnd.ec != std::errc{} || yearEnd.ptr != yearText.data() + yearText.size() ||
+            yearNumber < 1 || yearNumber > 9999) {
+            return std::nullopt;
+        }
+        const year_month_day date{year{yearNumber}, month{unsigned(m)}, day{unsigned(dayNumber)}};
+        if (!date.ok()) {
+            return std::nullopt;
+        }
+        return date;
     }
-};
-
-// The phase of day 1 of a month: its DayOffset (a whole number in
-// (-period, period)), one period on when negative.
-int FirstPhase(double offset, int period) {
-    const int phase = static_cast<int>(offset);
-    return phase < 0 ? phase + period : phase;
+    return std::nullopt;
 }
+
+namespace {
 
 struct SearchMonth {
     int days = 0;
-    std::array<int, CycleCount> phases{}; // of day 1
+    CyclePhases phases{}; // of day 1
 };
 
 // Tests the days of one month and appends the best and worst ones.
 void SearchOneMonth(const SearchMonth& m, MonthText& text, const DayWaves& waves,
                     const AverageWeights& weights, const SearchHooks& hooks, SearchResult& result) {
-    CycleValues values{};
-    std::array<int, CycleCount> phases = m.phases;
+    CyclePhases phases = m.phases;
     for (int x = 0; x < m.days; ++x) {
-        for (ComponentKind cycle : Cycles) {
-            const int i = CycleIndex(cycle);
-            values[i] = weights.members[i] ? waves.value[i][phases[i]] : 0.0;
-            if (++phases[i] == CyclePeriod(cycle)) {
-                phases[i] = 0;
-            }
-        }
-        const double average = AverageValue(values, weights);
+        const double average = waves.Average(phases, weights);
+        NextDay(phases);
         if (average + 1 >= hooks.bestThreshold() * 0.02) {
             result.bestDays.push_back(text.Day(unsigned(x + 1)));
         } else if (average + 1 <= hooks.worstThreshold() * 0.02) {
@@ -193,10 +191,7 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
         SearchMonth m;
         m.days = DaysInMonth(int(month.year()), int(unsigned(month.month())));
         const sys_days first{month / 1};
-        for (ComponentKind cycle : Cycles) {
-            const int period = CyclePeriod(cycle);
-            m.phases[CycleIndex(cycle)] = FirstPhase(DayOffset(first, birth, period), period);
-        }
+        m.phases = FirstPhases(first, birth);
         MonthText text(month.month(), month.year());
         SearchOneMonth(m, text, waves, weights, hooks, result);
         result.daysSearched += m.days;

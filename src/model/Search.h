@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,12 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
 
 // "January 05, 2000": the month name, the two-digit day, a comma and the year.
 std::string FormatSearchDay(std::chrono::year_month_day date);
+
+// The date of a FormatSearchDay text: the first month, January first, whose
+// name occurs in the text, the two digits after the name and a blank, and the
+// year after the day, a comma and a blank (any number of digits, so that
+// years below 1000 read back too). Nothing when the text is not such a day.
+std::optional<std::chrono::year_month_day> ParseSearchDay(std::string_view text);
 
 // The message of a span that would end after 9999.
 inline constexpr const char* SearchSpanError = "The search would end after the year 9999.";

@@ -1,0 +1,56 @@
+// The best and worst days search: the search link of the information area
+// opens the search window (made on first use and kept), and a double click on
+// a found day shows that day here.
+#include "mainwindow/MainUnit.h"
+
+#include "dialogs/PickUnit.h"
+#include "mainwindow/InfoArea.h"
+#include "mainwindow/NavigationBar.h"
+#include "mainwindow/PersonBar.h"
+#include "model/Calendar.h"
+#include "storage/ModelText.h"
+
+#include <QCloseEvent>
+
+namespace pelmora::mainwindow {
+
+using namespace std::chrono;
+
+void TMainForm::WireSearch() {
+    connect(infoArea_, &InfoArea::searchRequested, this,
+            [this] { Handle([this] { SearchLabelClick(); }); });
+}
+
+void TMainForm::SearchLabelClick() {
+    if (pickForm_ == nullptr) {
+        const QString shownMonth =
+            storage::TextOf(model::FormatMonthYear(year_month_day{navigationBar_->PeriodStart()}));
+        // Each search is made for the first person shown when it starts.
+        pickForm_ = new dialogs::TPickForm(
+            this, settings_, *settingsFile_, *store_, [this] { return personBar_->PersonName(1); },
+            shownMonth);
+        connect(pickForm_, &dialogs::TPickForm::daySelected, this,
+                [this](QDate day) { Handle([this, day] { GoToFoundDay(day); }); });
+    }
+    pickForm_->Open();
+}
+
+// The month of the day with the day selected, then the whole refresh chain.
+void TMainForm::GoToFoundDay(QDate day) {
+    navigationBar_->ShowMonth(year{day.year()} / unsigned(day.month()) / 1);
+    navigationBar_->SelectColumn(day.day());
+}
+
+// The main window closes: a running search ends after its current month, and
+// the search window hands its fields to the settings before they are saved.
+void TMainForm::CloseSearch() {
+    if (pickForm_ == nullptr) {
+        return;
+    }
+    pickForm_->StopSearch();
+    if (pickForm_->isVisible()) {
+        pickForm_->close();
+    }
+}
+
+} // namespace pelmora::mainwindow

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/Average.h"
+#include "model/Search.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelmora::model {
+
+// The person data a search judged its days with: an export states each found
+// day's Average percent from it.
+struct SearchSubject {
+    std::chrono::sys_days birth{};
+    CycleScores scores = DefaultScores;
+    AverageSettings average;
+};
+
+// One found day of either list.
+struct FoundDay {
+    std::chrono::year_month_day date;
+    bool best = false;
+    int percent = 0; // the Enhanced Average as shown: nearest((v + 1) * 50)
+};
+
+// The days of both lists merged in calendar order, each with its Average
+// percent. Texts that are not search days are left out.
+std::vector<FoundDay> CollectFoundDays(const DayTextList& bestDays, const DayTextList& worstDays,
+                                       const SearchSubject& subject);
+
+// "yyyy-mm-dd", four-digit year.
+std::string IsoDate(std::chrono::year_month_day date);
+
+// A CSV file (CR LF line ends): the header "Date,Kind,Average percent", then
+// one row per day: the ISO date, "Best" or "Worst", the percent.
+std::string FoundDaysCsv(const std::vector<FoundDay>& days);
+
+// An iCalendar file (RFC 5545) with one all-day event per day: DTSTART with
+// VALUE=DATE, the summary "Best day" or "Worst day", " for " and the person's
+// name when one is given, and " (Average n%)"; marked as free time. personName
+// is UTF-8; stamp is the moment of the export (DTSTAMP, UTC). UIDs depend only
+// on the day, the kind and the name, so importing the file again updates the
+// events instead of doubling them.
+std::string FoundDaysICalendar(const std::vector<FoundDay>& days, std::string_view personName,
+                               std::chrono::sys_seconds stamp);
+
+} // namespace pelmora::model
