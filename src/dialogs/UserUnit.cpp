@@ -13,6 +13,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/MessageBox.h"
 #include "storage/AppSettings.h"
+#include "storage/DateText.h"
 #include "storage/PersonStore.h"
 
 #include <QCollator>
@@ -117,16 +118,16 @@ QStringList SortByName(const QStringList& names) {
 // throws model::PelmoraError naming the person.
 QStringList SortByBirthDate(const QStringList& names, const storage::PersonStore& store,
                             sys_days today) {
+    const QStringList texts = store.ReadBirthDateTexts(names, today);
     std::vector<std::pair<QString, sys_days>> rows;
     rows.reserve(static_cast<std::size_t>(names.size()));
-    for (const QString& name : names) {
-        QString storedText;
-        const auto birth = store.TryReadBirthDate(name, today, &storedText);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto birth = storage::ParseDate(texts[i], today);
         if (!birth) {
             throw model::PelmoraError(
-                storage::UnreadableBirthDateMessage(name, storedText).toStdString());
+                storage::UnreadableBirthDateMessage(names[i], texts[i]).toStdString());
         }
-        rows.emplace_back(name, *birth);
+        rows.emplace_back(names[i], *birth);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::size_t candidate = i;
@@ -213,9 +214,12 @@ void TUserForm::BuildControls() {
     outer->addLayout(lists, 1);
     outer->addWidget(bar);
 
-    FAddBtn->OnClick = [this](controls::TProLabel*) { Command([this] { AddBtnClick(); }); };
-    FEditBtn->OnClick = [this](controls::TProLabel*) { Command([this] { EditBtnClick(); }); };
-    FDelBtn->OnClick = [this](controls::TProLabel*) { Command([this] { DelBtnClick(); }); };
+    connect(FAddBtn, &controls::TProLabel::clicked, this,
+            [this] { Command([this] { AddBtnClick(); }); });
+    connect(FEditBtn, &controls::TProLabel::clicked, this,
+            [this] { Command([this] { EditBtnClick(); }); });
+    connect(FDelBtn, &controls::TProLabel::clicked, this,
+            [this] { Command([this] { DelBtnClick(); }); });
 
     connect(FUsersBox, &QListWidget::currentRowChanged, this,
             [this] { FollowSelection(FUsersBox, FDateBox); });
@@ -272,11 +276,7 @@ void TUserForm::FormCreate() {
 
 void TUserForm::ShowRows(const QStringList& names) {
     // Both lists are filled in one step each, whatever their length.
-    QStringList dates;
-    dates.reserve(names.size());
-    for (const QString& name : names) {
-        dates.append(FStore.ReadBirthDateText(name, FToday));
-    }
+    const QStringList dates = FStore.ReadBirthDateTexts(names, FToday);
     FFollowing = true;
     FUsersBox->clear();
     FDateBox->clear();
