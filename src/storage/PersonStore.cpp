@@ -87,6 +87,11 @@ QString PersonStore::ReadBirthDateText(const QString& name, std::chrono::sys_day
     return personFile_.ReadText(name, BirthdayKey, DateToText(today));
 }
 
+QStringList PersonStore::ReadBirthDateTexts(const QStringList& names,
+                                            std::chrono::sys_days today) const {
+    return personFile_.ReadTexts(names, BirthdayKey, DateToText(today));
+}
+
 std::optional<std::chrono::sys_days> PersonStore::TryReadBirthDate(const QString& name,
                                                                    std::chrono::sys_days today,
                                                                    QString* storedText) const {

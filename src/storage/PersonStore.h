@@ -41,6 +41,9 @@ public:
     // The "BIRTHDAY" text as stored, read or not; today's date text when the
     // key (or the person) is missing.
     QString ReadBirthDateText(const QString& name, std::chrono::sys_days today) const;
+    // ReadBirthDateText of many persons at once, in their order (one look at
+    // the file for a whole list).
+    QStringList ReadBirthDateTexts(const QStringList& names, std::chrono::sys_days today) const;
     // ReadBirthDate for callers that go on without the date: a stored text
     // that is not a date gives nullopt and, when storedText is given, the
     // text.

@@ -74,6 +74,8 @@ TEST_F(PersonStoreTest, BadBirthdayIsADateError) {
     EXPECT_EQ(store.TryReadBirthDate("Nobody", Today), Today);
     EXPECT_EQ(stored, "untouched");
     EXPECT_EQ(store.ReadBirthDateText("Nobody", Today), DateToText(Today));
+    EXPECT_EQ(store.ReadBirthDateTexts({"Ann", "Nobody", "eve"}, Today),
+              (QStringList{"05.01.1970", DateToText(Today), "31.02.2000"}));
     EXPECT_EQ(UnreadableBirthDateMessage("Eve", "31.02.2000"),
               "'31.02.2000' is not a valid date\nThe date of birth of Eve cannot be read; open "
               "Edit person to correct it.");
