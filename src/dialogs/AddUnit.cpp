@@ -94,6 +94,9 @@ void TAddForm::BuildControls() {
     nameLayout->addWidget(FUserName);
 
     auto* dateHeading = new QLabel(QStringLiteral("Date of birth"), this);
+    FStoredDate = new QLabel(this);
+    FStoredDate->setTextFormat(Qt::PlainText);
+    FStoredDate->hide();
     FMonth = new QComboBox(this);
     FMonth->setAccessibleName(QStringLiteral("Month"));
     FMonth->setMaxVisibleItems(12);
@@ -124,6 +127,7 @@ void TAddForm::BuildControls() {
     content->addWidget(FNamePanel);
     content->addSpacing(6);
     content->addWidget(dateHeading);
+    content->addWidget(FStoredDate);
     content->addLayout(dateRow);
     content->addStretch(1);
 
@@ -157,14 +161,14 @@ void TAddForm::FormCreate(sys_days today) {
     case AddMode::Copy:
         setWindowTitle(QStringLiteral("Copy person ") + FSourceName);
         FUserName->setText(FSourceName + QStringLiteral(" (copy)"));
-        ShowDate(FStore.ReadBirthDate(FSourceName, today));
+        ShowSourceDate(today);
         FNamePanel->setFocus();
         break;
     case AddMode::Edit:
         setWindowTitle(QStringLiteral("Edit person ") + FSourceName);
         FFormerName = FSourceName;
         FUserName->setText(FSourceName);
-        ShowDate(FStore.ReadBirthDate(FSourceName, today));
+        ShowSourceDate(today);
         FNamePanel->setFocus();
         break;
     }
@@ -172,6 +176,20 @@ void TAddForm::FormCreate(sys_days today) {
 
     FixDialogSize(*this, ClientSize);
     CentreOverOwner(*this);
+}
+
+void TAddForm::ShowSourceDate(sys_days today) {
+    // A stored date that cannot be read must not lock the person out of the
+    // editor, the one place where it can be mended: the fields propose today
+    // and the stored text stands above them.
+    QString storedText;
+    if (const auto birth = FStore.TryReadBirthDate(FSourceName, today, &storedText)) {
+        ShowDate(*birth);
+        return;
+    }
+    ShowDate(today);
+    FStoredDate->setText(QStringLiteral("Stored date: ") + storedText);
+    FStoredDate->show();
 }
 
 void TAddForm::ShowDate(sys_days date) {

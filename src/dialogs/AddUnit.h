@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 
 namespace pelmora::controls {
@@ -40,9 +41,9 @@ enum class AddMode {
 // Returns true (OK) when a person was stored; *storedName (when given) then
 // holds its name, which is also the last name of store.ListPersons(). Returns
 // false (Cancel) when the user cancelled or closed the editor; nothing was
-// written then. When the source person's stored birth date is not a date the
-// editor does not open: the error is shown in a box titled "Pelmora" and the
-// result is false.
+// written then. When the source person's stored birth date is not a date, the
+// editor opens with today's date in its date fields and shows the stored text
+// above them ("Stored date: ..."), so that the user can correct it.
 bool ExecAddForm(QWidget* parent, AddMode mode, const QString& sourceName,
                  storage::PersonStore& store, QString* storedName = nullptr);
 
@@ -51,8 +52,8 @@ class TAddForm : public QDialog {
     Q_OBJECT
 
 public:
-    // Reads the source person's birth date (throws model::PelmoraError when it
-    // is not a date). today gives the year proposed in Add mode.
+    // Reads the source person's birth date; today gives the year proposed in
+    // Add mode and the date shown for a stored date that cannot be read.
     TAddForm(QWidget* parent, AddMode mode, const QString& sourceName, storage::PersonStore& store,
              std::chrono::sys_days today);
 
@@ -63,6 +64,9 @@ public:
     QComboBox* Month() const { return FMonth; }
     controls::TMySpinEdit* Day() const { return FDay; }
     controls::TMySpinEdit* Year() const { return FYear; }
+    // "Stored date: <text>" of a source person whose stored date cannot be
+    // read; hidden otherwise.
+    QLabel* StoredDate() const { return FStoredDate; }
     controls::TProLabel* OkBtn() const { return FOkBtn; }
     controls::TProLabel* CancelBtn() const { return FCancelBtn; }
 
@@ -73,6 +77,7 @@ public:
 private:
     void BuildControls();
     void FormCreate(std::chrono::sys_days today);
+    void ShowSourceDate(std::chrono::sys_days today);
     void ShowDate(std::chrono::sys_days date);
     void UserNameChange();
     void monthChange();
@@ -91,6 +96,7 @@ private:
 
     QFrame* FNamePanel = nullptr;
     QLineEdit* FUserName = nullptr;
+    QLabel* FStoredDate = nullptr;
     QComboBox* FMonth = nullptr;
     controls::TMySpinEdit* FDay = nullptr;
     controls::TMySpinEdit* FYear = nullptr;

@@ -7,7 +7,9 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pelmora::dialogs {
 
@@ -59,28 +61,78 @@ controls::TProLabel* MakeDialogButton(const QString& caption, QWidget* parent) {
 
 TButtonBar::TButtonBar(controls::TProLabel* left, controls::TProLabel* right, QWidget* parent,
                        int leftWidth)
-    : QFrame(parent), FLeft(left), FRight(right), FLeftWidth(leftWidth) {
-    FLeft->setParent(this);
-    FRight->setParent(this);
+    : QFrame(parent), FButtons{left, right}, FWidths{leftWidth} {
+    Init();
+}
+
+TButtonBar::TButtonBar(std::vector<controls::TProLabel*> buttons, std::vector<int> widths,
+                       QWidget* parent)
+    : QFrame(parent), FButtons(std::move(buttons)), FWidths(std::move(widths)) {
+    FWidths.resize(FButtons.size() - 1, -1);
+    for (std::size_t i = 1; i < FButtons.size(); ++i) {
+        auto* line = new QFrame(this);
+        line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        FSeparators.push_back(line);
+    }
+    Init();
+}
+
+void TButtonBar::Init() {
+    for (controls::TProLabel* button : FButtons) {
+        button->setParent(this);
+    }
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFixedHeight(platform::MenuBarHeight(this));
 }
 
 QSize TButtonBar::sizeHint() const {
-    const int buttons = 2 * std::max(FLeft->sizeHint().width(), FRight->sizeHint().width());
-    return {std::max(buttons, FLeftWidth + FRight->sizeHint().width()), height()};
+    int widest = 0;
+    for (const controls::TProLabel* button : FButtons) {
+        widest = std::max(widest, button->sizeHint().width());
+    }
+    if (FButtons.size() == 2) {
+        return {std::max(2 * widest, FWidths.front() + FButtons.back()->sizeHint().width()),
+                height()};
+    }
+    // Each leading button keeps at least its given width; the last gets at
+    // least as much room as the widest caption needs.
+    int width = widest;
+    for (std::size_t i = 0; i + 1 < FButtons.size(); ++i) {
+        width += std::max(FWidths[i], FButtons[i]->sizeHint().width());
+    }
+    return {width, height()};
 }
 
 QSize TButtonBar::minimumSizeHint() const {
     return sizeHint();
 }
 
+std::vector<int> TButtonBar::LeadingWidths(int barWidth) const {
+    std::vector<int> widths;
+    int left = barWidth;
+    for (std::size_t i = 0; i + 1 < FButtons.size(); ++i) {
+        const int wanted = FWidths[i] >= 0 ? FWidths[i] : HalfToEven(barWidth);
+        widths.push_back(std::clamp(wanted, 0, left));
+        left -= widths.back();
+    }
+    return widths;
+}
+
 void TButtonBar::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const int w = width();
-    const int leftWidth = FLeftWidth >= 0 ? std::min(FLeftWidth, w) : HalfToEven(w);
-    FLeft->setGeometry(0, 0, leftWidth, height());
-    FRight->setGeometry(leftWidth, 0, w - leftWidth, height());
+    const std::vector<int> widths = LeadingWidths(w);
+    int x = 0;
+    for (std::size_t i = 0; i < FButtons.size(); ++i) {
+        const int buttonWidth = i < widths.size() ? widths[i] : w - x;
+        FButtons[i]->setGeometry(x, 0, buttonWidth, height());
+        x += buttonWidth;
+        if (i < FSeparators.size()) {
+            // A two-pixel line over the buttons' common edge.
+            FSeparators[i]->setGeometry(x - 1, 2, 2, height() - 4);
+            FSeparators[i]->raise();
+        }
+    }
 }
 
 TButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::TProLabel* left,

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 class QDialog;
 class QLayout;
@@ -39,19 +40,22 @@ void FixDialogSize(QDialog& dialog, const QSize& minimum);
 // underlined under the pointer, black and plain when it leaves).
 controls::TProLabel* MakeDialogButton(const QString& caption, QWidget* parent);
 
-// The bottom bar of a dialog: as high as the menu bar, holding a left and a
-// right label button. The left one takes leftWidth pixels when it is given,
-// otherwise half the bar's width (rounded with halves to even); the right one
-// takes the rest.
+// The bottom bar of a dialog: as high as the menu bar, holding label buttons
+// side by side. Two buttons: the left one takes leftWidth pixels when it is
+// given, otherwise half the bar's width (rounded with halves to even); the
+// right one takes the rest. Several buttons: each but the last takes its
+// width from widths, the last takes the rest, and thin vertical lines
+// separate them. The bar is never narrower than its captions need.
 class TButtonBar : public QFrame {
     Q_OBJECT
 
 public:
     TButtonBar(controls::TProLabel* left, controls::TProLabel* right, QWidget* parent,
                int leftWidth = -1);
+    TButtonBar(std::vector<controls::TProLabel*> buttons, std::vector<int> widths, QWidget* parent);
 
-    controls::TProLabel* Left() const { return FLeft; }
-    controls::TProLabel* Right() const { return FRight; }
+    controls::TProLabel* Left() const { return FButtons.front(); }
+    controls::TProLabel* Right() const { return FButtons.back(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -60,9 +64,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    controls::TProLabel* FLeft;
-    controls::TProLabel* FRight;
-    int FLeftWidth;
+    void Init();
+    // The widths of all buttons but the last for a bar of the given width.
+    std::vector<int> LeadingWidths(int barWidth) const;
+
+    std::vector<controls::TProLabel*> FButtons;
+    std::vector<int> FWidths; // all buttons but the last; -1: half the bar
+    std::vector<QFrame*> FSeparators;
 };
 
 // Lays the dialog out as its content above a button bar holding left and

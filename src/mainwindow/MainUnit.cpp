@@ -63,6 +63,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     personFile_ =
         std::make_unique<storage::ProfileFile>(storage::DataFilePath(storage::PersonFileName));
     store_ = std::make_unique<storage::PersonStore>(*personFile_, *settingsFile_);
+    birthDates_ = std::make_unique<TBirthDateReader>(*store_);
     BuildBands();
     WireMenus();
     WireOutput();
@@ -70,6 +71,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     WireNavigation();
     WirePersonDialogs();
     WireSearch();
+    WirePersonsFlow();
     // Every new size of the chart erases its curves; they are drawn again
     // before the chart paints (window resize, splitter moves, shown areas).
     MathGrid1->installEventFilter(this);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "chart/MathCtrl.h"
+#include "dialogs/UserUnit.h"
+#include "mainwindow/BirthDateReader.h"
 #include "mainwindow/ScreenChart.h"
 #include "model/Cycles.h"
 #include "storage/AppSettings.h"
@@ -51,7 +53,7 @@ using texts::InfoState;
 //
 // Event handlers run through platform::Guarded: an error of a file write or
 // of a stored date ends the handler and is shown in a box titled "Pelmora".
-class TMainForm : public QWidget {
+class TMainForm : public QWidget, private dialogs::TPersonsHost {
     Q_OBJECT
 
 public:
@@ -102,7 +104,6 @@ private:
     void Handle(const std::function<void()>& body);
 
     // The refresh chain (ViewRefresh.cpp).
-    void RefreshMainWindow();
     void BuildDayInfo();
     void BuildAdditionalInfo();
     void UpdateLegend();
@@ -110,12 +111,12 @@ private:
     void UpdateDayCaption();
     void ApplyCurveSettings();
     void LayoutInformationAreas();
-    InfoPerson ReadInfoPerson(const QString& name) const;
+    // The person, or nullopt when its stored birth date cannot be read.
+    std::optional<InfoPerson> ReadInfoPerson(const QString& name) const;
     bool ShowsFirstPerson() const;
 
     // Persons, modes and curves (PersonsAndModes.cpp).
     void WirePersonsAndModes();
-    void ApplyPersonsMode();
     void ModeSwitchClick();
     void ShapeSwitchClick();
     void ComponentItemClick(model::ComponentKind kind);
@@ -143,6 +144,18 @@ private:
     void GoToFoundDay(QDate day);
     void CloseSearch();
 
+    // The Persons dialog and the persons whose birth date cannot be read
+    // (PersonsFlow.cpp).
+    void WirePersonsFlow();
+    void OpenPersonsDialog();
+    void ReportUnreadableDates();
+    QString PersonCaption(int label) const override;
+    void SetPersonCaption(int label, const QString& caption) override;
+    bool IsCompatibilityMode() const override;
+    void SetPersonalMode() override;
+    void ApplyPersonsMode() override;
+    void RefreshMainWindow() override;
+
     // The top-bar menus (MainMenus.cpp).
     void WireMenus();
     void RestoreDefaults();
@@ -158,6 +171,10 @@ private:
     std::unique_ptr<storage::ProfileFile> settingsFile_;
     std::unique_ptr<storage::ProfileFile> personFile_;
     std::unique_ptr<storage::PersonStore> store_;
+    // Reads the shown persons' birth dates; reports each one that cannot be
+    // read once.
+    std::unique_ptr<TBirthDateReader> birthDates_;
+    bool reportQueued_ = false;
     storage::AppSettings settings_;
     model::CycleTable cycleTable_ = model::MakeCycleTable();
     ScreenCurves curves_;

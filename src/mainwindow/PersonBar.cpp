@@ -1,6 +1,7 @@
 #include "mainwindow/PersonBar.h"
 
 #include "controls/ProCtrls.h"
+#include "controls/ScrollingMenu.h"
 #include "mainwindow/Bands.h"
 #include "model/Calendar.h"
 #include "platform/Clock.h"
@@ -53,6 +54,8 @@ PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(pare
     row->addSpacing(4);
 
     UsersMenu = new QMenu(this);
+    // Hundreds of persons scroll within the screen.
+    controls::MakeMenuScroll(*UsersMenu);
     UsersMenu->setObjectName("UsersMenu");
     UserPopupMenu = new QMenu(this);
     UserPopupMenu->setObjectName("UserPopupMenu");
@@ -210,8 +213,10 @@ void PersonBar::UserLabelMouseEnter(int person) {
         label->setToolTip(SelectHint);
         return;
     }
-    const auto birth = store_.ReadBirthDate(label->Caption(), platform::Today());
-    label->setToolTip("born on " + storage::TextOf(model::FormatLongDate(birth)));
+    QString storedText;
+    const auto birth = store_.TryReadBirthDate(label->Caption(), platform::Today(), &storedText);
+    label->setToolTip(birth ? "born on " + storage::TextOf(model::FormatLongDate(*birth))
+                            : storage::UnreadableBirthDateMessage(label->Caption(), storedText));
 }
 
 void PersonBar::UserLabelMouseUp(int person, QMouseEvent* event) {

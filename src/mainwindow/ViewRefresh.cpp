@@ -42,19 +42,26 @@ void TMainForm::RefreshView() {
     // inside it, and the curves are always complete.
     ViewBusy busy(viewIdle_);
     const InfoState state = CurrentInfoState();
-    const model::PersonMonth first = texts::PersonMonthOf(state, *state.first);
+    // A person whose birth date cannot be read is left out: the chart shows
+    // the other person's curves, or none.
+    const std::optional<InfoPerson>& shown = state.first ? state.first : state.second;
+    const bool both = !personal && state.first && state.second;
+    std::optional<model::PersonMonth> first;
     std::optional<model::PersonMonth> second;
-    if (!personal) {
+    if (shown) {
+        first.emplace(texts::PersonMonthOf(state, *shown));
+        for (ComponentKind cycle : model::Cycles) {
+            cycleTable_[static_cast<std::size_t>(model::CycleIndex(cycle))].offset =
+                first->Offset(cycle);
+        }
+    }
+    if (both) {
         second.emplace(texts::PersonMonthOf(state, *state.second));
     }
-    for (ComponentKind cycle : model::Cycles) {
-        cycleTable_[static_cast<std::size_t>(model::CycleIndex(cycle))].offset =
-            first.Offset(cycle);
-    }
     ScreenChartInput input;
-    input.mode = personsMode_;
+    input.mode = both ? personsMode_ : PersonsMode::Personal;
     input.visible = visibleCurves_;
-    input.first = &first;
+    input.first = first ? &*first : nullptr;
     input.second = second ? &*second : nullptr;
     input.minX = MathGrid1->MinX();
     input.maxX = MathGrid1->MaxX();
@@ -64,10 +71,22 @@ void TMainForm::RefreshView() {
     UpdateDayCaption();
 }
 
-InfoPerson TMainForm::ReadInfoPerson(const QString& name) const {
+std::optional<InfoPerson> TMainForm::ReadInfoPerson(const QString& name) const {
+    const auto birth = birthDates_->Read(name, platform::Today());
+    if (!birth) {
+        // Reported once, after the refresh that met it; the person counts as
+        // not shown meanwhile.
+        if (!reportQueued_) {
+            auto* self = const_cast<TMainForm*>(this);
+            self->reportQueued_ = true;
+            QMetaObject::invokeMethod(self, &TMainForm::ReportUnreadableDates,
+                                      Qt::QueuedConnection);
+        }
+        return std::nullopt;
+    }
     InfoPerson person;
     person.name = name;
-    person.birth = store_->ReadBirthDate(name, platform::Today());
+    person.birth = *birth;
     for (ComponentKind cycle : model::Cycles) {
         person.scores[static_cast<std::size_t>(model::CycleIndex(cycle))] =
             store_->ReadTestResult(name, cycle);

@@ -56,10 +56,6 @@ private:
     qsizetype pos_ = 0;
 };
 
-[[noreturn]] void ThrowInvalid(const QString& text) {
-    throw model::PelmoraError(InvalidDateMessage(text).toStdString());
-}
-
 } // namespace
 
 QString DateToText(sys_days date) {
@@ -74,19 +70,19 @@ QString InvalidDateMessage(const QString& text) {
     return QStringLiteral("'%1' is not a valid date").arg(text);
 }
 
-sys_days TextToDate(const QString& text, sys_days today) {
+std::optional<sys_days> ParseDate(const QString& text, sys_days today) {
     DateScanner scan(text);
     int dayValue = 0;
     int monthValue = 0;
     int digits = 0;
     if (!scan.Number(dayValue, digits) || !scan.Dot() || !scan.Number(monthValue, digits)) {
-        ThrowInvalid(text);
+        return std::nullopt;
     }
     const int thisYear = static_cast<int>(year_month_day{today}.year());
     int yearValue = thisYear;
     if (scan.Dot() && !scan.AtEnd()) {
         if (!scan.Number(yearValue, digits)) {
-            ThrowInvalid(text);
+            return std::nullopt;
         }
         if (digits <= 2) {
             yearValue += thisYear / 100 * 100;
@@ -95,14 +91,21 @@ sys_days TextToDate(const QString& text, sys_days today) {
     }
     if (!scan.AtEnd() || yearValue < 1 || yearValue > 9999 || monthValue < 1 || monthValue > 12 ||
         dayValue < 1 || dayValue > 31) {
-        ThrowInvalid(text);
+        return std::nullopt;
     }
     const year_month_day ymd{year{yearValue}, month{static_cast<unsigned>(monthValue)},
                              day{static_cast<unsigned>(dayValue)}};
     if (!ymd.ok()) {
-        ThrowInvalid(text);
+        return std::nullopt;
     }
     return sys_days{ymd};
+}
+
+sys_days TextToDate(const QString& text, sys_days today) {
+    if (const auto date = ParseDate(text, today)) {
+        return *date;
+    }
+    throw model::PelmoraError(InvalidDateMessage(text).toStdString());
 }
 
 } // namespace pelmora::storage

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <chrono>
+#include <optional>
 
 namespace pelmora::storage {
 
@@ -17,6 +18,9 @@ QString DateToText(std::chrono::sys_days date);
 // Anything else, or a date outside the calendar or outside the years 1 to
 // 9999, throws model::PelmoraError "'<text>' is not a valid date".
 std::chrono::sys_days TextToDate(const QString& text, std::chrono::sys_days today);
+// TextToDate for callers that go on without a date: nullopt where TextToDate
+// throws.
+std::optional<std::chrono::sys_days> ParseDate(const QString& text, std::chrono::sys_days today);
 
 // The error message for a text that is not a date.
 QString InvalidDateMessage(const QString& text);

@@ -64,7 +64,34 @@ void PersonStore::ReloadPersons() {
 
 std::chrono::sys_days PersonStore::ReadBirthDate(const QString& name,
                                                  std::chrono::sys_days today) const {
-    return TextToDate(personFile_.ReadText(name, BirthdayKey, DateToText(today)), today);
+    return TextToDate(ReadBirthDateText(name, today), today);
+}
+
+QString PersonStore::ReadBirthDateText(const QString& name, std::chrono::sys_days today) const {
+    return personFile_.ReadText(name, BirthdayKey, DateToText(today));
+}
+
+QStringList PersonStore::ReadBirthDateTexts(const QStringList& names,
+                                            std::chrono::sys_days today) const {
+    return personFile_.ReadTexts(names, BirthdayKey, DateToText(today));
+}
+
+std::optional<std::chrono::sys_days> PersonStore::TryReadBirthDate(const QString& name,
+                                                                   std::chrono::sys_days today,
+                                                                   QString* storedText) const {
+    const QString text = ReadBirthDateText(name, today);
+    if (const auto date = ParseDate(text, today)) {
+        return date;
+    }
+    if (storedText != nullptr) {
+        *storedText = text;
+    }
+    return std::nullopt;
+}
+
+QString UnreadableBirthDateMessage(const QString& name, const QString& storedText) {
+    return InvalidDateMessage(storedText) + QStringLiteral("\nThe date of birth of ") + name +
+           QStringLiteral(" cannot be read; open Edit person to correct it.");
 }
 
 int PersonStore::ReadTestResult(const QString& name, model::ComponentKind component) const {

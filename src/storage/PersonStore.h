@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <optional>
 
 namespace pelmora::storage {
 
@@ -37,6 +38,18 @@ public:
 
     // "BIRTHDAY" of the person; today when the key (or the person) is missing.
     std::chrono::sys_days ReadBirthDate(const QString& name, std::chrono::sys_days today) const;
+    // The "BIRTHDAY" text as stored, read or not; today's date text when the
+    // key (or the person) is missing.
+    QString ReadBirthDateText(const QString& name, std::chrono::sys_days today) const;
+    // ReadBirthDateText of many persons at once, in their order (one look at
+    // the file for a whole list).
+    QStringList ReadBirthDateTexts(const QStringList& names, std::chrono::sys_days today) const;
+    // ReadBirthDate for callers that go on without the date: a stored text
+    // that is not a date gives nullopt and, when storedText is given, the
+    // text.
+    std::optional<std::chrono::sys_days> TryReadBirthDate(const QString& name,
+                                                          std::chrono::sys_days today,
+                                                          QString* storedText = nullptr) const;
     // The result of one of the four cycles (not Average), 50 when missing or
     // not a number.
     int ReadTestResult(const QString& name, model::ComponentKind component) const;
@@ -76,6 +89,11 @@ private:
 // and sections whose names a person could not have (IsValidPersonName) are
 // not persons. Nothing is removed from the file for either.
 QStringList PersonNames(const QStringList& sectionNames);
+
+// The message for a person whose stored birth date cannot be read: the
+// invalid-date message of the text on the first line, and on the second line
+// whose date it is and where to mend it.
+QString UnreadableBirthDateMessage(const QString& name, const QString& storedText);
 
 // The history rewrites as pure functions on one value: the value with the
 // first name field equal to formerName replaced by newName (unchanged when no

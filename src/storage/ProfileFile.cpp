@@ -282,6 +282,18 @@ QString ProfileFile::ReadText(const QString& section, const QString& key,
     return value == nullptr ? defaultText : IniDocument::DecodeValue(*value);
 }
 
+QStringList ProfileFile::ReadTexts(const QStringList& sections, const QString& key,
+                                   const QString& defaultText) const {
+    const IniDocument& doc = Document();
+    QStringList texts;
+    texts.reserve(sections.size());
+    for (const QString& section : sections) {
+        const QString* value = doc.FindValue(section, key);
+        texts.append(value == nullptr ? defaultText : IniDocument::DecodeValue(*value));
+    }
+    return texts;
+}
+
 int ProfileFile::ReadInt(const QString& section, const QString& key, int defaultValue) const {
     const QString* value = Document().FindValue(section, key);
     if (value == nullptr) {

@@ -54,6 +54,10 @@ public:
     // The value of the key, without a pair of enclosing single or double
     // quotes. Values of any length are returned whole.
     QString ReadText(const QString& section, const QString& key, const QString& defaultText) const;
+    // ReadText of one key in each of the sections, in their order, with one
+    // look at the file for all of them.
+    QStringList ReadTexts(const QStringList& sections, const QString& key,
+                          const QString& defaultText) const;
     // The value as an integer (ParseIniInt); invalid or empty gives the default.
     int ReadInt(const QString& section, const QString& key, int defaultValue) const;
     // ReadInt with default 1 for true, 0 for false; true when not 0.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -241,12 +242,32 @@ TEST_F(AddFormTest, AFailedWriteKeepsTheEditorOpen) {
     EXPECT_EQ(form->UserName()->text(), "Carl");
 }
 
-TEST_F(AddFormTest, ExecReportsABadStoredDateAndStoresNothing) {
-    WritePersons("[Anna]\r\nBIRTHDAY=31.02.1970\r\n");
-    ExpectMessage("Pelmora", "'31.02.1970' is not a valid date");
-    QString stored = "unchanged";
-    EXPECT_FALSE(ExecAddForm(nullptr, AddMode::Edit, "Anna", *store, &stored));
-    EXPECT_EQ(stored, "unchanged");
+// A stored date that cannot be read opens the editor with today's date and the
+// stored text above the date fields; saving writes a valid date. Copying such
+// a person works the same way. Readable dates show no such line.
+TEST_F(AddFormTest, UnreadableStoredDateCanBeMended) {
+    WritePersons(
+        "[Anna]\r\nBIRTHDAY=31.02.1970\r\nPhysical=71\r\n[Bob]\r\nBIRTHDAY=03.03.1985\r\n");
+    for (const AddMode mode : {AddMode::Edit, AddMode::Copy}) {
+        auto form = Open(mode, "Anna");
+        EXPECT_FALSE(form->StoredDate()->isHidden());
+        EXPECT_EQ(form->StoredDate()->text(), "Stored date: 31.02.1970");
+        EXPECT_EQ(form->StoredDate()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(form->Day()->Value(), 7);
+        EXPECT_EQ(form->Month()->currentText(), "September");
+        EXPECT_EQ(form->Year()->Value(), 1999);
+        EXPECT_TRUE(form->OkBtn()->isEnabled());
+        // The line stands above the date fields and nothing overlaps it.
+        EXPECT_LT(form->StoredDate()->geometry().bottom(), form->Month()->geometry().top());
+    }
+    EXPECT_TRUE(Open(AddMode::Edit, "Bob")->StoredDate()->isHidden());
+
+    auto form = Open(AddMode::Edit, "Anna");
+    SetDate(*form, 28, 2, 1970);
+    Click(form->OkBtn());
+    EXPECT_EQ(form->StoredName(), "Anna");
+    EXPECT_EQ(Persons(), "[Bob]\r\nBIRTHDAY=03.03.1985\r\n"
+                         "[Anna]\r\nBIRTHDAY=28.02.1970\r\nPhysical=71\r\n");
 }
 
 TEST_F(AddFormTest, ExecReturnsTheStoredNameOrCancel) {

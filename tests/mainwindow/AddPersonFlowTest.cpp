@@ -9,47 +9,19 @@
 #include "platform/Colors.h"
 #include "storage/PersonStore.h"
 #include "support/GuiFixture.h"
+#include "support/ModalDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 namespace pelmora::mainwindow {
 namespace {
 
 using testing::GuiTest;
-
-// Runs act on the next modal dialog of type T once it is shown. A dialog that
-// does not come within five seconds fails the test and whatever modal window
-// is open then is closed, so the run cannot hang.
-template <typename T> void WhenModal(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, act] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            delete clock;
-            act(dialog);
-        } else if (clock->elapsed() > 5000) {
-            poll->stop();
-            poll->deleteLater();
-            delete clock;
-            ADD_FAILURE() << "the expected dialog " << T::staticMetaObject.className()
-                          << " did not open";
-            if (QWidget* other = QApplication::activeModalWidget()) {
-                other->close();
-            }
-        }
-    });
-    poll->start(10);
-}
+using testing::WhenModal;
 
 template <typename T> T* Child(TMainForm& window, const char* name) {
     T* child = window.findChild<T*>(name);

@@ -4,6 +4,7 @@
 #include "mainwindow/MainUnit.h"
 #include "platform/Colors.h"
 #include "support/GuiFixture.h"
+#include "support/ModalDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,28 +142,7 @@ protected:
     std::unique_ptr<TMainForm> window;
 };
 
-// Runs act on the next modal dialog of type T once it is shown. A dialog that
-// does not come within five seconds fails the test, and whatever modal window
-// is open then is closed, so the run cannot hang.
-template <typename T> void WhenModal(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, act] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        } else if (clock->elapsed() > 5000) {
-            poll->stop();
-            poll->deleteLater();
-            ADD_FAILURE() << "the dialog " << T::staticMetaObject.className() << " did not open";
-            if (QWidget* other = QApplication::activeModalWidget()) {
-                other->close();
-            }
-        }
-    });
-    poll->start(10);
-}
+// Acting on the next modal dialog, as the other layers' tests do.
+using pelmora::testing::WhenModal;
 
 } // namespace pelmora::mainwindow::testing

@@ -145,7 +145,9 @@ TEST_F(ScreenChartTest, ComponentBarTogglesInPersonalAndMovesInCompatibilityMode
     EXPECT_TRUE(ini.contains("[DualModeItem]\r\nActiveItem=Intellectual\r\n"));
 }
 
-TEST_F(ScreenChartTest, ABadStoredBirthDateStopsTheRefreshWithItsMessage) {
+// A stored date that turns unreadable clears the person's curves; its message
+// comes once, after the event that met it.
+TEST_F(ScreenChartTest, ABadStoredBirthDateClearsTheCurvesWithItsMessage) {
     WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n");
     TMainForm& w = Open();
     ASSERT_GT(CurvePixels(), 0);
@@ -153,6 +155,8 @@ TEST_F(ScreenChartTest, ABadStoredBirthDateStopsTheRefreshWithItsMessage) {
                   "[Anna]\r\nBIRTHDAY=31.02.2000\r\n[Bob]\r\nBIRTHDAY=03.03.1985\r\n");
     ExpectMessage("Pelmora", "'31.02.2000' is not a valid date");
     Click(Label("NextMonthBtn"));
+    QApplication::processEvents();
+    EXPECT_EQ(shownMessages.size(), 1u);
     EXPECT_EQ(CurvePixels(), 0);
     EXPECT_TRUE(w.ViewIdle());
     EXPECT_EQ(Label("ExDate")->Caption(), "October 1999");

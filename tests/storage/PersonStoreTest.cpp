@@ -1,6 +1,7 @@
 #include "storage/PersonStore.h"
 #include "StorageTestUtil.h"
 #include "model/Errors.h"
+#include "storage/DateText.h"
 #include "storage/PersonName.h"
 #include "storage/ProfileFile.h"
 
@@ -53,8 +54,10 @@ TEST_F(PersonStoreTest, ReadsPersonsWithDefaults) {
     EXPECT_EQ(store.ReadTestResult("Dora", ComponentKind::Physical), 50); // not a number
 }
 
+// A stored birth date that cannot be read: an error for ReadBirthDate, no
+// date but the stored text for TryReadBirthDate, and the text as stored.
 TEST_F(PersonStoreTest, BadBirthdayIsADateError) {
-    folder.Put("pelmora.dat", "[Eve]\r\nBIRTHDAY=31.02.2000\r\n");
+    folder.Put("pelmora.dat", "[Eve]\r\nBIRTHDAY=31.02.2000\r\n[Ann]\r\nBIRTHDAY=05.01.1970\r\n");
     PersonStore store(persons, settings);
     try {
         store.ReadBirthDate("Eve", Today);
@@ -62,6 +65,20 @@ TEST_F(PersonStoreTest, BadBirthdayIsADateError) {
     } catch (const model::PelmoraError& error) {
         EXPECT_STREQ(error.what(), "'31.02.2000' is not a valid date");
     }
+    QString stored = "untouched";
+    EXPECT_EQ(store.TryReadBirthDate("Eve", Today, &stored), std::nullopt);
+    EXPECT_EQ(stored, "31.02.2000");
+    EXPECT_EQ(store.ReadBirthDateText("Eve", Today), "31.02.2000");
+    stored = "untouched";
+    EXPECT_EQ(store.TryReadBirthDate("Ann", Today, &stored), sys_days{year{1970} / 1 / 5});
+    EXPECT_EQ(store.TryReadBirthDate("Nobody", Today), Today);
+    EXPECT_EQ(stored, "untouched");
+    EXPECT_EQ(store.ReadBirthDateText("Nobody", Today), DateToText(Today));
+    EXPECT_EQ(store.ReadBirthDateTexts({"Ann", "Nobody", "eve"}, Today),
+              (QStringList{"05.01.1970", DateToText(Today), "31.02.2000"}));
+    EXPECT_EQ(UnreadableBirthDateMessage("Eve", "31.02.2000"),
+              "'31.02.2000' is not a valid date\nThe date of birth of Eve cannot be read; open "
+              "Edit person to correct it.");
 }
 
 TEST_F(PersonStoreTest, InsertAppendsASectionWithTheBirthdayOnly) {
