@@ -27,6 +27,7 @@ std::size_t Row(ComponentKind cycle) {
 // One cell of the table: its own background over the grid's line colour.
 QWidget* MakeCell(QWidget* parent, const std::initializer_list<QWidget*>& parts) {
     auto* cell = new QWidget(parent);
+    cell->setBackgroundRole(QPalette::Window);
     cell->setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(8, 4, 8, 4);
