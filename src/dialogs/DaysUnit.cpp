@@ -101,11 +101,9 @@ void TDaysForm::BuildControls() {
     content->addWidget(table);
     content->addStretch(1);
 
-    FCancelBtn = MakeDialogButton(QStringLiteral("Cancel"), this);
-    FOkBtn = MakeDialogButton(QStringLiteral("Ok"), this);
-    LayOutWithButtonBar(*this, content, FCancelBtn, FOkBtn);
-    FOkBtn->OnClick = [this](controls::TProLabel*) { OkBtnClick(); };
-    FCancelBtn->OnClick = [this](controls::TProLabel*) { CancelBtnClick(); };
+    const TOkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    FOkBtn = buttons.ok;
+    FCancelBtn = buttons.cancel;
 }
 
 void TDaysForm::FormCreate() {
@@ -144,10 +142,6 @@ void TDaysForm::OkBtnClick() {
         FBounds.BadBound[row] = FBad[row]->value();
     }
     accept();
-}
-
-void TDaysForm::CancelBtnClick() {
-    reject();
 }
 
 } // namespace pelmora::dialogs

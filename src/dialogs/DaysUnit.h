@@ -39,7 +39,6 @@ private:
     void FormCreate();
     std::array<int, 2 * model::CycleCount> ShownValues() const;
     void OkBtnClick();
-    void CancelBtnClick();
 
     model::Gradation& FBounds;
     std::array<int, 2 * model::CycleCount> FShown = {}; // good, bad per cycle

@@ -94,4 +94,15 @@ TButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::TPr
     return bar;
 }
 
+TOkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
+                                    std::function<void()> okClick) {
+    TOkCancelButtons buttons;
+    buttons.cancel = MakeDialogButton(QStringLiteral("Cancel"), &dialog);
+    buttons.ok = MakeDialogButton(QStringLiteral("Ok"), &dialog);
+    LayOutWithButtonBar(dialog, content, buttons.cancel, buttons.ok);
+    buttons.ok->OnClick = [okClick = std::move(okClick)](controls::TProLabel*) { okClick(); };
+    buttons.cancel->OnClick = [&dialog](controls::TProLabel*) { dialog.reject(); };
+    return buttons;
+}
+
 } // namespace pelmora::dialogs

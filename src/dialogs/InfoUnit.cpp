@@ -70,11 +70,9 @@ void TInfoForm::BuildControls() {
     content->addWidget(FFontBox);
     content->addStretch(1);
 
-    FCancelBtn = MakeDialogButton(QStringLiteral("Cancel"), this);
-    FOkBtn = MakeDialogButton(QStringLiteral("Ok"), this);
-    LayOutWithButtonBar(*this, content, FCancelBtn, FOkBtn);
-    FOkBtn->OnClick = [this](controls::TProLabel*) { OkBtnClick(); };
-    FCancelBtn->OnClick = [this](controls::TProLabel*) { CancelBtnClick(); };
+    const TOkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    FOkBtn = buttons.ok;
+    FCancelBtn = buttons.cancel;
 }
 
 void TInfoForm::FormCreate(int printerColourCount) {
@@ -124,10 +122,6 @@ void TInfoForm::OkBtnClick() {
     }
     FSettings = chosen;
     accept();
-}
-
-void TInfoForm::CancelBtnClick() {
-    reject();
 }
 
 } // namespace pelmora::dialogs

@@ -54,7 +54,6 @@ private:
     void FormCreate(int printerColourCount);
     QString ChosenFontName() const;
     void OkBtnClick();
-    void CancelBtnClick();
 
     storage::AppSettings& FSettings;
     QCheckBox* FMinTray = nullptr;

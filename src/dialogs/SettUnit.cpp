@@ -78,11 +78,9 @@ void TSettForm::BuildControls() {
     content->addWidget(FAveragePage);
     content->addWidget(FColorPage);
 
-    FCancelBtn = MakeDialogButton(QStringLiteral("Cancel"), this);
-    FOkBtn = MakeDialogButton(QStringLiteral("Ok"), this);
-    LayOutWithButtonBar(*this, content, FCancelBtn, FOkBtn);
-    FOkBtn->OnClick = [this](controls::TProLabel*) { OkBtnClick(); };
-    FCancelBtn->OnClick = [this](controls::TProLabel*) { CancelBtnClick(); };
+    const TOkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    FOkBtn = buttons.ok;
+    FCancelBtn = buttons.cancel;
 }
 
 QWidget* TSettForm::BuildAveragePage() {
@@ -238,10 +236,6 @@ void TSettForm::OkBtnClick() {
         FSettings.curveColours = FColors;
     }
     accept();
-}
-
-void TSettForm::CancelBtnClick() {
-    reject();
 }
 
 } // namespace pelmora::dialogs

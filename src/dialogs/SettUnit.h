@@ -65,7 +65,6 @@ private:
     void PhColorChange(std::size_t row);
     bool NothingChanged() const;
     void OkBtnClick();
-    void CancelBtnClick();
 
     SettFace FFace;
     storage::AppSettings& FSettings;
