@@ -100,8 +100,8 @@ TOkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
     buttons.cancel = MakeDialogButton(QStringLiteral("Cancel"), &dialog);
     buttons.ok = MakeDialogButton(QStringLiteral("Ok"), &dialog);
     LayOutWithButtonBar(dialog, content, buttons.cancel, buttons.ok);
-    buttons.ok->OnClick = [okClick = std::move(okClick)](controls::TProLabel*) { okClick(); };
-    buttons.cancel->OnClick = [&dialog](controls::TProLabel*) { dialog.reject(); };
+    QObject::connect(buttons.ok, &controls::TProLabel::clicked, &dialog, std::move(okClick));
+    QObject::connect(buttons.cancel, &controls::TProLabel::clicked, &dialog, &QDialog::reject);
     return buttons;
 }
 
