@@ -128,6 +128,9 @@ private:
     void WireMenus();
     void RestoreDefaults();
 
+    // The Options entries that open dialogs (OptionsFlow.cpp).
+    void WireOptions();
+
     std::unique_ptr<storage::ProfileFile> settingsFile_;
     std::unique_ptr<storage::ProfileFile> personFile_;
     std::unique_ptr<storage::PersonStore> store_;
