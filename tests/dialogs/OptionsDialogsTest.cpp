@@ -5,15 +5,13 @@
 #include "dialogs/DaysUnit.h"
 #include "dialogs/InfoUnit.h"
 #include "dialogs/SettUnit.h"
+#include "dialogs/UserChoices.h"
 #include "model/Cycles.h"
 #include "storage/AppSettings.h"
 #include "support/GuiFixture.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <memory>
 
@@ -22,18 +20,12 @@ namespace {
 
 using model::ComponentKind;
 using platform::TColor;
+using testing::ClickBox;
+using testing::PickColour;
 namespace pc = platform;
 
 void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-// Clicks a check box where it reacts: on its box or caption.
-void Click(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect area = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, area.center());
 }
 
 std::vector<TColor> Offered(const controls::TVeskColorComboBox& picker) {
@@ -42,21 +34,6 @@ std::vector<TColor> Offered(const controls::TVeskColorComboBox& picker) {
         colours.push_back(picker.ColorAt(i));
     }
     return colours;
-}
-
-// Picks a colour as a user does: drops the list down and clicks the entry.
-void PickColour(controls::TVeskColorComboBox& picker, TColor colour) {
-    int index = -1;
-    for (int i = 0; i < picker.count(); ++i) {
-        if (picker.ColorAt(i) == colour) {
-            index = i;
-        }
-    }
-    ASSERT_GE(index, 0) << "colour not offered";
-    picker.showPopup();
-    QAbstractItemView* list = picker.view();
-    const QRect entry = list->visualRect(list->model()->index(index, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
 }
 
 class SettFormTest : public testing::GuiTest {
@@ -91,13 +68,13 @@ TEST_F(SettFormTest, AColourFreedByOneRowIsOfferedToTheOthers) {
     };
     EXPECT_FALSE(contains(Offered(physical), pc::clGreen)); // Intuitional has it
 
-    PickColour(*form->ColorBox(ComponentKind::Intuitional), pc::clLime);
+    PickColour(form->ColorBox(ComponentKind::Intuitional), pc::clLime);
     EXPECT_EQ(form->ColorBox(ComponentKind::Intuitional)->SelectedColor(), pc::clLime);
     EXPECT_TRUE(contains(Offered(physical), pc::clGreen));
     EXPECT_FALSE(contains(Offered(physical), pc::clLime));
     EXPECT_EQ(physical.SelectedColor(), pc::clRed);
 
-    PickColour(physical, pc::clGreen);
+    PickColour(&physical, pc::clGreen);
     Click(form->OkBtn());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(settings.curveColours, (std::array<TColor, 5>{pc::clGreen, pc::clBlue, pc::clMaroon,
@@ -109,12 +86,12 @@ TEST_F(SettFormTest, OkWithoutAChangeEndsWithCancel) {
     const storage::AppSettings before = settings;
     for (const SettFace face : {SettFace::AverageLine, SettFace::LineColors}) {
         auto form = Open(face);
-        Click(form->CycleBox(ComponentKind::Emotional));
-        Click(form->CycleBox(ComponentKind::Emotional));
+        ClickBox(form->CycleBox(ComponentKind::Emotional));
+        ClickBox(form->CycleBox(ComponentKind::Emotional));
         QTest::keyClick(form->WidthEdit(ComponentKind::Average), Qt::Key_Up);
         QTest::keyClick(form->WidthEdit(ComponentKind::Average), Qt::Key_Down);
         if (face == SettFace::LineColors) {
-            PickColour(*form->ColorBox(ComponentKind::Physical), pc::clRed);
+            PickColour(form->ColorBox(ComponentKind::Physical), pc::clRed);
         }
         Click(form->OkBtn());
         EXPECT_EQ(form->result(), QDialog::Rejected);
@@ -141,7 +118,7 @@ TEST_F(SettFormTest, OkNeedsMoreThanOneCheckedBox) {
         auto form = Open(SettFace::AverageLine);
         EXPECT_TRUE(form->OkBtn()->isEnabled());
         for (int i = 0; i < c.uncheck; ++i) {
-            Click(form->CycleBox(model::Cycles[static_cast<std::size_t>(i)]));
+            ClickBox(form->CycleBox(model::Cycles[static_cast<std::size_t>(i)]));
         }
         EXPECT_EQ(form->OkBtn()->isEnabled(), c.okEnabled);
         Click(form->OkBtn());
@@ -153,8 +130,8 @@ TEST_F(SettFormTest, AverageFaceStoresTheCyclesAndTestResults) {
     auto form = Open(SettFace::AverageLine);
     EXPECT_EQ(form->windowTitle(), "Average line");
     EXPECT_FALSE(form->ColorBox(ComponentKind::Physical)->isVisible());
-    Click(form->CycleBox(ComponentKind::Intellectual));
-    Click(form->TBox());
+    ClickBox(form->CycleBox(ComponentKind::Intellectual));
+    ClickBox(form->TBox());
     Click(form->OkBtn());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(settings.componentsInAverage, (std::array<bool, 4>{true, true, false, true}));
@@ -187,7 +164,7 @@ TEST_F(SettFormTest, AColourOutsideThePaletteIsKept) {
     settings.curveColours[0] = 0x123456;
     auto form = Open(SettFace::LineColors);
     EXPECT_EQ(form->ColorBox(ComponentKind::Physical)->SelectedColor(), 0x123456u);
-    PickColour(*form->ColorBox(ComponentKind::Emotional), pc::clNavy);
+    PickColour(form->ColorBox(ComponentKind::Emotional), pc::clNavy);
     EXPECT_EQ(form->ColorBox(ComponentKind::Physical)->SelectedColor(), 0x123456u);
     Click(form->OkBtn());
     EXPECT_EQ(form->result(), QDialog::Accepted);
@@ -315,15 +292,15 @@ TEST_F(InfoFormTest, ColourPrintNeedsMoreThanTwoColours) {
 TEST_F(InfoFormTest, OkStoresEveryOptionOrEndsWithCancelWithoutAChange) {
     settings.printFontName = "DejaVu Sans";
     auto unchanged = Open();
-    Click(unchanged->DayInfo());
-    Click(unchanged->DayInfo());
+    ClickBox(unchanged->DayInfo());
+    ClickBox(unchanged->DayInfo());
     Click(unchanged->OkBtn());
     EXPECT_EQ(unchanged->result(), QDialog::Rejected);
 
     auto form = Open();
-    Click(form->DayInfo());
-    Click(form->StartTray());
-    Click(form->PrnColor());
+    ClickBox(form->DayInfo());
+    ClickBox(form->StartTray());
+    ClickBox(form->PrnColor());
     form->FontBox()->setFocus();
     QTest::keyClick(form->FontBox(), Qt::Key_Down);
     const QString font = form->FontBox()->currentText();
@@ -343,7 +320,7 @@ TEST_F(InfoFormTest, APrintFontThatIsNotInstalledIsKept) {
     settings.printFontName = "No Such Font Pelmora";
     auto form = Open();
     EXPECT_EQ(form->FontBox()->currentIndex(), -1);
-    Click(form->PrnOptions());
+    ClickBox(form->PrnOptions());
     Click(form->OkBtn());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_TRUE(settings.printOptions);

@@ -5,46 +5,25 @@
 #include "dialogs/DaysUnit.h"
 #include "dialogs/InfoUnit.h"
 #include "dialogs/SettUnit.h"
+#include "dialogs/UserChoices.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "output/PrinterColours.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QMenu>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 namespace pelmora::mainwindow::testing {
 namespace {
 
 using model::ComponentKind;
+using pelmora::testing::ClickBox;
+using pelmora::testing::PickColour;
 
 // Anna's birth date moved by a month: a view built after this shows other
 // values, one that was not rebuilt still shows the old ones.
 const QByteArray AnnaMoved = "[Anna]\r\nBIRTHDAY=05.02.1970\r\nEmotional=62\r\nPhysical=71\r\n"
                              "Intellectual=45\r\nIntuitional=70\r\n"
                              "[Bob]\r\nBIRTHDAY=03.03.1985\r\n";
-
-void ClickBox(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect area = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, area.center());
-}
-
-void PickColour(controls::TVeskColorComboBox* picker, platform::TColor colour) {
-    int index = -1;
-    for (int i = 0; i < picker->count(); ++i) {
-        if (picker->ColorAt(i) == colour) {
-            index = i;
-        }
-    }
-    ASSERT_GE(index, 0);
-    picker->showPopup();
-    QAbstractItemView* list = picker->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(index, 0)).center());
-}
 
 class OptionsFlowTest : public MainWindowTest {
 protected:
