@@ -146,4 +146,15 @@ TButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::TPr
     return bar;
 }
 
+TOkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
+                                    std::function<void()> okClick) {
+    TOkCancelButtons buttons;
+    buttons.cancel = MakeDialogButton(QStringLiteral("Cancel"), &dialog);
+    buttons.ok = MakeDialogButton(QStringLiteral("Ok"), &dialog);
+    LayOutWithButtonBar(dialog, content, buttons.cancel, buttons.ok);
+    QObject::connect(buttons.ok, &controls::TProLabel::clicked, &dialog, std::move(okClick));
+    QObject::connect(buttons.cancel, &controls::TProLabel::clicked, &dialog, &QDialog::reject);
+    return buttons;
+}
+
 } // namespace pelmora::dialogs

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <vector>
+#include <functional>
 
 class QDialog;
 class QLayout;
@@ -77,5 +78,16 @@ private:
 // right (see TButtonBar), and returns the bar.
 TButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::TProLabel* left,
                                 controls::TProLabel* right, int leftWidth = -1);
+
+// The two buttons of a dialog that ends with "Ok" or "Cancel".
+struct TOkCancelButtons {
+    controls::TProLabel* ok = nullptr;
+    controls::TProLabel* cancel = nullptr;
+};
+
+// Lays the dialog out as its content above a bar of "Cancel" (left half) and
+// "Ok": "Cancel" ends the dialog with Cancel, "Ok" calls okClick.
+TOkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
+                                    std::function<void()> okClick);
 
 } // namespace pelmora::dialogs

@@ -83,12 +83,9 @@ void TResForm::BuildControls() {
     content->addLayout(grid);
     content->addStretch(1);
 
-    FCancelBtn = MakeDialogButton(QStringLiteral("Cancel"), this);
-    FOkBtn = MakeDialogButton(QStringLiteral("Ok"), this);
-    LayOutWithButtonBar(*this, content, FCancelBtn, FOkBtn);
-
-    connect(FOkBtn, &controls::TProLabel::clicked, this, &TResForm::OkBtnClick);
-    connect(FCancelBtn, &controls::TProLabel::clicked, this, &TResForm::CancelBtnClick);
+    const TOkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    FOkBtn = buttons.ok;
+    FCancelBtn = buttons.cancel;
 }
 
 void TResForm::FormCreate() {
@@ -126,10 +123,6 @@ void TResForm::OkBtnClick() {
         }
         accept();
     });
-}
-
-void TResForm::CancelBtnClick() {
-    reject();
 }
 
 } // namespace pelmora::dialogs

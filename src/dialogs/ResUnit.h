@@ -46,7 +46,6 @@ private:
     void FormCreate();
     model::CycleScores ShownValues() const;
     void OkBtnClick();
-    void CancelBtnClick();
 
     QString FName;
     storage::PersonStore& FStore;

@@ -8,6 +8,7 @@
 #include "mainwindow/NavigationBar.h"
 #include "mainwindow/PersonBar.h"
 #include "mainwindow/TopBar.h"
+#include "output/PrinterColours.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/ErrorGuard.h"
@@ -21,8 +22,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,16 +32,6 @@ namespace pelmora::mainwindow {
 using namespace std::chrono;
 
 namespace {
-
-// Colours the default printer can print: plenty for a colour printer, two
-// for a black-and-white one or when there is no printer.
-int DefaultPrinterColourCount() {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull()) {
-        return 2;
-    }
-    return printer.supportedColorModes().contains(QPrinter::Color) ? (1 << 24) : 2;
-}
 
 // The text height the window's design size of 640 x 480 was made for; with
 // a larger font the window starts larger, so that no text is clipped.
@@ -67,6 +56,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     BuildBands();
     WireMenus();
     WireOutput();
+    WireOptions();
     WirePersonsAndModes();
     WireNavigation();
     WirePersonDialogs();
@@ -141,8 +131,8 @@ void TMainForm::FormCreate() {
     // good part of the start-up time; its colours matter only when printing
     // in colour is switched on at all.
     const bool colourPrintStored = settingsFile_->ReadFlag("PRINT", "PrnColor", false);
-    settings_ =
-        storage::LoadSettings(*settingsFile_, colourPrintStored ? DefaultPrinterColourCount() : 2);
+    settings_ = storage::LoadSettings(*settingsFile_,
+                                      colourPrintStored ? output::DefaultPrinterColourCount() : 2);
     // A file that exists but cannot be read is left as it is (storage never
     // writes it); the user is told once, with the system's reason.
     for (const storage::ProfileFile* file : {personFile_.get(), settingsFile_.get()}) {

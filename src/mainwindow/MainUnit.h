@@ -168,6 +168,9 @@ private:
     // What the report prints: the window's state as it is shown.
     output::ReportInput CurrentReportInput() const;
 
+    // The Options entries that open dialogs (OptionsFlow.cpp).
+    void WireOptions();
+
     std::unique_ptr<storage::ProfileFile> settingsFile_;
     std::unique_ptr<storage::ProfileFile> personFile_;
     std::unique_ptr<storage::PersonStore> store_;

@@ -1,0 +1,151 @@
+#include "controls/FontComboBox.h"
+
+#include "platform/Canvas.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWidget>
+#include <array>
+#include <cmath>
+
+namespace pelmora::controls {
+
+namespace {
+
+constexpr int VisibleEntries = 16;
+constexpr int MarkSize = 12;
+constexpr int MarkOffset = 2;
+constexpr int ListTextIndent = 16;
+
+// One letter T of the mark at (a, b): each stroke runs through its points,
+// the last point itself left out.
+void DrawMarkLetter(platform::Canvas& canvas, int a, int b, platform::TColor color) {
+    canvas.SetPenColor(color);
+    const std::array<QPoint, 3> topBar = {QPoint(a, b), QPoint(a + 7, b), QPoint(a + 7, b + 3)};
+    canvas.Polyline(topBar);
+    const std::array<std::array<QPoint, 2>, 6> strokes = {{
+        {QPoint(a, b), QPoint(a, b + 3)},             // left serif
+        {QPoint(a + 1, b), QPoint(a + 1, b + 1)},     // left bar thickening
+        {QPoint(a + 6, b), QPoint(a + 6, b + 1)},     // right bar thickening
+        {QPoint(a + 3, b), QPoint(a + 3, b + 8)},     // stem, left column
+        {QPoint(a + 4, b), QPoint(a + 4, b + 8)},     // stem, right column
+        {QPoint(a + 1, b + 8), QPoint(a + 6, b + 8)}, // foot
+    }};
+    for (const auto& stroke : strokes) {
+        canvas.Polyline(stroke);
+    }
+}
+
+} // namespace
+
+TFontComboBox::TFontComboBox(QWidget* parent) : TOwnerDrawComboBox(parent) {
+    setMaxVisibleItems(VisibleEntries);
+    AdjustItemHeight();
+    connect(this, &QComboBox::activated, this, &TFontComboBox::SelectionChanged);
+    LoadFonts();
+}
+
+void TFontComboBox::SetTTonly(bool value) {
+    FTTonly = value;
+    LoadFonts();
+}
+
+void TFontComboBox::SetUseItemFont(bool value) {
+    FUseItemFont = value;
+    LoadFonts();
+}
+
+bool TFontComboBox::IsTrueTypeFont(int index) const {
+    if (index < 0 || index >= count()) {
+        return false;
+    }
+    return QFontDatabase::isSmoothlyScalable(itemText(index));
+}
+
+// The filter of TTonly applies to every load: a box that promises outline
+// fonts only never lists another, whatever caused the load.
+void TFontComboBox::LoadFonts() {
+    QStringList names;
+    for (const QString& family : QFontDatabase::families()) {
+        if (family == QLatin1String("Default") || QFontDatabase::isPrivateFamily(family)) {
+            continue;
+        }
+        if (FTTonly && !QFontDatabase::isSmoothlyScalable(family)) {
+            continue;
+        }
+        names.append(family);
+    }
+    names.sort(Qt::CaseInsensitive);
+    names.removeDuplicates();
+    clear();
+    addItems(names);
+    setCurrentIndex(names.isEmpty() ? -1 : 0);
+}
+
+void TFontComboBox::AdjustItemHeight() {
+    // Twice the point size, but never less than the font's line height, so
+    // that no entry is clipped on a screen of high resolution.
+    const int twicePoints = static_cast<int>(std::lround(2 * QFontInfo(font()).pointSizeF()));
+    SetItemHeight(std::max(twicePoints, QFontMetrics(font()).height() + 2));
+}
+
+void TFontComboBox::changeEvent(QEvent* event) {
+    TOwnerDrawComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        AdjustItemHeight();
+    }
+}
+
+void TFontComboBox::SelectionChanged() {
+    if (!FUpdateAllForms || currentIndex() < 0) {
+        return;
+    }
+    const QString family = currentText();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QFont font = window->font();
+        font.setFamilies({family});
+        window->setFont(font);
+    }
+}
+
+QImage TFontComboBox::TrueTypeMark(const QColor& background) {
+    QImage mark(MarkSize, MarkSize, QImage::Format_RGB32);
+    mark.fill(background);
+    platform::Canvas canvas(&mark);
+    DrawMarkLetter(canvas, 0, 0, platform::clGray);
+    DrawMarkLetter(canvas, 4, 3, platform::clBlack);
+    return mark;
+}
+
+QPoint TFontComboBox::TextOrigin(const QRect& rect, bool inList) {
+    return {rect.left() + (inList ? ListTextIndent : 0), rect.top()};
+}
+
+void TFontComboBox::DrawItem(QPainter& painter, int index, const QRect& rect,
+                             const TOwnerDrawState& state) const {
+    QFont itemFont = font();
+    if (FUseItemFont) {
+        // The control's size and style, the entry's face.
+        itemFont.setFamilies({itemText(index)});
+    }
+    FillBackground(painter, rect, state);
+    const QPalette::ColorGroup group = state.enabled ? QPalette::Active : QPalette::Disabled;
+    if (state.inList && IsTrueTypeFont(index)) {
+        const QColor background =
+            palette().color(group, state.selected ? QPalette::Highlight : QPalette::Base);
+        painter.drawImage(rect.left() + MarkOffset, rect.top() + MarkOffset,
+                          TrueTypeMark(background));
+    }
+    platform::Canvas canvas(painter);
+    canvas.AssignFont(itemFont,
+                      platform::FromQColor(palette().color(
+                          group, state.selected ? QPalette::HighlightedText : QPalette::Text)));
+    const QPoint origin = TextOrigin(rect, state.inList);
+    canvas.TextOut(origin.x(), origin.y(), itemText(index));
+}
+
+} // namespace pelmora::controls

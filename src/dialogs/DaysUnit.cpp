@@ -1,0 +1,147 @@
+#include "dialogs/DaysUnit.h"
+
+#include "controls/LimitedSpin.h"
+#include "controls/ProCtrls.h"
+#include "dialogs/DialogFrame.h"
+#include "model/Cycles.h"
+#include "storage/ModelText.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pelmora::dialogs {
+
+using model::ComponentKind;
+
+namespace {
+
+const QSize ClientSize(379, 209);
+constexpr int TypedCharacters = 2;
+
+std::size_t Row(ComponentKind cycle) {
+    return static_cast<std::size_t>(model::Ordinal(cycle) - 1);
+}
+
+// One cell of the table: its own background over the grid's line colour.
+QWidget* MakeCell(QWidget* parent, const std::initializer_list<QWidget*>& parts) {
+    auto* cell = new QWidget(parent);
+    cell->setBackgroundRole(QPalette::Window);
+    cell->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(6);
+    for (QWidget* part : parts) {
+        part->setParent(cell);
+        layout->addWidget(part);
+    }
+    layout->addStretch(1);
+    return cell;
+}
+
+controls::TLimitedSpinBox* MakeBoundEdit(int minimum, int maximum, const QString& name) {
+    auto* edit = new controls::TLimitedSpinBox;
+    edit->setRange(minimum, maximum);
+    edit->SetMaxTypedLength(TypedCharacters);
+    edit->setAccessibleName(name);
+    return edit;
+}
+
+} // namespace
+
+bool ExecDaysForm(QWidget* parent, model::Gradation& bounds) {
+    TDaysForm form(parent, bounds);
+    return form.exec() == QDialog::Accepted;
+}
+
+TDaysForm::TDaysForm(QWidget* parent, model::Gradation& bounds) : QDialog(parent), FBounds(bounds) {
+    BuildControls();
+    FormCreate();
+}
+
+controls::TLimitedSpinBox* TDaysForm::GoodEdit(ComponentKind cycle) const {
+    return FGood.at(Row(cycle));
+}
+
+controls::TLimitedSpinBox* TDaysForm::BadEdit(ComponentKind cycle) const {
+    return FBad.at(Row(cycle));
+}
+
+void TDaysForm::BuildControls() {
+    SetDialogBorder(*this);
+    setWindowTitle(QStringLiteral("Good and bad days gradation"));
+
+    // The table: cells one pixel apart on the line colour.
+    auto* table = new QWidget(this);
+    table->setAutoFillBackground(true);
+    table->setBackgroundRole(QPalette::Mid);
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(1, 1, 1, 1);
+    grid->setSpacing(1);
+    grid->addWidget(MakeCell(table, {}), 0, 0);
+    grid->addWidget(MakeCell(table, {new QLabel(QStringLiteral("Range of good days, % "))}), 0, 1);
+    grid->addWidget(MakeCell(table, {new QLabel(QStringLiteral("Range of bad days, %"))}), 0, 2);
+    for (const ComponentKind cycle : model::Cycles) {
+        const std::size_t row = Row(cycle);
+        const QString caption = storage::TextOf(model::ComponentName(cycle));
+        FGood[row] = MakeBoundEdit(50, 100, caption + QStringLiteral(" good from"));
+        FBad[row] = MakeBoundEdit(0, 50, caption + QStringLiteral(" bad to"));
+        const int r = static_cast<int>(row) + 1;
+        grid->addWidget(MakeCell(table, {new QLabel(caption)}), r, 0);
+        grid->addWidget(MakeCell(table, {new QLabel(QStringLiteral("from")), FGood[row],
+                                         new QLabel(QStringLiteral("to 100%"))}),
+                        r, 1);
+        grid->addWidget(MakeCell(table, {new QLabel(QStringLiteral("from 0% to")), FBad[row]}), r,
+                        2);
+    }
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(10, 10, 10, 10);
+    content->addWidget(table);
+    content->addStretch(1);
+
+    const TOkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    FOkBtn = buttons.ok;
+    FCancelBtn = buttons.cancel;
+}
+
+void TDaysForm::FormCreate() {
+    for (const ComponentKind cycle : model::Cycles) {
+        GoodEdit(cycle)->setValue(FBounds.Good(cycle));
+        BadEdit(cycle)->setValue(FBounds.Bad(cycle));
+    }
+    FShown = ShownValues();
+    FixDialogSize(*this, ClientSize);
+    CentreOverOwner(*this);
+}
+
+std::array<int, 2 * model::CycleCount> TDaysForm::ShownValues() const {
+    std::array<int, 2 * model::CycleCount> values = {};
+    for (std::size_t row = 0; row < FGood.size(); ++row) {
+        values[2 * row] = FGood[row]->value();
+        values[2 * row + 1] = FBad[row]->value();
+    }
+    return values;
+}
+
+void TDaysForm::OkBtnClick() {
+    // A value still being typed counts as typed, brought into its range.
+    for (std::size_t row = 0; row < FGood.size(); ++row) {
+        FGood[row]->interpretText();
+        FBad[row]->interpretText();
+    }
+    // Compared with what was first shown: a stored bound outside its range
+    // is shown brought into it, and that alone is no change of the user's.
+    if (ShownValues() == FShown) {
+        reject();
+        return;
+    }
+    for (std::size_t row = 0; row < FGood.size(); ++row) {
+        FBounds.GoodBound[row] = FGood[row]->value();
+        FBounds.BadBound[row] = FBad[row]->value();
+    }
+    accept();
+}
+
+} // namespace pelmora::dialogs
