@@ -89,7 +89,7 @@ void TFontComboBox::LoadFonts() {
 void TFontComboBox::AdjustItemHeight() {
     // Twice the point size, but never less than the font's line height, so
     // that no entry is clipped on a screen of high resolution.
-    const int twicePoints = static_cast<int>(std::lround(2 * QFontInfo(font()).pointSizeF()));
+    const int twicePoints = static_cast<int>(std::nearbyint(2 * QFontInfo(font()).pointSizeF()));
     SetItemHeight(std::max(twicePoints, QFontMetrics(font()).height() + 2));
 }
 

@@ -189,7 +189,7 @@ void TMySpinEdit::PlaceButtons() {
     int top = 0;
     int buttonsHeight = 0;
     if (hasFrame()) {
-        // Measured inside the two-pixel frame, as in the classic layout.
+        // The buttons sit inside the field's two-pixel frame, so they never cover it.
         left = width() - buttonWidth - 5 + 2;
         top = 0 + 2;
         buttonsHeight = height() - 5;
