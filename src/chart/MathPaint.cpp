@@ -47,6 +47,9 @@ void TMathGrid::DrawTo(Canvas& canvas) {
                                                    QPoint(r.right() + 1, r.bottom() + 1),
                                                    QPoint(r.right() + 1, r.top() - 1)};
         canvas.Polyline(bottomRight);
+        // Both strokes end in the top-right corner, and a polyline leaves out
+        // its end point: set that pixel so the frame is a closed rectangle.
+        canvas.SetPixel(r.right() + 1, r.top() - 1, platform::clGray);
     }
 
     canvas.AssignFont(font(), platform::clWindowText);

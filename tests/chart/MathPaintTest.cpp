@@ -108,13 +108,12 @@ TEST_F(MathPaintTest, FrameGridAndCurvesSitWhereTheyBelong) {
     EXPECT_TRUE(Is(picture, left + 30, bottom + 1, platform::clGray));
     EXPECT_TRUE(Is(picture, right + 1, top + 20, platform::clGray));
     EXPECT_TRUE(Is(picture, right, top + 20, platform::clSilver));
-    // The frame's corners: both polylines' inner vertices (top left, bottom
-    // right) and the first one's start (bottom left) are drawn; the top right
-    // corner is the end point of both, which a polyline leaves out.
+    // The frame is a closed rectangle: all four corners are grey.
     EXPECT_TRUE(Is(picture, left - 1, top - 1, platform::clGray));
     EXPECT_TRUE(Is(picture, right + 1, bottom + 1, platform::clGray));
     EXPECT_TRUE(Is(picture, left - 1, bottom + 1, platform::clGray));
-    EXPECT_TRUE(Is(picture, right + 1, top - 1, platform::clSilver));
+    EXPECT_TRUE(Is(picture, right + 1, top - 1, platform::clGray));
+    EXPECT_TRUE(Is(picture, right + 2, top - 1, platform::clSilver));
     // A day separator shows through the bitmap's background.
     EXPECT_TRUE(Is(picture, left + cell * 3, top + 20, platform::clGray));
     // Curve pixels cover the grid: the zero line is red where the curve runs.
