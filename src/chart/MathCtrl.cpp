@@ -313,13 +313,16 @@ void TMathGrid::LayoutPlot() {
     PlotTop = top;
 
     EndPlotCanvas();
-    if (FPlotBitmap.width() != bitmapWidth || FPlotBitmap.height() != bitmapHeight) {
-        FPlotBitmap = QImage(bitmapWidth, bitmapHeight, QImage::Format_RGB32);
+    FPlotSize = QSize(bitmapWidth, bitmapHeight);
+    FPixelRatio = ScreenPixelRatio();
+    const QSize pixels = platform::ScaledSize(FPlotSize, FPixelRatio);
+    if (FPlotBitmap.size() != pixels) {
+        FPlotBitmap = QImage(pixels, QImage::Format_RGB32);
     }
-    ScaleX =
-        FLogScaleX ? (bitmapWidth - 1) / LogOf(FMaxX / FMinX, FLogBaseX) : bitmapWidth / FSizeX;
-    ScaleY = FLogScaleY ? (bitmapHeight - 1) / LogOf(FMaxY / FMinY, FLogBaseY)
-                        : (bitmapHeight - 1) / FSizeY;
+    const int columns = pixels.width();
+    const int rows = pixels.height();
+    ScaleX = FLogScaleX ? (columns - 1) / LogOf(FMaxX / FMinX, FLogBaseX) : columns / FSizeX;
+    ScaleY = FLogScaleY ? (rows - 1) / LogOf(FMaxY / FMinY, FLogBaseY) : (rows - 1) / FSizeY;
 
     if (grownSize != size() && !FInLayout) {
         // Too small for a plot of 3 x 3 pixels: the control grows instead.
@@ -340,10 +343,16 @@ void TMathGrid::SetBounds(int left, int top, int width, int height) {
     LayoutPlot();
 }
 
+qreal TMathGrid::ScreenPixelRatio() const {
+    const qreal ratio = devicePixelRatioF();
+    return ratio > 0 ? ratio : 1;
+}
+
 void TMathGrid::SyncLayout() {
-    // A hidden widget gets its resize event only when shown; whatever asks
-    // for the plot first lays it out for the current size.
-    if (size() != FLaidOutSize && !FInLayout) {
+    // A hidden widget gets its resize event only when shown, and a move to a
+    // screen of another scale changes the plot's pixels: whatever asks for the
+    // plot first lays it out for the current size and screen.
+    if ((size() != FLaidOutSize || ScreenPixelRatio() != FPixelRatio) && !FInLayout) {
         FLaidOutSize = size();
         LayoutPlot();
     }
@@ -370,10 +379,15 @@ QPoint TMathGrid::PlotTopLeft() {
 
 QPoint TMathGrid::PlotBottomRight() {
     SyncLayout();
-    return QPoint(PlotLeft + FPlotBitmap.width(), PlotTop + FPlotBitmap.height() - 1);
+    return QPoint(PlotLeft + FPlotSize.width(), PlotTop + FPlotSize.height() - 1);
 }
 
 QSize TMathGrid::PlotSize() {
+    SyncLayout();
+    return FPlotSize;
+}
+
+QSize TMathGrid::PlotPixels() {
     SyncLayout();
     return FPlotBitmap.size();
 }
@@ -425,7 +439,7 @@ void TMathGrid::Repaint() {
 void TMathGrid::ScreenChanged() {
     if (!FOptions.testFlag(TMathGridOption::mgMemoryDraw)) {
         // The screen shows the new pixels with the next paint of the plot area.
-        update(PlotLeft, PlotTop, FPlotBitmap.width(), FPlotBitmap.height());
+        update(PlotLeft, PlotTop, FPlotSize.width(), FPlotSize.height());
     }
 }
 
@@ -568,18 +582,19 @@ void TMathGrid::PlotLine(TColor color, double x0, double y0, double x1, double y
 
 QPointF TMathGrid::PixelToWorld(QPoint point) {
     SyncLayout();
-    const int width = FPlotBitmap.width();
-    const int height = FPlotBitmap.height();
-    const int px = std::min(std::max(point.x(), PlotLeft), PlotLeft + width - 1);
-    const int py = std::min(std::max(point.y(), PlotTop), PlotTop + height - 1);
+    const int px = std::min(std::max(point.x(), PlotLeft), PlotLeft + FPlotSize.width() - 1);
+    const int py = std::min(std::max(point.y(), PlotTop), PlotTop + FPlotSize.height() - 1);
+    // The bitmap's column and row under the point.
+    const double column = (px - PlotLeft) * FPixelRatio;
+    const double row = (py - PlotTop) * FPixelRatio;
     double x = FMinX;
     if (ScaleX != 0) {
-        x = FLogScaleX ? PowerOf(LogOf(FMinX, FLogBaseX) + (px - PlotLeft) / ScaleX, FLogBaseX)
-                       : (px - PlotLeft) / ScaleX + FMinX;
+        x = FLogScaleX ? PowerOf(LogOf(FMinX, FLogBaseX) + column / ScaleX, FLogBaseX)
+                       : column / ScaleX + FMinX;
     }
     double y = FMinY;
     if (ScaleY != 0) {
-        const double rows = py - PlotTop - height + 1;
+        const double rows = row - FPlotBitmap.height() + 1;
         y = FLogScaleY ? PowerOf(LogOf(FMinY, FLogBaseY) - rows / ScaleY, FLogBaseY)
                        : FMinY - rows / ScaleY;
     }

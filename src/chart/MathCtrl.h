@@ -121,10 +121,14 @@ public:
     void SetMode(TMathGridMode value);
 
     // Plot area geometry in control pixels: the top-left pixel, the point
-    // (PlotLeft + width, PlotTop + height - 1), and the bitmap's size.
+    // (PlotLeft + width, PlotTop + height - 1), and the plot's size.
     QPoint PlotTopLeft();
     QPoint PlotBottomRight();
     QSize PlotSize();
+    // The plot's size in the screen's own pixels, the size of PlotBitmap: on
+    // a scaled screen (device pixel ratio above 1) curves are plotted at the
+    // screen's resolution, so they stay crisp. Equal to PlotSize otherwise.
+    QSize PlotPixels();
 
     // Plotting in world coordinates (see the class comment); a point outside
     // the world rectangle draws nothing; a line wholly on one outer side of it
@@ -145,7 +149,8 @@ public:
     // the control's top-left corner.
     void DrawTo(platform::Canvas& canvas);
     // A new image of the control's size with DrawTo applied: what the picture
-    // file and the clipboard receive (output's picture functions).
+    // file and the clipboard receive (output's picture functions). On a
+    // scaled screen it has the screen's pixels, like the plot.
     QImage MakePicture();
 
     // ln(x)/ln(base), or 0 when x <= 0; base^exponent.
@@ -161,7 +166,8 @@ public:
     // Moves and resizes; LayoutPlot when anything changed.
     void SetBounds(int left, int top, int width, int height);
 
-    // The curves drawn so far; background pixels have the colour Color.
+    // The curves drawn so far, PlotPixels in size; background pixels have the
+    // colour Color.
     const QImage& PlotBitmap();
 
     QSize sizeHint() const override;
@@ -188,6 +194,8 @@ protected:
 
 private:
     controls::TClickTracker FClicks;
+    // The device pixel ratio the plot is laid out for.
+    qreal ScreenPixelRatio() const;
     // Bitmap pixel of a world coordinate, rounded half to even.
     double PixelX(double x) const;
     double PixelY(double y) const;
@@ -224,6 +232,10 @@ private:
     TMathGridMode FMode = TMathGridMode::smSimple;
 
     QImage FPlotBitmap;
+    // The plot's size in control pixels and the ratio of PlotBitmap's pixels
+    // to them.
+    QSize FPlotSize;
+    qreal FPixelRatio = 1;
     std::optional<platform::Canvas> FPlotCanvas;
     int FPlotPenWidth = 1;
     int PlotLeft = 4, PlotTop = 4;

@@ -25,7 +25,7 @@ void TMathGrid::DrawTo(Canvas& canvas) {
     EndPlotCanvas();
     // R: the plot area, right edge one past the last column, bottom the last row.
     QRect r(QPoint(PlotLeft, PlotTop),
-            QPoint(PlotLeft + FPlotBitmap.width(), PlotTop + FPlotBitmap.height() - 1));
+            QPoint(PlotLeft + FPlotSize.width(), PlotTop + FPlotSize.height() - 1));
     const int d = (r.right() - r.left()) % 31;
     FMyDelta = d;
     r.setLeft(r.left() + d / 2);
@@ -36,20 +36,14 @@ void TMathGrid::DrawTo(Canvas& canvas) {
     canvas.FillRect(0, 0, width(), height());
 
     if (FOptions.testFlag(TMathGridOption::mgBorder)) {
+        // A closed grey rectangle one pixel outside the plot area, from
+        // (R.Left - 1, R.Top - 1) to (R.Right + 1, R.Bottom + 1).
         canvas.SetPenStyle(platform::PenStyle::Solid);
         canvas.SetPenWidth(1);
         canvas.SetPenColor(platform::clGray);
-        const std::array<QPoint, 3> leftTop = {QPoint(r.left() - 1, r.bottom() + 1),
-                                               QPoint(r.left() - 1, r.top() - 1),
-                                               QPoint(r.right() + 1, r.top() - 1)};
-        canvas.Polyline(leftTop);
-        const std::array<QPoint, 3> bottomRight = {QPoint(r.left(), r.bottom() + 1),
-                                                   QPoint(r.right() + 1, r.bottom() + 1),
-                                                   QPoint(r.right() + 1, r.top() - 1)};
-        canvas.Polyline(bottomRight);
-        // Both strokes end in the top-right corner, and a polyline leaves out
-        // its end point: set that pixel so the frame is a closed rectangle.
-        canvas.SetPixel(r.right() + 1, r.top() - 1, platform::clGray);
+        canvas.SetBrushStyle(platform::BrushStyle::Clear);
+        canvas.Rectangle(r.left() - 1, r.top() - 1, r.right() + 2, r.bottom() + 2);
+        canvas.SetBrushStyle(platform::BrushStyle::Solid);
     }
 
     canvas.AssignFont(font(), platform::clWindowText);
@@ -60,7 +54,7 @@ void TMathGrid::DrawTo(Canvas& canvas) {
         DrawWeb(canvas, r);
     }
     if (!FPlotBitmap.isNull()) {
-        canvas.DrawTransparent(PlotLeft, PlotTop, FPlotBitmap, FColor);
+        canvas.DrawTransparent(PlotLeft, PlotTop, FPlotBitmap, FColor, FPixelRatio);
     }
 }
 
@@ -119,7 +113,8 @@ void TMathGrid::DrawWeb(Canvas& canvas, const QRect& r) {
 
 QImage TMathGrid::MakePicture() {
     SyncLayout();
-    QImage picture(size(), QImage::Format_RGB32);
+    QImage picture(platform::ScaledSize(size(), FPixelRatio), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(FPixelRatio);
     {
         Canvas canvas(&picture);
         DrawTo(canvas);

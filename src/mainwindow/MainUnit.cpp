@@ -237,9 +237,12 @@ void TMainForm::RefreshAfterResize() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == MathGrid1 && created_) {
-        // The chart lays out its plot for the new size here, erasing the
-        // curves, and then draws them again before it paints.
+    const bool newPixels =
+        event->type() == QEvent::Resize || event->type() == QEvent::ScreenChangeInternal;
+    if (newPixels && watched == MathGrid1 && created_) {
+        // The chart lays out its plot for the new size, or for the pixels of
+        // a screen of another scale, here, erasing the curves, and then
+        // draws them again before it paints.
         MathGrid1->PlotSize();
         RefreshAfterResize();
     }

@@ -105,10 +105,10 @@ void PlotScreenCurves(ScreenCurves& curves, const ScreenChartInput& input) {
     for (chart::TMathCurve& curve : curves) {
         curve.ResetCurve();
     }
-    if (input.plotWidth < 1 || input.first == nullptr) {
+    if (input.plotColumns < 1 || input.first == nullptr) {
         return;
     }
-    const double step = (input.maxX - input.minX) / input.plotWidth;
+    const double step = (input.maxX - input.minX) / input.plotColumns;
     if (input.mode == PersonsMode::Personal) {
         PlotPersonal(curves, input, step);
     } else if (input.second != nullptr) {

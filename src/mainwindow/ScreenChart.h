@@ -54,14 +54,15 @@ struct ScreenChartInput {
     // Compatibility mode. Both in the chart's shape.
     const model::PersonMonth* first = nullptr;
     const model::PersonMonth* second = nullptr;
-    // The chart's x axis and its plot width in pixels: one point per column.
+    // The chart's x axis and the plot's width in pixel columns of its bitmap
+    // (the screen's pixels): one point per column.
     double minX = 0.0;
     double maxX = 31.0;
-    int plotWidth = 0;
+    int plotColumns = 0;
 };
 
 // Resets the seven curves and feeds them one point per pixel column, x from
-// minX by (maxX - minX) / plotWidth while x <= maxX.
+// minX by (maxX - minX) / plotColumns while x <= maxX.
 //
 // Personal mode: each visible cycle of the first person and, when visible,
 // its Average line (formed from the Average members whether drawn or not).

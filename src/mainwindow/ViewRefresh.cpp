@@ -65,7 +65,7 @@ void TMainForm::RefreshView() {
     input.second = second ? &*second : nullptr;
     input.minX = MathGrid1->MinX();
     input.maxX = MathGrid1->MaxX();
-    input.plotWidth = MathGrid1->PlotSize().width();
+    input.plotColumns = MathGrid1->PlotPixels().width();
     PlotScreenCurves(curves_, input);
     MathGrid1->update();
     UpdateDayCaption();

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygon>
 #include <QRegion>
@@ -10,17 +11,37 @@
 
 namespace pelmora::platform {
 
+QSize ScaledSize(QSize logical, qreal ratio) {
+    // Rounded up, so the image covers the whole size; the small allowance
+    // keeps a product such as 100 x 1.1 = 110.00000000000001 at 110.
+    const auto scale = [ratio](int length) {
+        return static_cast<int>(std::ceil(length * ratio - 1e-6));
+    };
+    return QSize(scale(logical.width()), scale(logical.height()));
+}
+
 Canvas::Canvas(QPaintDevice* device)
     : ownPainter_(std::make_unique<QPainter>(device)), painter_(ownPainter_.get()) {
+    Begin();
+}
+
+Canvas::Canvas(QPainter& painter) : painter_(&painter) {
+    Begin();
+}
+
+void Canvas::Begin() {
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    const QPaintDevice* device = painter_->device();
+    if (device != nullptr && device->devicePixelRatioF() > 1) {
+        pixelRatio_ = device->devicePixelRatioF();
+    }
     ApplyPen();
     ApplyBrush();
 }
 
-Canvas::Canvas(QPainter& painter) : painter_(&painter) {
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    ApplyPen();
-    ApplyBrush();
+QRectF Canvas::DevicePixel(QPoint point) const {
+    const qreal side = 1 / pixelRatio_;
+    return QRectF(point, QSizeF(side, side));
 }
 
 Canvas::~Canvas() = default;
@@ -40,6 +61,8 @@ QPen Canvas::MakePen() const {
         // A flat cap leaves out the end point of a one-pixel line.
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
+        // On a scaled screen a one-pixel line stays one screen pixel wide.
+        pen.setCosmetic(pixelRatio_ > 1);
     } else {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
@@ -168,12 +191,15 @@ void Canvas::Polyline(std::span<const QPoint> points) {
         if (from == to) {
             continue;
         }
-        const QRect bounds = QRect(from, to).normalized();
+        QPainterPath clip;
+        clip.addRect(QRectF(QRect(from, to).normalized()));
+        QPainterPath end;
+        end.addRect(DevicePixel(to));
         painter_->save();
-        painter_->setClipRegion(QRegion(bounds) - QRegion(to.x(), to.y(), 1, 1), Qt::IntersectClip);
+        painter_->setClipPath(clip.subtracted(end), Qt::IntersectClip);
         painter_->drawLine(from, to);
         painter_->restore();
-        painter_->fillRect(QRect(from, QSize(1, 1)), color);
+        painter_->fillRect(DevicePixel(from), color);
     }
 }
 
@@ -230,7 +256,7 @@ void Canvas::Polygon(std::span<const QPoint> points) {
 }
 
 void Canvas::SetPixel(int x, int y, TColor color) {
-    painter_->fillRect(QRect(x, y, 1, 1), ToQColor(color));
+    painter_->fillRect(DevicePixel(QPoint(x, y)), ToQColor(color));
 }
 
 TColor Canvas::Pixel(int x, int y) const {
@@ -319,8 +345,10 @@ void Canvas::Draw(int x, int y, const QImage& image) {
     painter_->drawImage(QPoint(x, y), image);
 }
 
-void Canvas::DrawTransparent(int x, int y, const QImage& image, TColor transparentColor) {
+void Canvas::DrawTransparent(int x, int y, const QImage& image, TColor transparentColor,
+                             qreal imageRatio) {
     QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+    masked.setDevicePixelRatio(imageRatio);
     const QRgb key = ToQColor(transparentColor).rgb() & 0x00FFFFFF;
     for (int row = 0; row < masked.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <memory>
@@ -28,13 +29,19 @@ enum class BrushStyle {
     Clear, // shapes are not filled
 };
 
+// The pixels an image needs to cover a size of logical pixels on a screen of
+// the given pixel ratio: the size itself at ratio 1.
+QSize ScaledSize(QSize logical, qreal ratio);
+
 // Drawing in the classic canvas manner over a QPainter, on any paint device
 // (a widget in its paint event, a QImage, a QPrinter, a PDF writer).
 //
 // Conventions, the same on every device:
-// - Coordinates are device pixels; rectangles are given as (left, top, right,
-//   bottom) with right and bottom exclusive, as QRect(QPoint(l, t), QPoint(r - 1, b - 1)).
-// - No antialiasing: pixels are exact.
+// - Coordinates are the device's pixels, on a scaled screen its logical
+//   pixels; rectangles are given as (left, top, right, bottom) with right and
+//   bottom exclusive, as QRect(QPoint(l, t), QPoint(r - 1, b - 1)).
+// - No antialiasing: pixels are exact. On a scaled screen one-pixel lines and
+//   single pixels are one screen pixel, so they stay crisp.
 // - LineTo draws the painter's one-pixel line, which leaves out its lower
 //   end (for a flat line its right end), and leaves the pen position at the
 //   end point.
@@ -112,15 +119,22 @@ public:
 
     // Draws an image with its top-left corner at (x, y).
     void Draw(int x, int y, const QImage& image);
-    // The same, leaving out every pixel of the transparent colour.
-    void DrawTransparent(int x, int y, const QImage& image, TColor transparentColor);
+    // The same, leaving out every pixel of the transparent colour. An image
+    // made for a scaled screen gives its pixels per point as imageRatio; it
+    // then covers its size divided by that ratio.
+    void DrawTransparent(int x, int y, const QImage& image, TColor transparentColor,
+                         qreal imageRatio = 1);
 
     // Restricts drawing to left..right-1 by top..bottom-1, or lifts it.
     void SetClipRect(int left, int top, int right, int bottom);
     void ClearClip();
 
 private:
+    void Begin();
     void ApplyPen();
+    // One pixel of the device at a point: on a scaled screen smaller than one
+    // unit of the coordinates.
+    QRectF DevicePixel(QPoint point) const;
     void ApplyBrush();
     QPen MakePen() const;
 
@@ -144,6 +158,8 @@ private:
     PenStyle penStyle_ = PenStyle::Solid;
     QPoint penPos_;
     TColor fontColor_ = clBlack;
+    // Device pixels per coordinate unit: above 1 on a scaled screen.
+    qreal pixelRatio_ = 1;
 };
 
 } // namespace pelmora::platform
