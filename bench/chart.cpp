@@ -15,18 +15,19 @@ using pelmora::chart::TMathCurve;
 using pelmora::chart::TMathGrid;
 
 // Seven curves are reset and five of them get one point per pixel column of
-// a plot 1,922 pixels (62 per day) wide, drawn into PlotBitmap.
-void BM_PlotMonth1920(benchmark::State& state) {
+// a plot drawn into PlotBitmap: 1,922 pixels (62 per day) wide, a full-HD
+// screen, or 3,844 (124 per day), a 4K screen or full HD at 200 %.
+void PlotMonth(benchmark::State& state, int controlWidth, int plotWidth) {
     TMathGrid grid;
     grid.SetMinY(-1);
     grid.SetSizeY(2);
     grid.SetSizeX(31);
     grid.SetPartsX(31);
     grid.SetPartsY(2);
-    grid.SetBounds(0, 0, 1938, 600);
-    const int columns = grid.PlotSize().width();
-    if (columns != 1922) {
-        state.SkipWithError("the plot is not 1922 pixels wide");
+    grid.SetBounds(0, 0, controlWidth, 600);
+    const int columns = grid.PlotPixels().width();
+    if (columns != plotWidth) {
+        state.SkipWithError("the plot is not as wide as planned");
         return;
     }
     std::array<TMathCurve, 7> curves;
@@ -52,7 +53,15 @@ void BM_PlotMonth1920(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(periods.size()) * columns * state.iterations(),
                            benchmark::Counter::kIsRate);
 }
+void BM_PlotMonth1920(benchmark::State& state) {
+    PlotMonth(state, 1938, 1922);
+}
 BENCHMARK(BM_PlotMonth1920)->Unit(benchmark::kMillisecond);
+
+void BM_PlotMonth3840(benchmark::State& state) {
+    PlotMonth(state, 3860, 3844);
+}
+BENCHMARK(BM_PlotMonth3840)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
