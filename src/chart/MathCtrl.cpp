@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "storage/DateText.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <algorithm>
@@ -30,9 +31,23 @@ constexpr double PixelLimit = 1 << 20;
 // through the painter.
 constexpr int MaxStepRun = 2048;
 
+// Screen readers meet the grid as a chart; its name and description are the
+// owner's (accessibleName, accessibleDescription).
+QAccessibleInterface* ChartAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("pelmora::chart::TMathGrid") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TMathGrid::TMathGrid(QWidget* parent) : QWidget(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(ChartAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     FPeriod = storage::DateToText(platform::Today());

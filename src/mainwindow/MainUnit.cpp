@@ -94,6 +94,7 @@ void TMainForm::BuildBands() {
     QVBoxLayout* upperColumn = ColumnLayout(upper);
     MathGrid1 = new chart::TMathGrid(upper);
     MathGrid1->setObjectName("MathGrid1");
+    MathGrid1->setAccessibleName("Biorhythm chart");
     componentBar_ = new ComponentBar(upper);
     navigationBar_ = new NavigationBar(upper);
     upperColumn->addWidget(MathGrid1, 1);

@@ -138,6 +138,8 @@ void TMainForm::BuildAdditionalInfo() {
 void TMainForm::UpdateDayCaption() {
     infoArea_->SetDayCaption(
         texts::DayInfoCaption(navigationBar_->PeriodStart(), navigationBar_->Column()));
+    MathGrid1->setAccessibleDescription(
+        texts::ChartDescription(navigationBar_->PeriodStart(), navigationBar_->Column()));
 }
 
 void TMainForm::UpdateCaption() {

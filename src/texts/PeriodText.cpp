@@ -41,4 +41,9 @@ NavigationHints NavigationHintsFor(year_month_day month) {
     return hints;
 }
 
+QString ChartDescription(sys_days periodStart, int column) {
+    return TextOf(model::FormatMonthYear(year_month_day{periodStart})) + ", selected day " +
+           TextOf(model::FormatLongDate(periodStart + days{column - 1}));
+}
+
 } // namespace pelmora::texts

@@ -27,4 +27,9 @@ struct NavigationHints {
 };
 NavigationHints NavigationHintsFor(std::chrono::year_month_day month);
 
+// What a screen reader says of the chart: "September 1999, selected day
+// Monday, September 06, 1999" for day `column` (1-based) of the month that
+// starts at periodStart.
+QString ChartDescription(std::chrono::sys_days periodStart, int column);
+
 } // namespace pelmora::texts
