@@ -165,6 +165,9 @@ void PersonBar::ShowMode(PersonsMode mode) {
     AndLabel->SetFontColor(personal ? platform::clBtnFace : platform::clBlack);
     User2Label->SetFontColor(personal ? platform::clBtnFace : platform::clPurple);
     User2Label->setToolTip(personal ? QString() : QString(SelectHint));
+    // Out of sight in Personal mode also for the keyboard and screen readers.
+    AndLabel->setVisible(!personal);
+    User2Label->setVisible(!personal);
 }
 
 void PersonBar::UserLabelClick(int person) {
