@@ -338,11 +338,13 @@ TEST_F(KeyboardTest, AdditionalInfoTabsStayWholeAndApartAtTheSmallestWindow) {
 int ScaleLabelBands(chart::TMathGrid& grid) {
     const QImage picture = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb background = platform::ToQColor(grid.Color()).rgb();
+    // The picture has the screen's pixels; the chart's geometry is logical.
+    const int scale = static_cast<int>(picture.devicePixelRatio());
     const int plotWidth = grid.PlotSize().width();
-    const int left = grid.PlotTopLeft().x() + (plotWidth % 31) / 2 + 1;
-    const int right = left + plotWidth / 31 - 2;
-    const int top = grid.PlotTopLeft().y();
-    const int bottom = top + grid.PlotSize().height();
+    const int left = (grid.PlotTopLeft().x() + (plotWidth % 31) / 2 + 1) * scale;
+    const int right = left + (plotWidth / 31 - 2) * scale;
+    const int top = grid.PlotTopLeft().y() * scale;
+    const int bottom = top + grid.PlotSize().height() * scale;
     int bands = 0;
     bool inBand = false;
     bool bandHasText = false;
