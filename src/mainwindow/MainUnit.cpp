@@ -222,13 +222,14 @@ void TMainForm::SetUpChart() {
 // other. The top label hangs from the plot's top edge and the bottom one
 // stands on its bottom edge; the middle one is placed from the plot height
 // alone, so it stands the plot's top offset above the middle. The plot needs
-// three text lines, twice that offset and a small gap between the labels.
+// three text lines, twice that offset and a gap of a quarter line between
+// the labels.
 void TMainForm::KeepChartLabelsApart() {
-    constexpr int LabelGap = 2;
     const int textHeight = QFontMetrics(MathGrid1->font()).height();
+    const int labelGap = std::max(2, textHeight / 4);
     const int plotTop = MathGrid1->PlotTopLeft().y();
     const int aroundPlot = MathGrid1->height() - MathGrid1->PlotSize().height();
-    MathGrid1->setMinimumHeight(aroundPlot + 2 * plotTop + 3 * textHeight + 2 * LabelGap);
+    MathGrid1->setMinimumHeight(aroundPlot + 2 * plotTop + 3 * textHeight + 2 * labelGap);
 }
 
 model::ShapeMode TMainForm::Shape() const {
