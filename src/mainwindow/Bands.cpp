@@ -3,8 +3,10 @@
 #include "controls/ProCtrls.h"
 #include "platform/Colors.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace pelmora::mainwindow {
@@ -29,6 +31,15 @@ controls::TProLabel* MakeBarLabel(const QString& name, const QString& caption, Q
     label->SetVerticalAlignment(controls::TVerticalAlignment::vaCenter);
     label->SetFontColor(platform::clBlack);
     return label;
+}
+
+void ChooseFirstEntry(QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+        if (action->isEnabled() && !action->isSeparator()) {
+            menu.setActiveAction(action);
+            return;
+        }
+    }
 }
 
 QHBoxLayout* RowLayout(QWidget* widget) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QFrame;
+class QMenu;
 class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
@@ -20,6 +21,10 @@ void StyleAsBand(QFrame* band, const QString& name);
 
 // A label button of the window's bars: black text, centred vertically.
 controls::TProLabel* MakeBarLabel(const QString& name, const QString& caption, QWidget* parent);
+
+// Marks the first enabled entry of an open menu, as a menu opened from the
+// keyboard shows it, so the arrow keys and Return go on from there.
+void ChooseFirstEntry(QMenu& menu);
 
 // Row and column layouts without margins or spacing.
 QHBoxLayout* RowLayout(QWidget* widget);

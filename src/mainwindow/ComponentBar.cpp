@@ -63,4 +63,8 @@ void ComponentBar::ShowToday(std::chrono::sys_days today) {
     Today->SetCaption(texts::TodayCaption(today));
 }
 
+QList<QWidget*> ComponentBar::TabChain() const {
+    return {ComponentItems.begin(), ComponentItems.end()};
+}
+
 } // namespace pelmora::mainwindow

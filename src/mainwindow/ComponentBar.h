@@ -3,6 +3,7 @@
 #include "model/Components.h"
 
 #include <QFrame>
+#include <QList>
 #include <array>
 #include <chrono>
 
@@ -26,6 +27,9 @@ public:
     void SetAllOff();
     void SetItemsEnabled(bool enabled);
     void ShowToday(std::chrono::sys_days today);
+    // The controls a user acts on, in reading order, for the window's Tab
+    // chain.
+    QList<QWidget*> TabChain() const;
 
 signals:
     void itemClicked(model::ComponentKind kind);

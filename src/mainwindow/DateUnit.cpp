@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace pelmora::mainwindow {
@@ -29,6 +30,11 @@ QFrame* ButtonRow(TProLabel* button, QWidget* parent) {
     layout->addWidget(button);
     layout->addStretch(1);
     return row;
+}
+
+bool IsReturn(QEvent* event) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -61,6 +67,7 @@ void TDateForm::BuildControls() {
     SpinEdit1->SetMinValue(1);
     SpinEdit1->SetMaxValue(9999);
     SpinEdit1->setMaxLength(4);
+    SpinEdit1->installEventFilter(this);
 
     auto* fields = new QHBoxLayout();
     fields->setContentsMargins(12, 8, 12, 8);
@@ -97,8 +104,28 @@ void TDateForm::showEvent(QShowEvent* event) {
     dialogs::CentreOverOwner(*this);
 }
 
+// Return presses "Set selected period", also in the year field, which
+// refuses the key for itself; Escape cancels (QDialog).
+bool TDateForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SpinEdit1 && event->type() == QEvent::KeyPress && IsReturn(event)) {
+        SelPerClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TDateForm::keyPressEvent(QKeyEvent* event) {
+    if (IsReturn(event)) {
+        SelPerClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TDateForm::ComboBox1Change() {
-    const QString hint = ComboBox1->currentText() + ' ' + QString::number(SpinEdit1->Value());
+    // A year typed outside 1 .. 9999 is offered as the bound it stands for,
+    // the one a click on the button sets.
+    const QString hint = ComboBox1->currentText() + ' ' + QString::number(ShownYear());
     SelPer->setToolTip(hint);
     SelPer->SetCaption("Set selected period - " + hint);
 }
@@ -107,10 +134,13 @@ void TDateForm::SpinEdit1Change() {
     ComboBox1Change();
 }
 
-std::optional<year_month_day> TDateForm::SelectedMonth() const {
+int TDateForm::ShownYear() const {
     // A year typed outside 1 .. 9999 counts as the nearest bound.
-    const int year = SpinEdit1->CheckValue(SpinEdit1->Value());
-    const QString text = ComboBox1->currentText() + ' ' + QString::number(year);
+    return SpinEdit1->CheckValue(SpinEdit1->Value());
+}
+
+std::optional<year_month_day> TDateForm::SelectedMonth() const {
+    const QString text = ComboBox1->currentText() + ' ' + QString::number(ShownYear());
     return model::ParseMonthYear(text.toStdString());
 }
 

@@ -18,7 +18,8 @@ namespace pelmora::mainwindow {
 // buttons, "Set the current period - <today's month>" at the top and
 // "Set selected period - <chosen month>" at the bottom. Either button ends
 // the dialog with OK when the chosen month differs from the displayed one,
-// otherwise with Cancel; the close box ends it with Cancel.
+// otherwise with Cancel; the close box ends it with Cancel. Return presses
+// "Set selected period", Escape cancels.
 class TDateForm : public QDialog {
     Q_OBJECT
 
@@ -43,10 +44,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void FormCreate(const QString& shownMonth);
+    // The year of the year field, brought into 1 .. 9999.
+    int ShownYear() const;
     std::optional<std::chrono::year_month_day> SelectedMonth() const;
 
     std::chrono::sys_days periodDate_;

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace pelmora::mainwindow {
@@ -48,6 +49,32 @@ int Round(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
+// A tab's caption with a blank margin at either side.
+constexpr int TabMargin = 4;
+
+int TabRoom(const TProLabel& tab) {
+    return QFontMetrics(tab.font()).horizontalAdvance(tab.Caption()) + 2 * TabMargin;
+}
+
+std::array<int, model::ComponentCount>
+TabWidths(const std::array<int, model::ComponentCount>& needs, int rowWidth) {
+    std::array<int, model::ComponentCount> widths{};
+    const int fifth = static_cast<int>(std::trunc(0.2 * rowWidth));
+    if (*std::max_element(needs.begin(), needs.end()) <= fifth) {
+        widths.fill(fifth);
+        return widths;
+    }
+    int total = 0;
+    for (int need : needs) {
+        total += need;
+    }
+    const int share = std::max(0, rowWidth - total) / model::ComponentCount;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        widths[i] = needs[i] + share;
+    }
+    return widths;
+}
+
 } // namespace
 
 InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
@@ -61,6 +88,7 @@ InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
     Splitter2->addWidget(BuildAdditionalPart());
     row->addWidget(Splitter2);
     ApplyMemoTabStops();
+    KeepRoomForTabs();
 }
 
 QFrame* InfoArea::BuildDayPart() {
@@ -313,12 +341,29 @@ void InfoArea::SplitInfoColumns() {
     Memo2->setGeometry(half, listTop, half, listHeight);
 }
 
+// The tabs share the row in fifths; where a fifth is too narrow for a
+// caption, each tab gets its caption's room and an equal share of what is
+// left, so the captions stay whole and apart.
 void InfoArea::LayoutTabRow() {
-    const int tabWidth = static_cast<int>(std::trunc(0.2 * Panel8->width()));
-    for (int i = 0; i < model::ComponentCount; ++i) {
-        TabLabels[static_cast<std::size_t>(i)]->setGeometry(i * tabWidth, 0, tabWidth,
-                                                            Panel8->height());
+    std::array<int, model::ComponentCount> needs{};
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        needs[i] = TabRoom(*TabLabels[i]);
     }
+    const std::array<int, model::ComponentCount> widths = TabWidths(needs, Panel8->width());
+    int left = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        TabLabels[i]->setGeometry(left, 0, widths[i], Panel8->height());
+        left += widths[i];
+    }
+}
+
+// The Additional info is never narrower than its tab row needs.
+void InfoArea::KeepRoomForTabs() {
+    int room = 0;
+    for (const TProLabel* tab : TabLabels) {
+        room += TabRoom(*tab);
+    }
+    Panel7->setMinimumWidth(room);
 }
 
 // AddMemo or AddPanel take the whole area; the search link and its line sit
@@ -348,6 +393,13 @@ bool InfoArea::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The tabs left to right (tags 1 .. 5), then the search link below them.
+QList<QWidget*> InfoArea::TabChain() const {
+    QList<QWidget*> chain(TabLabels.begin(), TabLabels.end());
+    chain.append(SearchLabel);
+    return chain;
 }
 
 } // namespace pelmora::mainwindow

@@ -4,6 +4,7 @@
 #include "texts/AdditionalInfoText.h"
 #include "texts/DayInfoText.h"
 
+#include <QList>
 #include <QWidget>
 #include <array>
 
@@ -57,6 +58,9 @@ public:
 
     // Scroll bars of the two lists as after a resize.
     void UpdateListScrollBars();
+    // The controls a user acts on, in reading order, for the window's Tab
+    // chain.
+    QList<QWidget*> TabChain() const;
 
 signals:
     // A tab was chosen; changed is false when it was the current tab already.
@@ -75,6 +79,7 @@ private:
     void ShowForm(texts::AdditionalForm form);
     void LayoutAdditionalClient();
     void LayoutTabRow();
+    void KeepRoomForTabs();
     void SplitInfoColumns();
     void SplitHalves(int windowWidth);
 

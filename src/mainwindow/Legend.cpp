@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLayout>
 
 namespace pelmora::mainwindow {
 
@@ -40,6 +41,10 @@ void Legend::ShowEntries(const std::vector<LegendEntry>& entries) {
         TProLabel* name = LegendNames[i];
         name->setFixedWidth(QFontMetrics(name->font()).horizontalAdvance(name->Caption()) + 10);
     }
+    // The entries take their places from the new widths at once, not when
+    // the layout's turn comes in the event loop: the legend never paints a
+    // line sample where the previous, shorter caption ended.
+    layout()->activate();
 }
 
 } // namespace pelmora::mainwindow

@@ -46,7 +46,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     setObjectName("MainForm");
     setWindowTitle("Pelmora");
     setMinimumSize(640, 480);
-    setFocusPolicy(Qt::StrongFocus);
+    // The window itself is no stop of the Tab chain; a key no control takes
+    // comes to it all the same.
+    setFocusPolicy(Qt::NoFocus);
     settingsFile_ =
         std::make_unique<storage::ProfileFile>(storage::DataFilePath(storage::SettingsFileName));
     personFile_ =
@@ -113,6 +115,25 @@ void TMainForm::BuildBands() {
     column->addWidget(Splitter1, 1);
     legend_ = new Legend(this);
     column->addWidget(legend_);
+    SetTabOrder();
+}
+
+// Tab runs in reading order: the menu titles, the mode switch, the person
+// labels, the shape switch, the chart, the component items, the navigation
+// and the tabs of the Additional info. The chart takes the focus at start, so
+// the day keys reach the window from the first key press.
+void TMainForm::SetTabOrder() {
+    MathGrid1->setFocusPolicy(Qt::StrongFocus);
+    QList<QWidget*> chain = topBar_->TabChain();
+    chain += personBar_->TabChain();
+    chain.append(MathGrid1);
+    chain += componentBar_->TabChain();
+    chain += navigationBar_->TabChain();
+    chain += infoArea_->TabChain();
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+    MathGrid1->setFocus();
 }
 
 void TMainForm::SetBarHeights() {
@@ -194,6 +215,21 @@ void TMainForm::SetUpChart() {
         curve.SetGrid(MathGrid1);
         curve.SetColor(platform::clPurple);
     }
+    KeepChartLabelsApart();
+}
+
+// The chart never gets so low that its three scale labels run into each
+// other. The top label hangs from the plot's top edge and the bottom one
+// stands on its bottom edge; the middle one is placed from the plot height
+// alone, so it stands the plot's top offset above the middle. The plot needs
+// three text lines, twice that offset and a gap of a quarter line between
+// the labels.
+void TMainForm::KeepChartLabelsApart() {
+    const int textHeight = QFontMetrics(MathGrid1->font()).height();
+    const int labelGap = std::max(2, textHeight / 4);
+    const int plotTop = MathGrid1->PlotTopLeft().y();
+    const int aroundPlot = MathGrid1->height() - MathGrid1->PlotSize().height();
+    MathGrid1->setMinimumHeight(aroundPlot + 2 * plotTop + 3 * textHeight + 2 * labelGap);
 }
 
 model::ShapeMode TMainForm::Shape() const {

@@ -92,9 +92,11 @@ protected:
 private:
     // Construction (MainUnit.cpp).
     void BuildBands();
+    void SetTabOrder();
     void SetBarHeights();
     void FormCreate();
     void SetUpChart();
+    void KeepChartLabelsApart();
     void FormResize();
     void RefreshAfterResize();
     void SetCaptionBarColours();

@@ -4,6 +4,7 @@
 
 #include "mainwindow/NavigationBar.h"
 #include "mainwindow/ViewBusy.h"
+#include "platform/Clock.h"
 #include "storage/DateText.h"
 
 #include <QKeyEvent>
@@ -53,13 +54,43 @@ void TMainForm::ShowSelectedDay() {
     BuildDayInfo();
 }
 
+// Keys of the window, the same ways as the buttons: Left and Right select
+// the day before and after, within the month; Page Up and Page Down move a
+// month, with Ctrl a year; Home shows today's month with today selected; End
+// and Ctrl+End select the month's last day, Ctrl+Home its first.
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     const int column = navigationBar_->Column();
-    if (event->key() == Qt::Key_Left && column > 1) {
-        navigationBar_->SelectColumn(column - 1);
-    } else if (event->key() == Qt::Key_Right && column < navigationBar_->DaysOfShownMonth()) {
-        navigationBar_->SelectColumn(column + 1);
-    } else if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) {
+    const int lastDay = navigationBar_->DaysOfShownMonth();
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (column > 1) {
+            navigationBar_->SelectColumn(column - 1);
+        }
+        break;
+    case Qt::Key_Right:
+        if (column < lastDay) {
+            navigationBar_->SelectColumn(column + 1);
+        }
+        break;
+    case Qt::Key_PageUp:
+        navigationBar_->PressMoveButton(ctrl ? -12 : -1);
+        break;
+    case Qt::Key_PageDown:
+        navigationBar_->PressMoveButton(ctrl ? 12 : 1);
+        break;
+    case Qt::Key_Home:
+        if (ctrl) {
+            navigationBar_->SelectColumn(1);
+        } else if (viewIdle_) {
+            ViewBusy busy(viewIdle_);
+            navigationBar_->ShowDay(std::chrono::year_month_day{platform::Today()});
+        }
+        break;
+    case Qt::Key_End:
+        navigationBar_->SelectColumn(lastDay);
+        break;
+    default:
         QWidget::keyPressEvent(event);
     }
 }

@@ -78,16 +78,55 @@ void NavigationBar::ShowMonthCaption() {
     PrevMonthBtn->setToolTip(hints.prevMonth);
     NextMonthBtn->setToolTip(hints.nextMonth);
     NextYearBtn->setToolTip(hints.nextYear);
+    UpdateButtons();
+}
+
+bool NavigationBar::CanMove(int months) const {
+    const year_month_day target{model::AddMonths(periodStart_, months)};
+    // The calendar of the program ends at the years 1 and 9999.
+    return target.year() >= year{1} && target.year() <= year{9999};
 }
 
 void NavigationBar::MoveMonths(int months) {
-    const year_month_day target{model::AddMonths(periodStart_, months)};
-    // The calendar of the program ends at the years 1 and 9999.
-    if (target.year() < year{1} || target.year() > year{9999}) {
+    if (!CanMove(months)) {
         platform::Beep();
         return;
     }
-    ShowMonth(target);
+    ShowMonth(year_month_day{model::AddMonths(periodStart_, months)});
+}
+
+TProLabel* NavigationBar::MoveButton(int months) const {
+    switch (months) {
+    case -12:
+        return PrevYearBtn;
+    case -1:
+        return PrevMonthBtn;
+    case 1:
+        return NextMonthBtn;
+    case 12:
+        return NextYearBtn;
+    default:
+        return nullptr;
+    }
+}
+
+void NavigationBar::PressMoveButton(int months) {
+    const TProLabel* button = MoveButton(months);
+    if (button != nullptr && button->isEnabled()) {
+        emit moveRequested(months);
+    }
+}
+
+void NavigationBar::ShowDay(year_month_day day) {
+    if (!buttonsEnabled_) {
+        return;
+    }
+    if (sys_days{day.year() / day.month() / 1} == periodStart_) {
+        SelectColumn(static_cast<int>(unsigned(day.day())));
+        return;
+    }
+    column_ = static_cast<int>(unsigned(day.day()));
+    ShowMonth(day);
 }
 
 void NavigationBar::SelectColumn(int column) {
@@ -104,9 +143,19 @@ void NavigationBar::ChoosePeriod() {
 }
 
 void NavigationBar::SetButtonsEnabled(bool enabled) {
-    for (TProLabel* control : {PrevYearBtn, PrevMonthBtn, NextMonthBtn, NextYearBtn, ExDate}) {
-        control->setEnabled(enabled);
+    buttonsEnabled_ = enabled;
+    UpdateButtons();
+}
+
+void NavigationBar::UpdateButtons() {
+    ExDate->setEnabled(buttonsEnabled_);
+    for (int months : {-12, -1, 1, 12}) {
+        MoveButton(months)->setEnabled(buttonsEnabled_ && CanMove(months));
     }
+}
+
+QList<QWidget*> NavigationBar::TabChain() const {
+    return {PrevYearBtn, PrevMonthBtn, ExDate, NextMonthBtn, NextYearBtn};
 }
 
 } // namespace pelmora::mainwindow

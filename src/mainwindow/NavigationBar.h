@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
 #include <chrono>
 
 namespace pelmora::controls {
@@ -32,13 +33,30 @@ public:
     // Moves the displayed month by `months`; beeps and stays where the move
     // would leave the years 1 to 9999.
     void MoveMonths(int months);
+    // Whether the displayed month can move by `months` and stay within the
+    // years 1 to 9999.
+    bool CanMove(int months) const;
+    // The keyboard's way to press the button that moves by `months` (-12,
+    // -1, 1 or 12): raises moveRequested() as a click does, and nothing while
+    // that button is disabled.
+    void PressMoveButton(int months);
+    // Shows the month of `day` with that day selected: a new month raises
+    // periodChanged(), the same month daySelected(). Nothing while the
+    // navigation is disabled.
+    void ShowDay(std::chrono::year_month_day day);
     // Selects a day, limited to 1 .. the month's last day; raises
     // daySelected().
     void SelectColumn(int column);
     // Opens the period dialog and shows the month chosen there.
     void ChoosePeriod();
 
+    // Enables the buttons and the month text while a person is shown; a
+    // button whose move would leave the years 1 to 9999 stays disabled.
     void SetButtonsEnabled(bool enabled);
+    bool ButtonsEnabled() const { return buttonsEnabled_; }
+    // The controls a user acts on, in reading order, for the window's Tab
+    // chain.
+    QList<QWidget*> TabChain() const;
 
 signals:
     // A click on one of the four buttons: the move in months (-12, -1, 1, 12).
@@ -48,9 +66,12 @@ signals:
 
 private:
     void ShowMonthCaption();
+    void UpdateButtons();
+    controls::TProLabel* MoveButton(int months) const;
 
     std::chrono::sys_days periodStart_{};
     int column_ = 1;
+    bool buttonsEnabled_ = true;
 
     controls::TProLabel* PrevYearBtn = nullptr;
     controls::TProLabel* PrevMonthBtn = nullptr;

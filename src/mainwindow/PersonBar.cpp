@@ -10,7 +10,9 @@
 #include "storage/ModelText.h"
 #include "storage/PersonStore.h"
 
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -79,7 +81,36 @@ PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(pare
                 [this, person] { platform::Guarded(this, [&] { UserLabelMouseEnter(person); }); });
         connect(label, &TProLabel::mouseReleased, this,
                 [this, person](QMouseEvent* event) { UserLabelMouseUp(person, event); });
+        label->installEventFilter(this);
     }
+}
+
+// The Menu key and Shift+F10 on a person label open its popup, below the
+// label, as the right button does at the pointer.
+bool PersonBar::eventFilter(QObject* watched, QEvent* event) {
+    for (int person : {1, 2}) {
+        if (watched != Label(person)) {
+            continue;
+        }
+        bool popupKey = false;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            popupKey = key->key() == Qt::Key_Menu ||
+                       (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        } else if (event->type() == QEvent::ContextMenu) {
+            popupKey =
+                static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+        }
+        if (popupKey) {
+            TProLabel* label = Label(person);
+            OpenUserPopup(person, label->mapToGlobal(QPoint(0, label->height())));
+            if (UserPopupMenu->isVisible()) {
+                ChooseFirstEntry(*UserPopupMenu);
+            }
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 TProLabel* PersonBar::Label(int person) const {
@@ -223,11 +254,22 @@ void PersonBar::UserLabelMouseEnter(int person) {
 }
 
 void PersonBar::UserLabelMouseUp(int person, QMouseEvent* event) {
-    if (event->button() != Qt::RightButton || IsHidden(person) || !ShowsPerson(person)) {
+    if (event->button() == Qt::RightButton) {
+        OpenUserPopup(person, event->globalPosition().toPoint());
+    }
+}
+
+// The popup of a shown person's label; a hidden or empty label has none.
+void PersonBar::OpenUserPopup(int person, const QPoint& globalPosition) {
+    if (IsHidden(person) || !ShowsPerson(person)) {
         return;
     }
     popupPerson_ = person;
-    UserPopupMenu->popup(event->globalPosition().toPoint());
+    UserPopupMenu->popup(globalPosition);
+}
+
+QList<QWidget*> PersonBar::TabChain() const {
+    return {BioModeLabel, User1Label, User2Label, SwitchItem};
 }
 
 } // namespace pelmora::mainwindow

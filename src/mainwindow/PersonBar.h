@@ -4,6 +4,7 @@
 #include "texts/InfoState.h"
 
 #include <QFrame>
+#include <QList>
 #include <QString>
 
 class QMenu;
@@ -56,6 +57,9 @@ public:
     // Shows the second label and "and" in Compatibility mode, hides them (in
     // the bar's colour) in Personal mode.
     void ShowMode(texts::PersonsMode mode);
+    // The controls a user acts on, in reading order, for the window's Tab
+    // chain.
+    QList<QWidget*> TabChain() const;
 
 signals:
     void modeSwitchClicked();
@@ -69,8 +73,12 @@ signals:
     void passTestRequested(int person);
     void testResultsRequested(int person);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     controls::TProLabel* Label(int person) const;
+    void OpenUserPopup(int person, const QPoint& globalPosition);
     bool IsHidden(int person) const;
     void UserLabelClick(int person);
     void UpdateUsersMenu();

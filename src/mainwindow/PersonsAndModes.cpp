@@ -7,6 +7,7 @@
 #include "mainwindow/InfoArea.h"
 #include "mainwindow/NavigationBar.h"
 #include "mainwindow/PersonBar.h"
+#include "mainwindow/TopBar.h"
 #include "mainwindow/ViewBusy.h"
 #include "storage/ModelText.h"
 #include "texts/AdditionalInfoText.h"
@@ -76,6 +77,8 @@ void TMainForm::ApplyPersonsMode() {
     const bool person = personBar_->ShowsPerson(1);
     navigationBar_->SetButtonsEnabled(person);
     componentBar_->SetItemsEnabled(person);
+    // The output entries follow at once, so their shortcuts do as well.
+    topBar_->SetOutputEntriesEnabled(person);
     componentBar_->SetAllOff();
     visibleCurves_.Clear();
     if (personal) {

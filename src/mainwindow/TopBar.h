@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
 
 class QMenu;
 class QAction;
+class QKeySequence;
 
 namespace pelmora::controls {
 class TProLabel;
@@ -14,6 +16,11 @@ namespace pelmora::mainwindow {
 // The top bar: three label buttons, "Biorhythms", "Options" and "Help ", that
 // open their menus just below themselves. Every menu entry is a signal; the
 // main window connects the ones it acts on.
+//
+// Keys: F10 opens the Biorhythms menu, Alt+B, Alt+O and Alt+H each menu; in
+// an open menu Left and Right go to the menu beside it. Ctrl+S, Ctrl+C,
+// Ctrl+P, Ctrl+Q and F1 trigger their entries (shown in the menus) anywhere
+// in the window, while the entry is enabled.
 class TopBar : public QFrame {
     Q_OBJECT
 
@@ -28,6 +35,9 @@ public:
     // the window calls it from biorhythmsMenuOpening(), when a first person
     // is shown.
     void SetOutputEntriesEnabled(bool enabled);
+    // The controls a user acts on, in reading order, for the window's Tab
+    // chain.
+    QList<QWidget*> TabChain() const;
 
 signals:
     // Biorhythms menu.
@@ -50,8 +60,17 @@ signals:
     // Raised each time the Biorhythms menu opens, before it shows.
     void biorhythmsMenuOpening();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    static constexpr int MenuCount = 3;
+
     void BuildMenus();
+    void AddShortcut(QAction* action, const QKeySequence& keys);
+    controls::TProLabel* Item(int index) const;
+    QMenu* Menu(int index) const;
+    void OpenMenu(int index, bool fromKeyboard);
     void PopupBelowLabel(controls::TProLabel* label, QMenu* menu);
 
     controls::TProLabel* BioItem = nullptr;

@@ -33,11 +33,16 @@ NavigationHints NavigationHintsFor(year_month_day month) {
     const auto yearText = [](int year) {
         return year >= 1 && year <= 9999 ? QString::number(year) : QString();
     };
+    // A month hint names a month of the year before or after when it wraps;
+    // past the calendar's ends there is no such month.
+    const auto monthText = [&yearText](int year, int monthNumber) {
+        return yearText(year).isEmpty() ? QString() : TextOf(model::MonthName(monthNumber));
+    };
     NavigationHints hints;
     hints.prevYear = yearText(y - 1);
     hints.nextYear = yearText(y + 1);
-    hints.prevMonth = TextOf(model::MonthName(m == 1 ? 12 : m - 1));
-    hints.nextMonth = TextOf(model::MonthName(m == 12 ? 1 : m + 1));
+    hints.prevMonth = m == 1 ? monthText(y - 1, 12) : monthText(y, m - 1);
+    hints.nextMonth = m == 12 ? monthText(y + 1, 1) : monthText(y, m + 1);
     return hints;
 }
 

@@ -17,8 +17,9 @@ QString TodayCaption(std::chrono::sys_days today);
 QString MonthCaption(std::chrono::year_month_day month);
 
 // The hints of the four navigation buttons for the displayed month: the year
-// before and after, the month before and after. A year outside the calendar's
-// 1 .. 9999 gives an empty hint.
+// before and after, the month before and after. A move that would leave the
+// calendar's years 1 .. 9999 gives an empty hint, so no hint names such a
+// year or a month of it.
 struct NavigationHints {
     QString prevYear;
     QString prevMonth;

@@ -3,7 +3,6 @@
 
 #include "controls/MySpin.h"
 #include "mainwindow/DateUnit.h"
-#include "platform/Beep.h"
 
 #include <QComboBox>
 
@@ -56,10 +55,10 @@ TEST_F(PeriodNavigationTest, TheCalendarEndsAtTheYears1And9999) {
     SetToday(sys_days{year{9999} / June / 10});
     WriteFiles(TwoPersons, PersonAnna);
     TMainForm& w = Open();
-    const int beeps = platform::BeepCount();
+    // The button that would leave the calendar is disabled: a click does nothing.
+    EXPECT_FALSE(Label("NextYearBtn")->isEnabled());
     Click(Label("NextYearBtn"));
     EXPECT_EQ(Label("ExDate")->Caption(), "June 9999");
-    EXPECT_EQ(platform::BeepCount(), beeps + 1);
     EXPECT_TRUE(w.ViewIdle());
 }
 
