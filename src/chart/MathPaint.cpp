@@ -3,6 +3,7 @@
 #include "chart/MathCtrl.h"
 
 #include "model/Calendar.h"
+#include "platform/FocusFrame.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,8 +17,14 @@ using platform::Canvas;
 void TMathGrid::paintEvent(QPaintEvent* event) {
     (void)event;
     QPainter painter(this);
-    Canvas canvas(painter);
-    DrawTo(canvas);
+    {
+        Canvas canvas(painter);
+        DrawTo(canvas);
+    }
+    // Only on screen: pictures of the chart never show the focus.
+    if (hasFocus()) {
+        platform::DrawFocusFrame(painter, *this);
+    }
 }
 
 void TMathGrid::DrawTo(Canvas& canvas) {

@@ -2,6 +2,7 @@
 #include "support/GuiFixture.h"
 
 #include <QImage>
+#include <QTest>
 #include <memory>
 
 namespace pelmora::chart {
@@ -136,6 +137,25 @@ TEST_F(MathPaintTest, ScaleLabelsFollowTheMode) {
     EXPECT_NE(simple, advanced);
     grid->SetMode(TMathGridMode::smSimple);
     EXPECT_EQ(grid->MakePicture().copy(labels), simple);
+}
+
+TEST_F(MathPaintTest, FocusFrameShowsOnScreenOnly) {
+    grid->setFocusPolicy(Qt::StrongFocus);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    grid->activateWindow();
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    const QImage picture = grid->MakePicture();
+    const QImage screen = grid->grab().toImage().convertToFormat(picture.format());
+    // The dotted frame runs one pixel inside the edge: the top row there
+    // differs from the picture, which shows no focus; the plot does not.
+    const QRect edge(0, 1, grid->width(), 1);
+    EXPECT_NE(screen.copy(edge), picture.copy(edge));
+    const QRect plot(left, top, right - left, bottom - top);
+    EXPECT_EQ(screen.copy(plot), picture.copy(plot));
+    grid->clearFocus();
+    EXPECT_EQ(grid->grab().toImage().convertToFormat(picture.format()), picture);
 }
 
 } // namespace
