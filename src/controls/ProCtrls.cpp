@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -395,6 +396,19 @@ void TProLabel::paintEvent(QPaintEvent* event) {
                  FHighlightColor);
     }
     DrawCopy(painter, r, FFontColor);
+    if (hasFocus()) {
+        DrawFocusFrame(painter);
+    }
+}
+
+void TProLabel::DrawFocusFrame(QPainter& painter) const {
+    // A dotted frame one pixel inside the label, in the text colour of the
+    // palette, so it shows on every background the program uses.
+    QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void TProLabel::changeEvent(QEvent* event) {
@@ -408,6 +422,47 @@ void TProLabel::changeEvent(QEvent* event) {
 
 bool TProLabel::IsClickable() const {
     return isSignalConnected(QMetaMethod::fromSignal(&TProLabel::clicked));
+}
+
+void TProLabel::Click() {
+    if (IsClickable() && isEnabled()) {
+        emit clicked();
+    }
+}
+
+// A label becomes a button for the keyboard as soon as something listens to
+// clicked(): Tab reaches it, a mouse press leaves the focus where it was.
+void TProLabel::UpdateFocusPolicy() {
+    setFocusPolicy(IsClickable() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TProLabel::connectNotify(const QMetaMethod& signal) {
+    QLabel::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&TProLabel::clicked)) {
+        UpdateFocusPolicy();
+    }
+}
+
+void TProLabel::disconnectNotify(const QMetaMethod& signal) {
+    QLabel::disconnectNotify(signal);
+    // An invalid method stands for "every signal" (a disconnect of all).
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&TProLabel::clicked)) {
+        UpdateFocusPolicy();
+    }
+}
+
+void TProLabel::keyPressEvent(QKeyEvent* event) {
+    const bool pressKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                          event->key() == Qt::Key_Enter;
+    if (!pressKey || !IsClickable() || (event->modifiers() & ~Qt::KeypadModifier) != 0) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    // Held down, the key presses once: the repeats are swallowed.
+    event->accept();
+    if (!event->isAutoRepeat()) {
+        Click();
+    }
 }
 
 void TProLabel::enterEvent(QEnterEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QEnterEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 
@@ -226,9 +227,106 @@ TEST_F(ProLabelTest, MouseEventsClicksAndCursor) {
     EXPECT_FALSE(caption.IsClickable());
     EXPECT_NE(caption.cursor().shape(), Qt::PointingHandCursor);
 
-    EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(label.focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(caption.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(label.accessibleName(), QStringLiteral("Next"));
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
+}
+
+// A window of label buttons between two line edits, for the keyboard.
+class LabelKeysTest : public ProLabelTest {
+protected:
+    void SetUp() override {
+        ProLabelTest::SetUp();
+        auto add = [this](TProLabel* label, int x) {
+            label->setParent(&window);
+            label->move(x, 40);
+            return label;
+        };
+        first = new QLineEdit(&window);
+        add(new TProLabel(QStringLiteral("Caption")), 0);
+        next = add(new TProLabel(QStringLiteral("Next")), 60);
+        hidden = add(new TProLabel(QStringLiteral("Hidden")), 120);
+        off = add(new TProLabel(QStringLiteral("Off")), 180);
+        prev = add(new TProLabel(QStringLiteral("Prev")), 240);
+        for (TProLabel* button : {next, hidden, off, prev}) {
+            QObject::connect(button, &TProLabel::clicked,
+                             [this, button] { presses << button->Caption(); });
+        }
+        hidden->hide();
+        off->setEnabled(false);
+        window.resize(320, 80);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+    }
+
+    QWidget window;
+    QLineEdit* first = nullptr;
+    TProLabel* next = nullptr;
+    TProLabel* hidden = nullptr;
+    TProLabel* off = nullptr;
+    TProLabel* prev = nullptr;
+    QStringList presses;
+};
+
+// Tab stops at the clickable labels that are shown and enabled, never at a
+// caption; a mouse press on a label leaves the focus where it was.
+TEST_F(LabelKeysTest, TabReachesLabelButtonsOnly) {
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const auto* label = qobject_cast<TProLabel*>(QApplication::focusWidget());
+        order << (label != nullptr ? label->Caption() : QStringLiteral("edit"));
+    }
+    EXPECT_EQ(order, QStringList({"Next", "Prev", "edit"}));
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(next->hasFocus());
+    QTest::mouseClick(prev, Qt::LeftButton);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(presses, QStringList({"Prev"}));
+}
+
+// Space, Return and Enter press a focused label once per key press; a held
+// key's repeats do not press again, and other keys do nothing.
+TEST_F(LabelKeysTest, SpaceReturnAndEnterPressOnce) {
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(next->hasFocus());
+    QTest::keyClick(next, Qt::Key_Space);
+    QTest::keyClick(next, Qt::Key_Return);
+    QTest::keyClick(next, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(next, Qt::Key_A);
+    QTest::keyClick(next, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(presses, QStringList({"Next", "Next", "Next"}));
+
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(next, &repeat);
+    EXPECT_TRUE(repeat.isAccepted());
+    EXPECT_EQ(presses.size(), 3);
+}
+
+// The focused label shows a dotted frame in the text colour inside its edge;
+// without the focus that frame is gone.
+TEST_F(LabelKeysTest, FocusedLabelShowsAFrame) {
+    MakeCrisp(*next, QStringLiteral("Next"));
+    next->SetFontColor(platform::clRed);
+    const QRgb frame = next->palette().color(QPalette::WindowText).rgb();
+    auto frameDots = [&] {
+        const QImage image = Render(*next);
+        int dots = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            dots += image.pixel(x, 1) == frame ? 1 : 0;
+        }
+        return dots;
+    };
+    EXPECT_EQ(frameDots(), 0);
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(next->hasFocus());
+    const int dots = frameDots();
+    EXPECT_GT(dots, next->width() / 4);
+    EXPECT_LT(dots, next->width() - 2); // dotted, not solid
 }
 
 TEST_F(ProLabelTest, HoverLooks) {
