@@ -1,5 +1,7 @@
 #include "controls/ProCtrls.h"
 
+#include "controls/ProLabelAccessible.h"
+
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -47,6 +49,7 @@ TProLabel::TProLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
 }
 
 void TProLabel::Init() {
+    InstallProLabelAccessible();
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
     Adjust();
@@ -499,7 +502,7 @@ void TProLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TProLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (TClickTracker::IsDoubleClick(*event)) {
+    if (FClicks.DoubleClick(*event)) {
         emit doubleClicked();
     }
     emit mousePressed(event);

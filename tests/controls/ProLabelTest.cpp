@@ -2,6 +2,7 @@
 #include "support/GuiFixture.h"
 #include "support/Pointer.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -327,6 +328,76 @@ TEST_F(LabelKeysTest, FocusedLabelShowsAFrame) {
     const int dots = frameDots();
     EXPECT_GT(dots, next->width() / 4);
     EXPECT_LT(dots, next->width() - 2); // dotted, not solid
+}
+
+// Qt sends a double click in place of the second press: each click of two
+// fast ones still raises clicked(), and the double click is reported too.
+TEST_F(ProLabelTest, EveryFastClickCounts) {
+    TProLabel label(QStringLiteral("Next Month"));
+    label.resize(80, 20);
+    int clicks = 0;
+    int doubleClicks = 0;
+    QObject::connect(&label, &TProLabel::clicked, [&] { ++clicks; });
+    QObject::connect(&label, &TProLabel::doubleClicked, [&] { ++doubleClicks; });
+    const QPointF at(10, 10);
+    auto send = [&](QEvent::Type type) {
+        QMouseEvent event(type, at, label.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&label, &event);
+    };
+    for (int pair = 0; pair < 2; ++pair) {
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        QTest::qWait(200);
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+        QTest::qWait(200);
+    }
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(doubleClicks, 2);
+}
+
+// A screen reader sees a clickable label as a push button named by its
+// caption that it can press; a caption as static text without actions; a
+// hidden label as invisible.
+TEST_F(ProLabelTest, AccessibleAsButtonOrText) {
+    QWidget window;
+    auto* button = new TProLabel(QStringLiteral("Next Year"), &window);
+    auto* caption = new TProLabel(QStringLiteral("Born on"), &window);
+    auto* hidden = new TProLabel(QStringLiteral("Second person"), &window);
+    int presses = 0;
+    QObject::connect(button, &TProLabel::clicked, [&] { ++presses; });
+    QObject::connect(hidden, &TProLabel::clicked, [&] { ++presses; });
+    hidden->hide();
+    window.show();
+
+    QAccessibleInterface* pressable = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(pressable, nullptr);
+    EXPECT_EQ(pressable->role(), QAccessible::Button);
+    EXPECT_EQ(pressable->text(QAccessible::Name), QStringLiteral("Next Year"));
+    EXPECT_FALSE(pressable->state().invisible);
+    EXPECT_TRUE(pressable->state().focusable);
+    QAccessibleActionInterface* actions = pressable->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses, 1);
+    button->SetCaption(QStringLiteral("Prev Year"));
+    EXPECT_EQ(pressable->text(QAccessible::Name), QStringLiteral("Prev Year"));
+    button->setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(pressable->state().disabled);
+
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(caption);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->role(), QAccessible::StaticText);
+    EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("Born on"));
+    EXPECT_FALSE(
+        text->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(hidden)->state().invisible);
 }
 
 TEST_F(ProLabelTest, HoverLooks) {
