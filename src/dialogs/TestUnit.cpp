@@ -206,7 +206,8 @@ void TTestForm::FinishTest() {
         return;
     }
     platform::ShowMessage(this, {QStringLiteral("Test is over"), FromView(outcome.message),
-                                 QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok});
+                                 QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
+                                 /*tabColumns=*/true});
     accept();
 }
 
