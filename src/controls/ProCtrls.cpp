@@ -1,6 +1,7 @@
 #include "controls/ProCtrls.h"
 
 #include "controls/ProLabelAccessible.h"
+#include "platform/FocusFrame.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -400,18 +401,8 @@ void TProLabel::paintEvent(QPaintEvent* event) {
     }
     DrawCopy(painter, r, FFontColor);
     if (hasFocus()) {
-        DrawFocusFrame(painter);
+        platform::DrawFocusFrame(painter, *this);
     }
-}
-
-void TProLabel::DrawFocusFrame(QPainter& painter) const {
-    // A dotted frame one pixel inside the label, in the text colour of the
-    // palette, so it shows on every background the program uses.
-    QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void TProLabel::changeEvent(QEvent* event) {

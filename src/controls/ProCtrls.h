@@ -190,7 +190,6 @@ private:
     QString ShownText() const;
     QRect RotatedBox(QPoint* start) const;
     void DrawCopy(QPainter& painter, const QRect& r, TColor color) const;
-    void DrawFocusFrame(QPainter& painter) const;
     void UpdateFocusPolicy();
 
     Qt::Alignment FAlignment = Qt::AlignLeft;
