@@ -28,6 +28,14 @@ public:
         return area.contains(event.position().toPoint());
     }
 
+    // A double click, which Qt sends in place of the second press: it is
+    // remembered as a press, so the release that follows completes a second
+    // click. True when it is one of the left button.
+    bool DoubleClick(const QMouseEvent& event) {
+        Press(event);
+        return IsDoubleClick(event);
+    }
+
     // A double click: true when it is one of the left button.
     static bool IsDoubleClick(const QMouseEvent& event) { return event.button() == Qt::LeftButton; }
 

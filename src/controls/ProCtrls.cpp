@@ -1,7 +1,11 @@
 #include "controls/ProCtrls.h"
 
+#include "controls/ProLabelAccessible.h"
+#include "platform/FocusFrame.h"
+
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,6 +50,7 @@ TProLabel::TProLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
 }
 
 void TProLabel::Init() {
+    InstallProLabelAccessible();
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
     Adjust();
@@ -395,6 +400,9 @@ void TProLabel::paintEvent(QPaintEvent* event) {
                  FHighlightColor);
     }
     DrawCopy(painter, r, FFontColor);
+    if (hasFocus()) {
+        platform::DrawFocusFrame(painter, *this);
+    }
 }
 
 void TProLabel::changeEvent(QEvent* event) {
@@ -408,6 +416,47 @@ void TProLabel::changeEvent(QEvent* event) {
 
 bool TProLabel::IsClickable() const {
     return isSignalConnected(QMetaMethod::fromSignal(&TProLabel::clicked));
+}
+
+void TProLabel::Click() {
+    if (IsClickable() && isEnabled()) {
+        emit clicked();
+    }
+}
+
+// A label becomes a button for the keyboard as soon as something listens to
+// clicked(): Tab reaches it, a mouse press leaves the focus where it was.
+void TProLabel::UpdateFocusPolicy() {
+    setFocusPolicy(IsClickable() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TProLabel::connectNotify(const QMetaMethod& signal) {
+    QLabel::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&TProLabel::clicked)) {
+        UpdateFocusPolicy();
+    }
+}
+
+void TProLabel::disconnectNotify(const QMetaMethod& signal) {
+    QLabel::disconnectNotify(signal);
+    // An invalid method stands for "every signal" (a disconnect of all).
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&TProLabel::clicked)) {
+        UpdateFocusPolicy();
+    }
+}
+
+void TProLabel::keyPressEvent(QKeyEvent* event) {
+    const bool pressKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                          event->key() == Qt::Key_Enter;
+    if (!pressKey || !IsClickable() || (event->modifiers() & ~Qt::KeypadModifier) != 0) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    // Held down, the key presses once: the repeats are swallowed.
+    event->accept();
+    if (!event->isAutoRepeat()) {
+        Click();
+    }
 }
 
 void TProLabel::enterEvent(QEnterEvent* event) {
@@ -444,7 +493,7 @@ void TProLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TProLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (TClickTracker::IsDoubleClick(*event)) {
+    if (FClicks.DoubleClick(*event)) {
         emit doubleClicked();
     }
     emit mousePressed(event);

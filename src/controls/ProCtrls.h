@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QString>
 
+class QKeyEvent;
 class QMouseEvent;
 
 namespace pelmora::controls {
@@ -54,11 +55,14 @@ enum class HoverLook {
 
 // The program's button: a label that draws its text rotated, shifted, with
 // shadow and highlight copies, and reports the mouse entering and leaving.
-// It takes no keyboard focus; its caption is its accessible name.
+// Its caption is its accessible name.
 //
 // It raises Qt signals for the mouse; a label something is connected to
-// clicked() shows the pointing-hand cursor. Its hover look (HoverLook) is
-// applied before mouseEntered() and mouseLeft() are raised.
+// clicked() acts as a button: it shows the pointing-hand cursor, is reached
+// with Tab (a mouse press does not take the focus), shows a dotted focus
+// frame, and is pressed with Space, Return or Enter. A pure caption takes no
+// focus. Its hover look (HoverLook) is applied before mouseEntered() and
+// mouseLeft() are raised.
 //
 // Colours are colour values (platform::TColor). Color is the background:
 // clNone (the default) leaves the parent's background showing, like a label
@@ -138,6 +142,10 @@ public:
     // True when something is connected to clicked().
     bool IsClickable() const;
 
+    // Presses the label as a key or an assistive tool does: raises clicked()
+    // when the label is clickable and enabled.
+    void Click();
+
     // How the label looks under the pointer; HoverLook::None by default.
     HoverLook GetHoverLook() const { return FHoverLook; }
     void SetHoverLook(HoverLook look) { FHoverLook = look; }
@@ -169,7 +177,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     void Init();
@@ -179,6 +190,7 @@ private:
     QString ShownText() const;
     QRect RotatedBox(QPoint* start) const;
     void DrawCopy(QPainter& painter, const QRect& r, TColor color) const;
+    void UpdateFocusPolicy();
 
     Qt::Alignment FAlignment = Qt::AlignLeft;
     bool FAutoSize = true;

@@ -134,6 +134,7 @@ void TAddForm::BuildControls() {
     FCancelBtn = MakeDialogButton(QStringLiteral("Cancel"), this);
     FOkBtn = MakeDialogButton(QStringLiteral("Continue"), this);
     LayOutWithButtonBar(*this, content, FCancelBtn, FOkBtn);
+    SetDefaultButton(*this, FOkBtn);
 }
 
 void TAddForm::FormCreate(sys_days today) {
@@ -241,14 +242,20 @@ void TAddForm::UpdateDayBound() {
     }
 }
 
+QString TAddForm::Candidate() const {
+    // Blanks around a name are never part of it: a name cut at the width
+    // limit after a blank, or typed with one, is taken without them.
+    return FUserName->text().trimmed();
+}
+
 void TAddForm::UpdateContinue() {
     const int dayValue = FDay->Value();
-    FOkBtn->setEnabled(!FUserName->text().isEmpty() && dayValue >= 1 &&
-                       dayValue <= FDay->MaxValue() && FYear->Value() >= 1);
+    FOkBtn->setEnabled(!Candidate().isEmpty() && dayValue >= 1 && dayValue <= FDay->MaxValue() &&
+                       FYear->Value() >= 1);
 }
 
 void TAddForm::OkBtnClick() {
-    const QString candidate = FUserName->text();
+    const QString candidate = Candidate();
     if (const auto problem = storage::PersonNameProblem(candidate)) {
         ShowNameMessage(this, *problem);
         return;

@@ -83,6 +83,8 @@ private:
     void monthChange();
     void dayChange(bool yearChanged);
     void UpdateDayBound();
+    // The name as it will be stored: the field's text without outer blanks.
+    QString Candidate() const;
     void UpdateContinue();
     void OkBtnClick();
     void CancelBtnClick();

@@ -3,7 +3,10 @@
 #include "controls/ProCtrls.h"
 #include "platform/MenuBarHeight.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -57,6 +60,77 @@ controls::TProLabel* MakeDialogButton(const QString& caption, QWidget* parent) {
     button->setCursor(Qt::PointingHandCursor);
     button->SetHoverLook(controls::HoverLook::DialogButton);
     return button;
+}
+
+namespace {
+
+// Watches the dialog for the keys that reach it unused and for its showing.
+class TDefaultButtonFilter : public QObject {
+public:
+    TDefaultButtonFilter(QDialog& dialog, controls::TProLabel* button)
+        : QObject(&dialog), FDialog(dialog), FButton(button) {
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &FDialog || FButton.isNull()) {
+            return false;
+        }
+        if (event->type() == QEvent::Show) {
+            FocusOnOpen();
+        } else if (event->type() == QEvent::KeyPress) {
+            return KeyPress(*static_cast<QKeyEvent*>(event));
+        }
+        return false;
+    }
+
+private:
+    bool Usable() const { return FButton->isEnabled() && FButton->isVisibleTo(&FDialog); }
+
+    bool KeyPress(const QKeyEvent& key) {
+        const bool confirm = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (!confirm || (key.modifiers() & ~Qt::KeypadModifier) != 0) {
+            return false;
+        }
+        // A list uses Return for its own rows even when it passes it on.
+        if (qobject_cast<QAbstractItemView*>(FDialog.focusWidget()) != nullptr || !Usable()) {
+            return false;
+        }
+        if (!key.isAutoRepeat()) {
+            FButton->Click();
+        }
+        return true;
+    }
+
+    // The control Tab would reach first when the dialog opens.
+    QWidget* FirstInTabChain() const {
+        for (QWidget* w = FDialog.nextInFocusChain(); w != &FDialog; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() &&
+                w->isVisibleTo(&FDialog) && FDialog.isAncestorOf(w)) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+
+    void FocusOnOpen() {
+        if (FDialog.focusWidget() != nullptr || !Usable()) {
+            return;
+        }
+        QWidget* first = FirstInTabChain();
+        if (first == nullptr || qobject_cast<controls::TProLabel*>(first) != nullptr) {
+            FButton->setFocus();
+        }
+    }
+
+    QDialog& FDialog;
+    QPointer<controls::TProLabel> FButton;
+};
+
+} // namespace
+
+void SetDefaultButton(QDialog& dialog, controls::TProLabel* button) {
+    new TDefaultButtonFilter(dialog, button);
 }
 
 TButtonBar::TButtonBar(controls::TProLabel* left, controls::TProLabel* right, QWidget* parent,
@@ -154,6 +228,7 @@ TOkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
     LayOutWithButtonBar(dialog, content, buttons.cancel, buttons.ok);
     QObject::connect(buttons.ok, &controls::TProLabel::clicked, &dialog, std::move(okClick));
     QObject::connect(buttons.cancel, &controls::TProLabel::clicked, &dialog, &QDialog::reject);
+    SetDefaultButton(dialog, buttons.ok);
     return buttons;
 }
 

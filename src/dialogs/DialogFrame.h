@@ -5,8 +5,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <vector>
 #include <functional>
+#include <vector>
 
 class QDialog;
 class QLayout;
@@ -40,6 +40,14 @@ void FixDialogSize(QDialog& dialog, const QSize& minimum);
 // hand, an accessible name and the dialog-button hover look (blue and
 // underlined under the pointer, black and plain when it leaves).
 controls::TProLabel* MakeDialogButton(const QString& caption, QWidget* parent);
+
+// Makes button the dialog's confirming button for the keyboard: Return and
+// Enter press it while it is enabled and shown, unless the focused control
+// takes those keys itself (a multi-line edit, a list, a focused label
+// button, which presses itself). Escape keeps rejecting the dialog. When the
+// dialog opens with only label buttons to take the focus, the default button
+// takes it, so a first Return confirms rather than cancels.
+void SetDefaultButton(QDialog& dialog, controls::TProLabel* button);
 
 // The bottom bar of a dialog: as high as the menu bar, holding label buttons
 // side by side. Two buttons: the left one takes leftWidth pixels when it is
@@ -86,7 +94,8 @@ struct TOkCancelButtons {
 };
 
 // Lays the dialog out as its content above a bar of "Cancel" (left half) and
-// "Ok": "Cancel" ends the dialog with Cancel, "Ok" calls okClick.
+// "Ok": "Cancel" ends the dialog with Cancel, "Ok" calls okClick and is the
+// default button (SetDefaultButton).
 TOkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
                                     std::function<void()> okClick);
 

@@ -161,6 +161,7 @@ void TPickForm::BuildControls() {
     FFindBtn->SetHoverLook(controls::HoverLook::DialogButton);
     FFindBtn->setFixedHeight(std::max(StartButtonHeight, FFindBtn->fontMetrics().height() + 8));
     connect(FFindBtn, &controls::TProLabel::clicked, this, &TPickForm::FindBtnClick);
+    SetDefaultButton(*this, FFindBtn);
 
     // The header bar over the two lists, as high as the menu bar.
     auto* headerBar = new QFrame(this);
@@ -178,8 +179,9 @@ void TPickForm::BuildControls() {
     FWorstDays = new TDayListModel(this);
     FBestList = MakeList("BestList", FBestDays, this);
     FWorstList = MakeList("WorstList", FWorstDays, this);
-    connect(FBestList, &QListView::doubleClicked, this, &TPickForm::BestListDblClick);
-    connect(FWorstList, &QListView::doubleClicked, this, &TPickForm::BestListDblClick);
+    // A double click or Return on a found day (the lists' activation).
+    connect(FBestList, &QListView::activated, this, &TPickForm::BestListDblClick);
+    connect(FWorstList, &QListView::activated, this, &TPickForm::BestListDblClick);
     auto* lists = new QHBoxLayout;
     lists->setSpacing(0);
     lists->addWidget(FBestList, 1);
@@ -233,9 +235,14 @@ void TPickForm::StopSearch() {
 }
 
 void TPickForm::keyPressEvent(QKeyEvent* event) {
-    // Escape stops a search; it does not close the window.
+    // Escape stops a running search and leaves the window open; without a
+    // search it closes the window, as in every other dialog.
     if (event->key() == Qt::Key_Escape) {
-        StopSearch();
+        if (FSearching) {
+            StopSearch();
+        } else {
+            close();
+        }
         event->accept();
         return;
     }

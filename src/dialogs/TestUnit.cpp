@@ -106,6 +106,7 @@ void TTestForm::BuildControls() {
     FPrevBtn = MakeDialogButton(QStringLiteral("Previous question"), this);
     FNextBtn = MakeDialogButton(QStringLiteral("Next question"), this);
     LayOutWithButtonBar(*this, content, FPrevBtn, FNextBtn, PrevBtnWidth);
+    SetDefaultButton(*this, FNextBtn);
 
     connect(FNextBtn, &controls::TProLabel::clicked, this, &TTestForm::NextBtnClick);
     connect(FPrevBtn, &controls::TProLabel::clicked, this, &TTestForm::PrevBtnClick);
@@ -174,6 +175,19 @@ void TTestForm::AnswerMouseUp() {
     }
 }
 
+void TTestForm::keyPressEvent(QKeyEvent* event) {
+    // Y and N answer as a click on "Yes" or "No" does; Return then goes on.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == 0;
+    if (plain && !event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Y || event->key() == Qt::Key_N)) {
+        (event->key() == Qt::Key_Y ? FYesBtn : FNoBtn)->setChecked(true);
+        event->accept();
+        AnswerMouseUp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TTestForm::AnswerSpaceUp() {
     if (FQuickNext->isChecked()) {
         NextBtnClick();
@@ -192,7 +206,8 @@ void TTestForm::FinishTest() {
         return;
     }
     platform::ShowMessage(this, {QStringLiteral("Test is over"), FromView(outcome.message),
-                                 QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok});
+                                 QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
+                                 /*tabColumns=*/true});
     accept();
 }
 

@@ -66,6 +66,9 @@ public:
     controls::TProLabel* PrevBtn() const { return FPrevBtn; }
     controls::TProLabel* NextBtn() const { return FNextBtn; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildControls();
     void QuestionSelect();

@@ -202,6 +202,8 @@ void TUserForm::BuildControls() {
     FDelBtn = MakeDialogButton(QStringLiteral("Delete"), this);
     auto* bar = new TButtonBar({FAddBtn, FEditBtn, FDelBtn},
                                {Scaled(BaseAddWidth, scale), Scaled(BaseEditWidth, scale)}, this);
+    // Return edits the selected person, as a double click does.
+    SetDefaultButton(*this, FEditBtn);
 
     auto* lists = new QHBoxLayout;
     lists->setContentsMargins(0, 0, 0, 0);
@@ -516,9 +518,6 @@ bool TUserForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FEdit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         switch (key) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return true; // the focus stays here
         case Qt::Key_Home:
         case Qt::Key_End:
         case Qt::Key_Left:

@@ -14,7 +14,16 @@ struct MessageRequest {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // On: a line holding tabs is shown as two columns, what stands before
+    // its first tab and what stands after its last, so values written after
+    // captions of different widths line up in one column.
+    bool tabColumns = false;
 };
+
+// The text of a box with tabColumns: one plain-text label per line part, in
+// a grid of two columns; a line without a tab spans both. Lines end at CR LF,
+// or at a single CR or LF.
+QWidget* MakeTabColumns(const QString& text, QWidget* parent);
 
 // Shows a modal message box with exactly this title, text, buttons and
 // default button and returns the button pressed. The text is always shown as

@@ -2,8 +2,10 @@
 #include "support/GuiFixture.h"
 #include "support/Pointer.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 
@@ -226,9 +228,176 @@ TEST_F(ProLabelTest, MouseEventsClicksAndCursor) {
     EXPECT_FALSE(caption.IsClickable());
     EXPECT_NE(caption.cursor().shape(), Qt::PointingHandCursor);
 
-    EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(label.focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(caption.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(label.accessibleName(), QStringLiteral("Next"));
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
+}
+
+// A window of label buttons between two line edits, for the keyboard.
+class LabelKeysTest : public ProLabelTest {
+protected:
+    void SetUp() override {
+        ProLabelTest::SetUp();
+        auto add = [this](TProLabel* label, int x) {
+            label->setParent(&window);
+            label->move(x, 40);
+            return label;
+        };
+        first = new QLineEdit(&window);
+        add(new TProLabel(QStringLiteral("Caption")), 0);
+        next = add(new TProLabel(QStringLiteral("Next")), 60);
+        hidden = add(new TProLabel(QStringLiteral("Hidden")), 120);
+        off = add(new TProLabel(QStringLiteral("Off")), 180);
+        prev = add(new TProLabel(QStringLiteral("Prev")), 240);
+        for (TProLabel* button : {next, hidden, off, prev}) {
+            QObject::connect(button, &TProLabel::clicked,
+                             [this, button] { presses << button->Caption(); });
+        }
+        hidden->hide();
+        off->setEnabled(false);
+        window.resize(320, 80);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+    }
+
+    QWidget window;
+    QLineEdit* first = nullptr;
+    TProLabel* next = nullptr;
+    TProLabel* hidden = nullptr;
+    TProLabel* off = nullptr;
+    TProLabel* prev = nullptr;
+    QStringList presses;
+};
+
+// Tab stops at the clickable labels that are shown and enabled, never at a
+// caption; a mouse press on a label leaves the focus where it was.
+TEST_F(LabelKeysTest, TabReachesLabelButtonsOnly) {
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const auto* label = qobject_cast<TProLabel*>(QApplication::focusWidget());
+        order << (label != nullptr ? label->Caption() : QStringLiteral("edit"));
+    }
+    EXPECT_EQ(order, QStringList({"Next", "Prev", "edit"}));
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(next->hasFocus());
+    QTest::mouseClick(prev, Qt::LeftButton);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(presses, QStringList({"Prev"}));
+}
+
+// Space, Return and Enter press a focused label once per key press; a held
+// key's repeats do not press again, and other keys do nothing.
+TEST_F(LabelKeysTest, SpaceReturnAndEnterPressOnce) {
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(next->hasFocus());
+    QTest::keyClick(next, Qt::Key_Space);
+    QTest::keyClick(next, Qt::Key_Return);
+    QTest::keyClick(next, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(next, Qt::Key_A);
+    QTest::keyClick(next, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(presses, QStringList({"Next", "Next", "Next"}));
+
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(next, &repeat);
+    EXPECT_TRUE(repeat.isAccepted());
+    EXPECT_EQ(presses.size(), 3);
+}
+
+// The focused label shows a dotted frame in the text colour inside its edge;
+// without the focus that frame is gone.
+TEST_F(LabelKeysTest, FocusedLabelShowsAFrame) {
+    MakeCrisp(*next, QStringLiteral("Next"));
+    next->SetFontColor(platform::clRed);
+    const QRgb frame = next->palette().color(QPalette::WindowText).rgb();
+    auto frameDots = [&] {
+        const QImage image = Render(*next);
+        int dots = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            dots += image.pixel(x, 1) == frame ? 1 : 0;
+        }
+        return dots;
+    };
+    EXPECT_EQ(frameDots(), 0);
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(next->hasFocus());
+    const int dots = frameDots();
+    EXPECT_GT(dots, next->width() / 4);
+    EXPECT_LT(dots, next->width() - 2); // dotted, not solid
+}
+
+// Qt sends a double click in place of the second press: each click of two
+// fast ones still raises clicked(), and the double click is reported too.
+TEST_F(ProLabelTest, EveryFastClickCounts) {
+    TProLabel label(QStringLiteral("Next Month"));
+    label.resize(80, 20);
+    int clicks = 0;
+    int doubleClicks = 0;
+    QObject::connect(&label, &TProLabel::clicked, [&] { ++clicks; });
+    QObject::connect(&label, &TProLabel::doubleClicked, [&] { ++doubleClicks; });
+    const QPointF at(10, 10);
+    auto send = [&](QEvent::Type type) {
+        QMouseEvent event(type, at, label.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&label, &event);
+    };
+    for (int pair = 0; pair < 2; ++pair) {
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        QTest::qWait(200);
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+        QTest::qWait(200);
+    }
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(doubleClicks, 2);
+}
+
+// A screen reader sees a clickable label as a push button named by its
+// caption that it can press; a caption as static text without actions; a
+// hidden label as invisible.
+TEST_F(ProLabelTest, AccessibleAsButtonOrText) {
+    QWidget window;
+    auto* button = new TProLabel(QStringLiteral("Next Year"), &window);
+    auto* caption = new TProLabel(QStringLiteral("Born on"), &window);
+    auto* hidden = new TProLabel(QStringLiteral("Second person"), &window);
+    int presses = 0;
+    QObject::connect(button, &TProLabel::clicked, [&] { ++presses; });
+    QObject::connect(hidden, &TProLabel::clicked, [&] { ++presses; });
+    hidden->hide();
+    window.show();
+
+    QAccessibleInterface* pressable = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(pressable, nullptr);
+    EXPECT_EQ(pressable->role(), QAccessible::Button);
+    EXPECT_EQ(pressable->text(QAccessible::Name), QStringLiteral("Next Year"));
+    EXPECT_FALSE(pressable->state().invisible);
+    EXPECT_TRUE(pressable->state().focusable);
+    QAccessibleActionInterface* actions = pressable->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses, 1);
+    button->SetCaption(QStringLiteral("Prev Year"));
+    EXPECT_EQ(pressable->text(QAccessible::Name), QStringLiteral("Prev Year"));
+    button->setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(pressable->state().disabled);
+
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(caption);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->role(), QAccessible::StaticText);
+    EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("Born on"));
+    EXPECT_FALSE(
+        text->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(hidden)->state().invisible);
 }
 
 TEST_F(ProLabelTest, HoverLooks) {

@@ -179,8 +179,8 @@ TEST_F(AddFormTest, ATakenNameInAnyCaseIsRefusedAndNothingIsWritten) {
 
 TEST_F(AddFormTest, NamesThatWouldBreakThePersonFileAreRefused) {
     WritePersons(AnnaAndBob);
-    for (const QString& name : {QStringLiteral("[x"), QStringLiteral("a]b"), QStringLiteral(" Ann"),
-                                QStringLiteral("Ann "), QStringLiteral("a\tb")}) {
+    for (const QString& name : {QStringLiteral("[x"), QStringLiteral("a]b"), QStringLiteral("a\tb"),
+                                QStringLiteral("a\nb")}) {
         SCOPED_TRACE(name.toStdString());
         auto form = Open(AddMode::Add);
         form->UserName()->setText(name);

@@ -80,6 +80,8 @@ TEST_F(TestFormTest, AllSeventyAnswersAreScoredAndStored) {
         EXPECT_EQ(form->result(), QDialog::Accepted);
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(form->Answers().Entries().size(), 70u);
+        ASSERT_FALSE(shownMessages.empty());
+        EXPECT_TRUE(shownMessages.back().tabColumns); // the scores in one column
         EXPECT_EQ(Persons(), Anna + QStringLiteral("Emotional=%1\r\nPhysical=%2\r\nIntellectual=%3"
                                                    "\r\nIntuitional=%4\r\n")
                                         .arg(c.emotional)

@@ -192,8 +192,8 @@ TEST_F(UserFormTest, PopupEntriesFollowTheNumberOfRows) {
     }
 }
 
-// Keys reach the hidden edit and move the selection of both lists; Tab keeps
-// the focus; the names follow the dates' scrolling.
+// Keys reach the hidden edit and move the selection of both lists; the names
+// follow the dates' scrolling.
 TEST_F(UserFormTest, KeysAndScrollingMoveBothLists) {
     QByteArray persons;
     for (int i = 10; i < 50; ++i) {
@@ -209,7 +209,7 @@ TEST_F(UserFormTest, KeysAndScrollingMoveBothLists) {
     const Step steps[] = {{Qt::Key_Up, 0},     {Qt::Key_Left, 0}, {Qt::Key_Down, 1},
                           {Qt::Key_Right, 2},  {Qt::Key_End, 39}, {Qt::Key_Down, 39},
                           {Qt::Key_Right, 39}, {Qt::Key_Up, 38},  {Qt::Key_Left, 37},
-                          {Qt::Key_Home, 0},   {Qt::Key_Tab, 0},  {Qt::Key_A, 0}};
+                          {Qt::Key_Home, 0},   {Qt::Key_A, 0}};
     for (const Step& step : steps) {
         QTest::keyClick(keys, step.key);
         EXPECT_EQ(Selected(), step.row) << step.key;
@@ -225,6 +225,41 @@ TEST_F(UserFormTest, KeysAndScrollingMoveBothLists) {
     EXPECT_GT(form->DateBox()->TopIndex(), 0);
     EXPECT_EQ(form->UsersBox()->TopIndex(), form->DateBox()->TopIndex());
     EXPECT_EQ(Selected(), 39); // scrolling does not select
+}
+
+// Without a mouse: Down selects, Return edits the selected person; Tab
+// reaches "Add", Space opens the editor there, a name is typed and Return
+// stores it; Shift+Tab goes back to the list keys.
+TEST_F(UserFormTest, KeyboardAloneEditsAndAddsPersons) {
+    WritePersons(PersonLines("Anna", "05.01.1970") + PersonLines("Bob", "03.03.1985"));
+    Open();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit* keys = form->Edit1();
+    ASSERT_EQ(form->focusWidget(), keys);
+    QTest::keyClick(keys, Qt::Key_Down);
+    QString edited;
+    WhenModal<TAddForm>([&edited](TAddForm* editor) {
+        edited = editor->windowTitle();
+        QTest::keyClick(editor->focusWidget(), Qt::Key_Escape);
+    });
+    QTest::keyClick(keys, Qt::Key_Return);
+    EXPECT_EQ(edited, "Edit person Bob");
+
+    QApplication::setActiveWindow(form.get()); // back from the editor
+    QTest::keyClick(keys, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->AddBtn());
+    WhenModal<TAddForm>([](TAddForm* editor) {
+        EXPECT_EQ(editor->windowTitle(), "Add person");
+        QTest::keyClicks(editor->focusWidget(), "Carl");
+        WhenModal<TTestForm>([](TTestForm* test) { QTest::keyClick(test, Qt::Key_Escape); });
+        QTest::keyClick(editor->focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(form->AddBtn(), Qt::Key_Space);
+    EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Anna", "Bob", "Carl"}));
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), keys);
 }
 
 // A click in either list selects the same row in the other; a click below

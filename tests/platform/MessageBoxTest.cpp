@@ -1,6 +1,10 @@
+#include "platform/MessageBox.h"
 #include "model/Errors.h"
 #include "platform/ErrorGuard.h"
 #include "support/GuiFixture.h"
+
+#include <QLabel>
+#include <QWidget>
 
 namespace pelmora {
 namespace {
@@ -25,6 +29,39 @@ TEST_F(ErrorGuardTest, BodyWithoutErrorShowsNothing) {
     EXPECT_TRUE(platform::Guarded(nullptr, [&] { ++runs; }));
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(shownMessages.empty());
+}
+
+// Values after captions of different widths, separated by one or two tabs,
+// stand in one column; the lines keep their order and their line breaks
+// (CR LF, and LF CR as two).
+TEST(TabColumnsTest, ValuesAfterTabsStandInOneColumn) {
+    const QString text =
+        QStringLiteral("Thanks!\n\r___\r\nPhysical  \t\t86%\r\nEmotional\t\t80%\r\n"
+                       "Intellectual\t90%\r\nIntuitional\t\t90%");
+    QWidget box;
+    QWidget* columns = platform::MakeTabColumns(text, &box);
+    box.show();
+    QStringList shown;
+    std::vector<int> valueLefts;
+    int captionRight = 0;
+    for (const QLabel* label : columns->findChildren<QLabel*>()) {
+        shown << label->text();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        if (label->text().endsWith(u'%')) {
+            valueLefts.push_back(label->geometry().left());
+        } else if (label->text().startsWith(QStringLiteral("In"))) {
+            captionRight =
+                std::max(captionRight, label->geometry().left() +
+                                           label->fontMetrics().horizontalAdvance(label->text()));
+        }
+    }
+    EXPECT_EQ(shown, QStringList({"Thanks!", "", "___", "Physical", "86%", "Emotional", "80%",
+                                  "Intellectual", "90%", "Intuitional", "90%"}));
+    ASSERT_EQ(valueLefts.size(), 4u);
+    for (const int left : valueLefts) {
+        EXPECT_EQ(left, valueLefts.front());
+    }
+    EXPECT_GT(valueLefts.front(), captionRight); // after the widest caption
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace pelmora::controls {
+
+class TProLabel;
+
+// What a screen reader sees of a label button: a push button named by its
+// caption with a press action when something listens to its clicks, static
+// text otherwise. A hidden label reports the invisible state.
+class TProLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TProLabelAccessible(TProLabel* label);
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    TProLabel* Label() const;
+};
+
+// Registers the interface with Qt's accessibility once per program run.
+void InstallProLabelAccessible();
+
+} // namespace pelmora::controls
