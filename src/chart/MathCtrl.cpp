@@ -635,7 +635,7 @@ void TMathGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TMathGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (controls::TClickTracker::IsDoubleClick(*event)) {
+    if (FClicks.DoubleClick(*event)) {
         emit doubleClicked();
     }
     emit mousePressed(event);

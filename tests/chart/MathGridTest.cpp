@@ -1,6 +1,7 @@
 #include "chart/MathCtrl.h"
 #include "model/Errors.h"
 #include "support/GuiFixture.h"
+#include "support/Pointer.h"
 
 #include <QImage>
 #include <cmath>
@@ -261,6 +262,20 @@ TEST_F(MathGridTest, ResizeColourChangeAndClearEraseTheCurves) {
     EXPECT_GT(CurvePixels(*grid), 0); // these three keep the picture
     grid->ClearPlot();
     EXPECT_EQ(CurvePixels(*grid), 0);
+}
+
+TEST_F(MathGridTest, EveryFastClickCounts) {
+    auto grid = MonthGrid(676, 300);
+    int clicks = 0;
+    int doubleClicks = 0;
+    QObject::connect(grid.get(), &TMathGrid::clicked, [&] { ++clicks; });
+    QObject::connect(grid.get(), &TMathGrid::doubleClicked, [&] { ++doubleClicks; });
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        testing::SendLeftButton(grid.get(), type, QPointF(100, 50));
+    }
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(doubleClicks, 1);
 }
 
 } // namespace

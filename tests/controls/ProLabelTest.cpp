@@ -339,13 +339,7 @@ TEST_F(ProLabelTest, EveryFastClickCounts) {
     int doubleClicks = 0;
     QObject::connect(&label, &TProLabel::clicked, [&] { ++clicks; });
     QObject::connect(&label, &TProLabel::doubleClicked, [&] { ++doubleClicks; });
-    const QPointF at(10, 10);
-    auto send = [&](QEvent::Type type) {
-        QMouseEvent event(type, at, label.mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&label, &event);
-    };
+    auto send = [&](QEvent::Type type) { testing::SendLeftButton(&label, type, QPointF(10, 10)); };
     for (int pair = 0; pair < 2; ++pair) {
         send(QEvent::MouseButtonPress);
         send(QEvent::MouseButtonRelease);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace pelmora::testing {
@@ -18,6 +19,15 @@ inline void SendEnter(QWidget* widget) {
 inline void SendLeave(QWidget* widget) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(widget, &leave);
+}
+
+// A left-button event at a point of a widget, as the window system reports
+// it: a fast second click arrives as a double click in place of its press.
+inline void SendLeftButton(QWidget* widget, QEvent::Type type, QPointF at) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace pelmora::testing
