@@ -21,7 +21,7 @@ const QSize ClientSize(379, 209);
 constexpr int TypedCharacters = 2;
 
 std::size_t Row(ComponentKind cycle) {
-    return static_cast<std::size_t>(model::Ordinal(cycle) - 1);
+    return model::ComponentIndex(cycle);
 }
 
 // One cell of the table: its own background over the grid's line colour.
