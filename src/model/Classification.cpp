@@ -120,9 +120,9 @@ void ScanStep(BalanceScan& s, double a, int p, double x, double daysInMonth, dou
     const double seg = x - s.last;
     if (Whole(a + x) % p == 0) {
         s.neg += seg; // a whole period: the segment was the negative half
-    } else if (!end) {
-        s.pos += seg; // a half period: the segment was the positive half
-    } else if (Whole(a + s.last) % p <= 0) {
+    } else if (!end || Whole(a + s.last) % p <= 0) {
+        // A half period: the segment was the positive half. So is the month's
+        // last segment when its start leaves a remainder of 0 or less.
         s.pos += seg;
     } else {
         s.neg += seg;
