@@ -116,8 +116,8 @@ void TDaysForm::FormCreate() {
     CentreOverOwner(*this);
 }
 
-std::array<int, 2 * model::CycleCount> TDaysForm::ShownValues() const {
-    std::array<int, 2 * model::CycleCount> values = {};
+std::array<int, TDaysForm::BoundCount> TDaysForm::ShownValues() const {
+    std::array<int, BoundCount> values = {};
     for (std::size_t row = 0; row < FGood.size(); ++row) {
         values[2 * row] = FGood[row]->value();
         values[2 * row + 1] = FBad[row]->value();
