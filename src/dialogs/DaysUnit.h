@@ -36,7 +36,7 @@ public:
 
 private:
     // A good and a bad bound per cycle.
-    static constexpr std::size_t BoundCount = static_cast<std::size_t>(2 * model::CycleCount);
+    static constexpr std::size_t BoundCount = 2 * static_cast<std::size_t>(model::CycleCount);
 
     void BuildControls();
     void FormCreate();
