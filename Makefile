@@ -9,7 +9,7 @@ BENCH_JSON ?=
 
 CMAKE_GEN = -G Ninja
 
-.PHONY: all deps build run test package test-asan bench fuzz format clean
+.PHONY: all deps build run test package test-asan bench fuzz format format-check lint clean
 
 all: build
 
@@ -75,8 +75,21 @@ fuzz: deps
 	    $(FUZZ_BUILD)/corpus/$$name $$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name ); \
 	done
 
+# Every C and C++ source of the program, its tests, benchmarks and fuzz targets.
+SOURCES = $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tests/*.c' \
+  'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format -i $(SOURCES)
+
+# Fails on any source that `make format` would change.
+format-check: deps
+	clang-format --dry-run -Werror $(SOURCES)
+
+# The format check, then clang-tidy (checks in .clang-tidy) over every source
+# in src/, with the compile commands of the build, JOBS files at a time.
+lint: format-check build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/src/'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

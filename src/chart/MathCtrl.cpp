@@ -382,7 +382,7 @@ void TMathGrid::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         MeasureLabels();
-    } else if (event->type() == QEvent::PaletteChange && platform::IsSystemColor(FColor)) {
+    } else if (event->type() == QEvent::PaletteChange && platform::IsSystemColour(FColor)) {
         ClearPlot(); // the background's palette colour has changed
     }
 }

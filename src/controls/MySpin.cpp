@@ -27,7 +27,8 @@ QToolButton* MakeButton(QWidget* parent, Qt::ArrowType arrow, const QString& nam
     return button;
 }
 
-// One-pixel border height of the classic system metrics.
+// The height of one line of the field's sunken frame: two lines above the
+// text and two below make room for the frame at any font size.
 constexpr int SystemBorderHeight = 1;
 
 } // namespace

@@ -135,9 +135,6 @@ public:
 
     TVerticalAlignment VerticalAlignment() const { return FVerticalAlignment; }
     void SetVerticalAlignment(TVerticalAlignment value);
-    // Another name for VerticalAlignment.
-    TVerticalAlignment Layout() const { return FVerticalAlignment; }
-    void SetLayout(TVerticalAlignment value) { SetVerticalAlignment(value); }
 
     // True when something is connected to clicked().
     bool IsClickable() const;

@@ -21,7 +21,7 @@ const QSize ClientSize(379, 209);
 constexpr int TypedCharacters = 2;
 
 std::size_t Row(ComponentKind cycle) {
-    return static_cast<std::size_t>(model::Ordinal(cycle) - 1);
+    return model::ComponentIndex(cycle);
 }
 
 // One cell of the table: its own background over the grid's line colour.
@@ -116,8 +116,8 @@ void TDaysForm::FormCreate() {
     CentreOverOwner(*this);
 }
 
-std::array<int, 2 * model::CycleCount> TDaysForm::ShownValues() const {
-    std::array<int, 2 * model::CycleCount> values = {};
+std::array<int, TDaysForm::BoundCount> TDaysForm::ShownValues() const {
+    std::array<int, BoundCount> values = {};
     for (std::size_t row = 0; row < FGood.size(); ++row) {
         values[2 * row] = FGood[row]->value();
         values[2 * row + 1] = FBad[row]->value();

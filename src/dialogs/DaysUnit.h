@@ -35,13 +35,16 @@ public:
     controls::TProLabel* CancelBtn() const { return FCancelBtn; }
 
 private:
+    // A good and a bad bound per cycle.
+    static constexpr std::size_t BoundCount = 2 * static_cast<std::size_t>(model::CycleCount);
+
     void BuildControls();
     void FormCreate();
-    std::array<int, 2 * model::CycleCount> ShownValues() const;
+    std::array<int, BoundCount> ShownValues() const;
     void OkBtnClick();
 
     model::Gradation& FBounds;
-    std::array<int, 2 * model::CycleCount> FShown = {}; // good, bad per cycle
+    std::array<int, BoundCount> FShown = {}; // good, bad per cycle
     std::array<controls::TLimitedSpinBox*, model::CycleCount> FGood = {};
     std::array<controls::TLimitedSpinBox*, model::CycleCount> FBad = {};
     controls::TProLabel* FOkBtn = nullptr;

@@ -224,7 +224,7 @@ void TPickForm::FormCreate(const QString& periodCaption) {
     FYearBox->setValue(int(first.year()));
 }
 
-void TPickForm::Open() {
+void TPickForm::ShowActive() {
     show();
     raise();
     activateWindow();

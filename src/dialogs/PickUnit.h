@@ -50,7 +50,7 @@ public:
     ~TPickForm() override;
 
     // Shows the window (raised and active).
-    void Open();
+    void ShowActive();
     bool Searching() const { return FSearching; }
     // Asks a running search to end after its current month (StopBtnClick).
     void StopSearch();

@@ -20,17 +20,13 @@ const QSize ClientSize(205, 199);
 constexpr int MinResult = 0;
 constexpr int MaxResult = 100;
 
-// The four rows, top to bottom, and the names their spin edits carry in the
-// form (the first two swap their letters, as the form always had them).
+// The four rows, top to bottom, and the object names of their spin edits.
+// They are the names of the rows of the Average settings dialog (the first two
+// swap their letters there too), so a cycle's row has one name in both.
 constexpr std::array<model::ComponentKind, model::CycleCount> RowOrder = {
     model::ComponentKind::Physical, model::ComponentKind::Emotional,
     model::ComponentKind::Intellectual, model::ComponentKind::Intuitional};
 constexpr std::array<const char*, model::CycleCount> RowObjectNames = {"Em", "Ph", "Ie", "Iu"};
-
-QString ComponentCaption(model::ComponentKind kind) {
-    const std::string_view name = model::ComponentName(kind);
-    return storage::TextOf(name);
-}
 
 } // namespace
 
@@ -46,7 +42,7 @@ TResForm::TResForm(QWidget* parent, const QString& name, storage::PersonStore& s
 }
 
 QSpinBox* TResForm::Row(model::ComponentKind component) const {
-    return FRows.at(static_cast<std::size_t>(model::Ordinal(component) - 1));
+    return FRows.at(model::ComponentIndex(component));
 }
 
 void TResForm::BuildControls() {
@@ -60,14 +56,14 @@ void TResForm::BuildControls() {
     grid->setVerticalSpacing(6);
     grid->setColumnStretch(0, 1);
     for (std::size_t i = 0; i < RowOrder.size(); ++i) {
-        const QString caption = ComponentCaption(RowOrder[i]);
+        const QString caption = storage::ComponentText(RowOrder[i]);
         auto* spin = new QSpinBox(this);
         spin->setObjectName(QLatin1String(RowObjectNames[i]));
         spin->setAccessibleName(caption);
         spin->setRange(MinResult, MaxResult);
         spin->findChild<QLineEdit*>()->setMaxLength(3);
         spin->setValue(20);
-        FRows[static_cast<std::size_t>(model::Ordinal(RowOrder[i]) - 1)] = spin;
+        FRows[model::ComponentIndex(RowOrder[i])] = spin;
         const int row = static_cast<int>(i);
         grid->addWidget(new QLabel(caption, this), row, 0);
         grid->addWidget(spin, row, 1);
@@ -118,9 +114,7 @@ void TResForm::OkBtnClick() {
         return;
     }
     platform::Guarded(this, [&] {
-        for (const model::ComponentKind kind : RowOrder) {
-            FStore.WriteTestResult(FName, kind, Row(kind)->value());
-        }
+        FStore.WriteTestResults(FName, values, RowOrder);
         accept();
     });
 }

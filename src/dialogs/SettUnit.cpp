@@ -25,18 +25,19 @@ const QSize ColorClientSize(201, 152);
 constexpr int MinWidth = 1;
 constexpr int MaxWidth = 10;
 
-// The names the rows' controls carry in the form, top to bottom (the first
-// two swap their letters, as the form always had them).
+// The object names of the rows' controls, top to bottom, by which the tests
+// find them. The first two swap their letters (the Physical row is "Em"); the
+// results dialog names its rows the same way, so a row has one name in both.
 constexpr std::array<const char*, model::ComponentCount> RowNames = {"Em", "Ph", "Ie", "Iu", "Av"};
 constexpr std::array<const char*, model::ComponentCount> PickerNames = {
     "PhColor", "EmColor", "IeColor", "IuColor", "AvColor"};
 
 std::size_t Row(ComponentKind kind) {
-    return static_cast<std::size_t>(model::Ordinal(kind) - 1);
+    return model::ComponentIndex(kind);
 }
 
 QString Caption(std::size_t row) {
-    return storage::TextOf(model::ComponentNames[row]);
+    return storage::ComponentText(static_cast<ComponentKind>(row + 1));
 }
 
 QString FaceCaption(SettFace face) {

@@ -22,10 +22,6 @@ namespace {
 const QSize ClientSize(403, 166);
 constexpr int PrevBtnWidth = 193;
 
-QString FromView(std::string_view text) {
-    return storage::TextOf(text);
-}
-
 } // namespace
 
 bool ExecTestForm(QWidget* parent, const QString& name, storage::PersonStore& store) {
@@ -119,7 +115,7 @@ void TTestForm::BuildControls() {
 
 void TTestForm::QuestionSelect() {
     const std::string_view entry = model::QuestionTable[static_cast<std::size_t>(FCurrent)];
-    FQuestion->setPlainText(FromView(model::QuestionText(entry)));
+    FQuestion->setPlainText(storage::TextOf(model::QuestionText(entry)));
     FNextBtn->setEnabled(false);
     if (!FQuickNext->isChecked()) {
         // Radio buttons of one group cannot be unchecked together while
@@ -196,16 +192,12 @@ void TTestForm::AnswerSpaceUp() {
 
 void TTestForm::FinishTest() {
     const model::TestOutcome outcome = model::ScoreTest(FAnswers);
-    const bool written = platform::Guarded(this, [&] {
-        for (const model::ComponentKind kind : model::TestResultWriteOrder) {
-            FStore.WriteTestResult(
-                FName, kind, outcome.scores[static_cast<std::size_t>(model::Ordinal(kind) - 1)]);
-        }
-    });
+    const bool written = platform::Guarded(
+        this, [&] { FStore.WriteTestResults(FName, outcome.scores, model::TestResultWriteOrder); });
     if (!written) {
         return;
     }
-    platform::ShowMessage(this, {QStringLiteral("Test is over"), FromView(outcome.message),
+    platform::ShowMessage(this, {QStringLiteral("Test is over"), storage::TextOf(outcome.message),
                                  QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
                                  /*tabColumns=*/true});
     accept();

@@ -78,7 +78,7 @@ QIcon BuiltInIcon() {
 QIcon ApplicationIcon() {
     const QString file = QStringLiteral("pelmora.ico");
     if (QFileInfo(file).isReadable()) {
-        const QIcon icon(file);
+        QIcon icon(file);
         if (!icon.availableSizes().isEmpty() || !icon.pixmap(32, 32).isNull()) {
             return icon;
         }

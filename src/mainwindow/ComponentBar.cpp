@@ -36,7 +36,7 @@ ComponentBar::ComponentBar(QWidget* parent) : QFrame(parent) {
 }
 
 TProLabel* ComponentBar::Item(ComponentKind kind) const {
-    return ComponentItems[static_cast<std::size_t>(model::Ordinal(kind) - 1)];
+    return ComponentItems[model::ComponentIndex(kind)];
 }
 
 bool ComponentBar::IsOn(ComponentKind kind) const {

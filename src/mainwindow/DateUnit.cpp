@@ -3,9 +3,9 @@
 #include "controls/MySpin.h"
 #include "controls/ProCtrls.h"
 #include "dialogs/DialogFrame.h"
-#include "mainwindow/TextForms.h"
 #include "model/Calendar.h"
 #include "platform/MenuBarHeight.h"
+#include "storage/ModelText.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -84,7 +84,7 @@ void TDateForm::BuildControls() {
 
 void TDateForm::FormCreate(const QString& shownMonth) {
     for (std::string_view name : model::MonthNames) {
-        ComboBox1->addItem(TextOf(name));
+        ComboBox1->addItem(storage::TextOf(name));
     }
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     SpinEdit1->OnChange = [this](controls::TMySpinEdit*) { SpinEdit1Change(); };
@@ -94,7 +94,7 @@ void TDateForm::FormCreate(const QString& shownMonth) {
     SpinEdit1->SetValue(static_cast<int>(month.year()));
     ComboBox1Change();
 
-    const QString current = TextOf(model::FormatMonthYear(year_month_day{today_}));
+    const QString current = storage::TextOf(model::FormatMonthYear(year_month_day{today_}));
     CurPer->setToolTip(current);
     CurPer->SetCaption("Set the current period - " + current);
 }

@@ -174,7 +174,6 @@ void TMainForm::FormCreate() {
     personBar_->SetCaptionMode(settings_.compatibilityMode ? texts::PersonsMode::Compatibility
                                                            : texts::PersonsMode::Personal);
     personBar_->RestorePersons(settings_.person1Name, settings_.person2Name);
-    cycleTable_ = model::MakeCycleTable();
     ApplyCurveSettings();
     SetBarHeights();
     LayoutInformationAreas();

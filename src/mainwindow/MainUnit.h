@@ -77,7 +77,6 @@ public:
     model::ShapeMode Shape() const;
     bool ViewIdle() const { return viewIdle_; }
     const ComponentSet& VisibleCurves() const { return visibleCurves_; }
-    const model::CycleTable& Cycles() const { return cycleTable_; }
     const ScreenCurves& Curves() const { return curves_; }
     // The state the two information texts are built from.
     InfoState CurrentInfoState() const;
@@ -181,7 +180,6 @@ private:
     std::unique_ptr<TBirthDateReader> birthDates_;
     bool reportQueued_ = false;
     storage::AppSettings settings_;
-    model::CycleTable cycleTable_ = model::MakeCycleTable();
     ScreenCurves curves_;
     bool viewIdle_ = false;
     bool showingRefreshError_ = false;

@@ -53,8 +53,7 @@ NavigationBar::NavigationBar(QWidget* parent) : QFrame(parent) {
 
 int NavigationBar::DaysOfShownMonth() const {
     const year_month_day first{periodStart_};
-    return model::DaysInMonth(static_cast<int>(first.year()),
-                              static_cast<int>(unsigned(first.month())));
+    return model::DaysInMonth(first.year() / first.month());
 }
 
 void NavigationBar::Start(year_month_day today) {

@@ -123,7 +123,7 @@ void TMainForm::ToggleComponentItem(ComponentKind kind) {
         visibleCurves_.Clear();
         componentBar_->SetAllOff();
     }
-    const auto index = static_cast<std::size_t>(model::Ordinal(kind) - 1);
+    const auto index = model::ComponentIndex(kind);
     const bool on = !componentBar_->IsOn(kind);
     componentBar_->SetOn(kind, on);
     if (on) {

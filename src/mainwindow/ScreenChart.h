@@ -26,9 +26,7 @@ public:
     friend bool operator==(const ComponentSet&, const ComponentSet&) = default;
 
 private:
-    static std::size_t Index(model::ComponentKind kind) {
-        return static_cast<std::size_t>(model::Ordinal(kind) - 1);
-    }
+    static std::size_t Index(model::ComponentKind kind) { return model::ComponentIndex(kind); }
     std::array<bool, model::ComponentCount> in_{};
 };
 
@@ -43,7 +41,7 @@ inline constexpr int SecondAverageCurve = 6; // MathCurve7
 
 // The curve of a component of the first person (MathCurve1 .. MathCurve5).
 inline chart::TMathCurve& FirstPersonCurve(ScreenCurves& curves, model::ComponentKind kind) {
-    return curves[static_cast<std::size_t>(model::Ordinal(kind) - 1)];
+    return curves[model::ComponentIndex(kind)];
 }
 
 // What one refresh of the screen chart draws.

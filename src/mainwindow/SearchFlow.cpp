@@ -32,7 +32,7 @@ void TMainForm::SearchLabelClick() {
         connect(pickForm_, &dialogs::TPickForm::daySelected, this,
                 [this](QDate day) { Handle([this, day] { GoToFoundDay(day); }); });
     }
-    pickForm_->Open();
+    pickForm_->ShowActive();
 }
 
 // The month of the day with the day selected, then the whole refresh chain.

@@ -50,10 +50,6 @@ void TMainForm::RefreshView() {
     std::optional<model::PersonMonth> second;
     if (shown) {
         first.emplace(texts::PersonMonthOf(state, *shown));
-        for (ComponentKind cycle : model::Cycles) {
-            cycleTable_[static_cast<std::size_t>(model::CycleIndex(cycle))].offset =
-                first->Offset(cycle);
-        }
     }
     if (both) {
         second.emplace(texts::PersonMonthOf(state, *state.second));
@@ -88,8 +84,7 @@ std::optional<InfoPerson> TMainForm::ReadInfoPerson(const QString& name) const {
     person.name = name;
     person.birth = *birth;
     for (ComponentKind cycle : model::Cycles) {
-        person.scores[static_cast<std::size_t>(model::CycleIndex(cycle))] =
-            store_->ReadTestResult(name, cycle);
+        person.scores[model::ComponentIndex(cycle)] = store_->ReadTestResult(name, cycle);
     }
     return person;
 }
@@ -148,30 +143,26 @@ void TMainForm::UpdateCaption() {
 
 void TMainForm::UpdateLegend() {
     std::vector<LegendEntry> entries;
-    const auto name = [](ComponentKind kind) {
-        return storage::TextOf(model::ComponentName(kind));
-    };
-    // "Intellectual (Anna)", or "Intellectual (select the person)" for a
-    // label that shows nobody.
-    const auto personText = [this, &name](ComponentKind kind, int person) {
-        if (!personBar_->ShowsPerson(person)) {
-            return name(kind) + ' ' + storage::NoPersonCaption;
-        }
-        return name(kind) + " (" + personBar_->PersonName(person) + ')';
-    };
-    if (store_->ListPersons().isEmpty()) {
-        // Nothing to name: every entry hidden.
-    } else if (personsMode_ == PersonsMode::Personal) {
-        for (int i = 1; i <= model::ComponentCount; ++i) {
-            const auto kind = static_cast<ComponentKind>(i);
-            entries.push_back({FirstPersonCurve(curves_, kind).Color(), name(kind)});
-        }
-    } else {
+    // Nothing to name without persons: every entry hidden.
+    if (!store_->ListPersons().isEmpty()) {
+        const auto name = [this](int person) {
+            return personBar_->ShowsPerson(person)
+                       ? std::optional<QString>(personBar_->PersonName(person))
+                       : std::nullopt;
+        };
         const ComponentKind k = visibleCurves_.Highest().value_or(ComponentKind::Physical);
-        const bool average = k == ComponentKind::Average;
-        entries.push_back({FirstPersonCurve(curves_, k).Color(), personText(k, 1)});
-        entries.push_back(
-            {curves_[average ? SecondAverageCurve : SecondCycleCurve].Color(), personText(k, 2)});
+        const bool personal = personsMode_ == PersonsMode::Personal;
+        for (const texts::LegendEntry& entry :
+             texts::BuildLegendEntries(personsMode_, k, name(1), name(2))) {
+            // Personal mode numbers the components, Compatibility the persons.
+            const platform::TColor colour =
+                personal
+                    ? FirstPersonCurve(curves_, static_cast<ComponentKind>(entry.number)).Color()
+                : entry.number == 1           ? FirstPersonCurve(curves_, k).Color()
+                : k == ComponentKind::Average ? curves_[SecondAverageCurve].Color()
+                                              : curves_[SecondCycleCurve].Color();
+            entries.push_back({colour, entry.name});
+        }
     }
     legend_->ShowEntries(entries);
 }

@@ -30,9 +30,13 @@ int DaysInMonth(int year, int month) {
     }
 }
 
+int DaysInMonth(std::chrono::year_month month) {
+    return DaysInMonth(static_cast<int>(month.year()), static_cast<int>(unsigned(month.month())));
+}
+
 int ColumnDay(int index, year_month_day period) {
     const int n = index + 1;
-    const int days = DaysInMonth(int(period.year()), int(unsigned(period.month())));
+    const int days = DaysInMonth(period.year() / period.month());
     return n > days ? n - days : n;
 }
 

@@ -17,6 +17,8 @@ inline constexpr std::array<std::string_view, 7> WeekdayNames = {
 
 // 0 for a month outside 1..12; February by the Gregorian leap-year rule.
 int DaysInMonth(int year, int month);
+// The days of a month of the calendar.
+int DaysInMonth(std::chrono::year_month month);
 
 // The day number shown under column `index` (0 = first column) of the month
 // of `period`: index + 1, continuing with the next month's days past the end.

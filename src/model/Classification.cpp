@@ -118,15 +118,11 @@ void ScanStep(BalanceScan& s, double a, int p, double x, double daysInMonth, dou
         return;
     }
     const double seg = x - s.last;
-    if (Whole(a + x) % p == 0) {
-        s.neg += seg; // a whole period: the segment was the negative half
-    } else if (!end) {
-        s.pos += seg; // a half period: the segment was the positive half
-    } else if (Whole(a + s.last) % p <= 0) {
-        s.pos += seg;
-    } else {
-        s.neg += seg;
-    }
+    // Ending on a whole period, the segment was the negative half; on a half
+    // period the positive one. The month's last segment, which ends anywhere,
+    // is positive when its start leaves a remainder of 0 or less.
+    const bool positive = Whole(a + x) % p != 0 && (!end || Whole(a + s.last) % p <= 0);
+    (positive ? s.pos : s.neg) += seg;
     s.last = x;
 }
 

@@ -22,8 +22,8 @@ struct Gradation {
     std::array<int, ComponentCount> GoodBound = {90, 90, 90, 90, 90};
     std::array<int, ComponentCount> BadBound = {10, 10, 10, 10, 10};
 
-    int Good(ComponentKind kind) const { return GoodBound[Ordinal(kind) - 1]; }
-    int Bad(ComponentKind kind) const { return BadBound[Ordinal(kind) - 1]; }
+    int Good(ComponentKind kind) const { return GoodBound[ComponentIndex(kind)]; }
+    int Bad(ComponentKind kind) const { return BadBound[ComponentIndex(kind)]; }
 };
 
 // Settings key of a bound in section "BOUNDS": the ordinal followed by 1 for

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace pelmora::model {
@@ -21,12 +22,18 @@ inline constexpr int CycleCount = 4;
 inline constexpr std::array<std::string_view, ComponentCount> ComponentNames = {
     "Physical", "Emotional", "Intellectual", "Intuitional", "Average"};
 
-constexpr std::string_view ComponentName(ComponentKind kind) {
-    return ComponentNames[static_cast<int>(kind) - 1];
-}
-
 constexpr int Ordinal(ComponentKind kind) {
     return static_cast<int>(kind);
+}
+
+// Index 0..4 of a component in per-component arrays (Physical = 0); the four
+// cycles come first, so it also indexes per-cycle arrays.
+constexpr std::size_t ComponentIndex(ComponentKind kind) {
+    return static_cast<std::size_t>(Ordinal(kind) - 1);
+}
+
+constexpr std::string_view ComponentName(ComponentKind kind) {
+    return ComponentNames[ComponentIndex(kind)];
 }
 
 // The shape of the curves: plain sine waves or the score-shifted wave.

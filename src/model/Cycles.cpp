@@ -87,14 +87,6 @@ double EnhancedValue(int period, int score, double offset, double x) {
 
 } // namespace
 
-CycleTable MakeCycleTable() {
-    CycleTable table{};
-    for (int i = 1; i <= ComponentCount; ++i) {
-        table[i - 1].period = CyclePeriod(static_cast<ComponentKind>(i));
-    }
-    return table;
-}
-
 double DayOffset(std::chrono::sys_days periodStart, std::chrono::sys_days birth, int period) {
     const long long n = (periodStart - birth).count();
     return static_cast<double>(n % period);

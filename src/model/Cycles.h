@@ -18,23 +18,11 @@ inline constexpr std::array<ComponentKind, CycleCount> Cycles = {
     ComponentKind::Physical, ComponentKind::Emotional, ComponentKind::Intellectual,
     ComponentKind::Intuitional};
 
-// Index 0..3 of a cycle in per-cycle arrays (Physical = 0).
+// Index 0..3 of a cycle in per-cycle arrays (Physical = 0), as an int for
+// the arithmetic of the model; ComponentIndex for array subscripts elsewhere.
 constexpr int CycleIndex(ComponentKind kind) {
-    return Ordinal(kind) - 1;
+    return static_cast<int>(ComponentIndex(kind));
 }
-
-// One row of the cycle table. The Average row has period 0.
-struct CycleEntry {
-    int period = 0;
-    double offset = 0.0; // DayOffset of the first person of the current view
-};
-
-// Indexed by ordinal - 1 (Physical .. Average). The screen chart keeps the
-// curve of each row beside this table.
-using CycleTable = std::array<CycleEntry, ComponentCount>;
-
-// A table with the periods set and all offsets 0.
-CycleTable MakeCycleTable();
 
 // The whole number of days n = periodStart - birth, reduced to n mod period
 // with the sign of n: in [0, period) for a person born on or before

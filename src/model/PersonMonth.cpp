@@ -14,8 +14,7 @@ PersonMonth::PersonMonth(std::chrono::sys_days birth, const CycleScores& scores,
         offsets_[CycleIndex(cycle)] = DayOffset(periodStart, birth, CyclePeriod(cycle));
     }
     const std::chrono::year_month_day ymd{periodStart};
-    daysInPeriod_ =
-        DaysInMonth(static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())));
+    daysInPeriod_ = DaysInMonth(ymd.year() / ymd.month());
 }
 
 double PersonMonth::Offset(ComponentKind cycle) const {

@@ -133,7 +133,7 @@ Answer AnswerList::Stored(std::string_view code) const {
 
 std::string TestClosingMessage(const CycleScores& scores) {
     const auto score = [&](ComponentKind kind) {
-        return std::to_string(scores[Ordinal(kind) - 1]) + "%";
+        return std::to_string(scores[ComponentIndex(kind)]) + "%";
     };
     return "You have answered all questions.\r\nThank you for patience!\n\r"
            "______________________\r\nInfluence of biorhythm components\r\n"
@@ -154,10 +154,10 @@ TestOutcome ScoreTest(const AnswerList& answers) {
     }
     TestOutcome outcome;
     auto& s = outcome.scores;
-    s[Ordinal(ComponentKind::Intellectual) - 1] = 20 + 5 * counter[0];
-    s[Ordinal(ComponentKind::Intuitional) - 1] = 20 + 5 * counter[1];
-    s[Ordinal(ComponentKind::Physical) - 1] = 20 + 3 * counter[2];
-    s[Ordinal(ComponentKind::Emotional) - 1] = 20 + 3 * counter[3];
+    s[ComponentIndex(ComponentKind::Intellectual)] = 20 + 5 * counter[0];
+    s[ComponentIndex(ComponentKind::Intuitional)] = 20 + 5 * counter[1];
+    s[ComponentIndex(ComponentKind::Physical)] = 20 + 3 * counter[2];
+    s[ComponentIndex(ComponentKind::Emotional)] = 20 + 3 * counter[3];
     outcome.message = TestClosingMessage(s);
     return outcome;
 }

@@ -56,10 +56,7 @@ void DayTextList::clear() {
     size_ = 0;
 }
 
-void DayTextList::reserve(std::size_t texts, std::size_t chars) {
-    // Runs are few (about one a month), and grow cheaply; the characters are
-    // what a long list must not copy while it grows.
-    static_cast<void>(texts);
+void DayTextList::reserve(std::size_t chars) {
     chars_.reserve(chars);
 }
 
@@ -183,13 +180,13 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
     // Each list holds at most one text per day; reserving that much address
     // space spares the copies of a growing list (untouched pages cost nothing).
     const auto most = static_cast<std::size_t>(result.totalDays);
-    result.bestDays.reserve(most, most * DayTextSize);
-    result.worstDays.reserve(most, most * DayTextSize);
+    result.bestDays.reserve(most * DayTextSize);
+    result.worstDays.reserve(most * DayTextSize);
     const DayWaves waves(inputs.scores);
     for (int k = 0; k < months; ++k) {
         const year_month month = start + std::chrono::months{k};
         SearchMonth m;
-        m.days = DaysInMonth(int(month.year()), int(unsigned(month.month())));
+        m.days = DaysInMonth(month);
         const sys_days first{month / 1};
         m.phases = FirstPhases(first, birth);
         MonthText text(month.month(), month.year());

@@ -81,7 +81,9 @@ public:
 
     void push_back(std::string_view text);
     void clear();
-    void reserve(std::size_t texts, std::size_t chars);
+    // Room for this many characters of texts, so a long list is not copied
+    // while it grows (the runs are few, about one a month, and grow cheaply).
+    void reserve(std::size_t chars);
     std::vector<std::string> ToVector() const;
 
     bool operator==(const DayTextList& other) const = default;

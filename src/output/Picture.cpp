@@ -2,13 +2,16 @@
 
 #include "model/Errors.h"
 #include "platform/WaitCursor.h"
+#include "storage/ProfileFile.h"
+#include "storage/WholeFile.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace pelmora::output {
 
@@ -23,18 +26,15 @@ void SavePictureToFile(const QImage& picture, const QString& fileName) {
     platform::WaitCursor wait;
     const QByteArray format =
         fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QImageWriter writer(&file, format);
-        written = writer.write(picture) && file.commit();
+    // The picture goes only into a folder the user chose, never a new one.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!QFileInfo(fileName).absoluteDir().exists() ||
+        !QImageWriter(&buffer, format).write(picture)) {
+        throw model::PelmoraError(
+            storage::UnableToWriteMessage(QDir::toNativeSeparators(fileName)).toStdString());
     }
-    if (!written) {
-        file.cancelWriting();
-        throw model::PelmoraError(QStringLiteral("Unable to write to %1")
-                                      .arg(QDir::toNativeSeparators(fileName))
-                                      .toStdString());
-    }
+    storage::ReplaceWholeFile(fileName, buffer.data());
 }
 
 void CopyPictureToClipboard(const QImage& picture) {

@@ -28,11 +28,11 @@ struct ChartMap {
 };
 
 bool Visible(const PrintChartInput& input, ComponentKind kind) {
-    return input.visible[static_cast<std::size_t>(model::Ordinal(kind) - 1)];
+    return input.visible[model::ComponentIndex(kind)];
 }
 
 TColor Colour(const PrintChartInput& input, ComponentKind kind) {
-    return input.colours[static_cast<std::size_t>(model::Ordinal(kind) - 1)];
+    return input.colours[model::ComponentIndex(kind)];
 }
 
 // A segment of one curve from x to x + s.

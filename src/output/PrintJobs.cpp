@@ -1,6 +1,7 @@
 // The three ways a report leaves the program: the print dialog, the preview
 // window and a PDF file.
 #include "output/PrintReport.h"
+#include "storage/ProfileFile.h"
 
 #include "model/Errors.h"
 
@@ -21,9 +22,8 @@ namespace {
 const QString JobTitle = QStringLiteral("Pelmora");
 
 [[noreturn]] void CannotWrite(const QString& fileName) {
-    throw model::PelmoraError(QStringLiteral("Unable to write to %1")
-                                  .arg(QDir::toNativeSeparators(fileName))
-                                  .toStdString());
+    throw model::PelmoraError(
+        storage::UnableToWriteMessage(QDir::toNativeSeparators(fileName)).toStdString());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "output/PrintReport.h"
 
 #include "output/PrintDayLists.h"
+#include "storage/ProfileFile.h"
 #include "texts/AdditionalInfoText.h"
 #include "texts/PrintTexts.h"
 
@@ -278,7 +279,7 @@ void PrintReportTo(QPrinter& printer, const ReportInput& input) {
     Canvas canvas(&printer);
     if (!canvas.Painter().isActive()) {
         throw model::PelmoraError(
-            QStringLiteral("Unable to write to %1").arg(printer.outputFileName()).toStdString());
+            storage::UnableToWriteMessage(printer.outputFileName()).toStdString());
     }
     ComposeReport(canvas, page, input);
 }

@@ -75,7 +75,7 @@ void Canvas::ApplyPen() {
         painter_->setPen(Qt::NoPen);
         return;
     }
-    if (IsSystemColor(penColor_)) {
+    if (IsSystemColour(penColor_)) {
         // Follows the palette, which may change: made afresh every time.
         painter_->setPen(MakePen());
         return;
@@ -114,10 +114,6 @@ TColor Canvas::BrushColor() const {
 void Canvas::SetBrushStyle(BrushStyle style) {
     brushStyle_ = style;
     ApplyBrush();
-}
-
-BrushStyle Canvas::GetBrushStyle() const {
-    return brushStyle_;
 }
 
 void Canvas::SetPenColor(TColor color) {

@@ -33,8 +33,10 @@ enum class BrushStyle {
 // the given pixel ratio: the size itself at ratio 1.
 QSize ScaledSize(QSize logical, qreal ratio);
 
-// Drawing in the classic canvas manner over a QPainter, on any paint device
-// (a widget in its paint event, a QImage, a QPrinter, a PDF writer).
+// Drawing with a current pen, brush, font and pen position over a QPainter,
+// so the chart, the printed page and the picture file share one drawing
+// code on any paint device (a widget in its paint event, a QImage, a
+// QPrinter, a PDF writer).
 //
 // Conventions, the same on every device:
 // - Coordinates are the device's pixels, on a scaled screen its logical
@@ -69,7 +71,6 @@ public:
     void SetBrushColor(TColor color);
     TColor BrushColor() const;
     void SetBrushStyle(BrushStyle style);
-    BrushStyle GetBrushStyle() const;
 
     // Pen (the mode is always copy).
     void SetPenColor(TColor color);

@@ -9,38 +9,50 @@ namespace pelmora::platform {
 namespace {
 
 struct PaletteEntry {
+    TColor colour;
     QPalette::ColorGroup group;
     QPalette::ColorRole role;
 };
 
 // The palette colour each system colour stands for, by system colour number.
-constexpr std::array<PaletteEntry, SystemColorCount> SystemPalette = {{
-    {QPalette::Active, QPalette::Button},          // clScrollBar
-    {QPalette::Active, QPalette::Dark},            // clBackground
-    {QPalette::Active, QPalette::Highlight},       // clActiveCaption
-    {QPalette::Active, QPalette::Dark},            // clInactiveCaption
-    {QPalette::Active, QPalette::Window},          // clMenu
-    {QPalette::Active, QPalette::Base},            // clWindow
-    {QPalette::Active, QPalette::Shadow},          // clWindowFrame
-    {QPalette::Active, QPalette::WindowText},      // clMenuText
-    {QPalette::Active, QPalette::Text},            // clWindowText
-    {QPalette::Active, QPalette::HighlightedText}, // clCaptionText
-    {QPalette::Active, QPalette::Window},          // clActiveBorder
-    {QPalette::Inactive, QPalette::Window},        // clInactiveBorder
-    {QPalette::Active, QPalette::Dark},            // clAppWorkSpace
-    {QPalette::Active, QPalette::Highlight},       // clHighlight
-    {QPalette::Active, QPalette::HighlightedText}, // clHighlightText
-    {QPalette::Active, QPalette::Button},          // clBtnFace
-    {QPalette::Active, QPalette::Dark},            // clBtnShadow
-    {QPalette::Disabled, QPalette::Text},          // clGrayText
-    {QPalette::Active, QPalette::ButtonText},      // clBtnText
-    {QPalette::Active, QPalette::WindowText},      // clInactiveCaptionText
-    {QPalette::Active, QPalette::Light},           // clBtnHighlight
-    {QPalette::Active, QPalette::Shadow},          // cl3DDkShadow
-    {QPalette::Active, QPalette::Midlight},        // cl3DLight
-    {QPalette::Active, QPalette::ToolTipText},     // clInfoText
-    {QPalette::Active, QPalette::ToolTipBase},     // clInfoBk
+constexpr std::array<PaletteEntry, SystemColourCount> SystemPalette = {{
+    {clScrollBar, QPalette::Active, QPalette::Button},
+    {clBackground, QPalette::Active, QPalette::Dark},
+    {clActiveCaption, QPalette::Active, QPalette::Highlight},
+    {clInactiveCaption, QPalette::Active, QPalette::Dark},
+    {clMenu, QPalette::Active, QPalette::Window},
+    {clWindow, QPalette::Active, QPalette::Base},
+    {clWindowFrame, QPalette::Active, QPalette::Shadow},
+    {clMenuText, QPalette::Active, QPalette::WindowText},
+    {clWindowText, QPalette::Active, QPalette::Text},
+    {clCaptionText, QPalette::Active, QPalette::HighlightedText},
+    {clActiveBorder, QPalette::Active, QPalette::Window},
+    {clInactiveBorder, QPalette::Inactive, QPalette::Window},
+    {clAppWorkSpace, QPalette::Active, QPalette::Dark},
+    {clHighlight, QPalette::Active, QPalette::Highlight},
+    {clHighlightText, QPalette::Active, QPalette::HighlightedText},
+    {clBtnFace, QPalette::Active, QPalette::Button},
+    {clBtnShadow, QPalette::Active, QPalette::Dark},
+    {clGrayText, QPalette::Disabled, QPalette::Text},
+    {clBtnText, QPalette::Active, QPalette::ButtonText},
+    {clInactiveCaptionText, QPalette::Active, QPalette::WindowText},
+    {clBtnHighlight, QPalette::Active, QPalette::Light},
+    {cl3DDkShadow, QPalette::Active, QPalette::Shadow},
+    {cl3DLight, QPalette::Active, QPalette::Midlight},
+    {clInfoText, QPalette::Active, QPalette::ToolTipText},
+    {clInfoBk, QPalette::Active, QPalette::ToolTipBase},
 }};
+
+// The table is indexed by system colour number.
+constexpr bool InNumberOrder() {
+    for (std::size_t i = 0; i < SystemPalette.size(); ++i) {
+        if (SystemPalette[i].colour != SystemColourBase + i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InNumberOrder());
 
 } // namespace
 
@@ -48,8 +60,8 @@ QColor ToQColor(TColor color) {
     if (color == clNone) {
         return QColor(0, 0, 0, 0);
     }
-    if (IsSystemColor(color)) {
-        const PaletteEntry& entry = SystemPalette[color - SystemColorBase];
+    if (IsSystemColour(color)) {
+        const PaletteEntry& entry = SystemPalette[color - SystemColourBase];
         QColor result = QGuiApplication::palette().color(entry.group, entry.role);
         result.setAlpha(255);
         return result;
@@ -65,7 +77,7 @@ TColor FromQColor(const QColor& color) {
 }
 
 TColor ColorToRGB(TColor color) {
-    if (IsSystemColor(color)) {
+    if (IsSystemColour(color)) {
         return FromQColor(ToQColor(color));
     }
     return color;

@@ -32,39 +32,35 @@ using storage::clTeal;
 using storage::clWhite;
 using storage::clYellow;
 
-// The system colours, in their fixed numbering.
-inline constexpr TColor SystemColorBase = storage::SystemColourBase;
-inline constexpr TColor clScrollBar = SystemColorBase + 0;
-inline constexpr TColor clBackground = SystemColorBase + 1;
-inline constexpr TColor clActiveCaption = SystemColorBase + 2;
-inline constexpr TColor clInactiveCaption = SystemColorBase + 3;
-inline constexpr TColor clMenu = SystemColorBase + 4;
-inline constexpr TColor clWindow = SystemColorBase + 5;
-inline constexpr TColor clWindowFrame = SystemColorBase + 6;
-inline constexpr TColor clMenuText = SystemColorBase + 7;
-inline constexpr TColor clWindowText = SystemColorBase + 8;
-inline constexpr TColor clCaptionText = SystemColorBase + 9;
-inline constexpr TColor clActiveBorder = SystemColorBase + 10;
-inline constexpr TColor clInactiveBorder = SystemColorBase + 11;
-inline constexpr TColor clAppWorkSpace = SystemColorBase + 12;
-inline constexpr TColor clHighlight = SystemColorBase + 13;
-inline constexpr TColor clHighlightText = SystemColorBase + 14;
-inline constexpr TColor clBtnFace = SystemColorBase + 15;
-inline constexpr TColor clBtnShadow = SystemColorBase + 16;
-inline constexpr TColor clGrayText = SystemColorBase + 17;
-inline constexpr TColor clBtnText = SystemColorBase + 18;
-inline constexpr TColor clInactiveCaptionText = SystemColorBase + 19;
-inline constexpr TColor clBtnHighlight = SystemColorBase + 20;
-inline constexpr TColor cl3DDkShadow = SystemColorBase + 21;
-inline constexpr TColor cl3DLight = SystemColorBase + 22;
-inline constexpr TColor clInfoText = SystemColorBase + 23;
-inline constexpr TColor clInfoBk = SystemColorBase + 24;
-inline constexpr int SystemColorCount = storage::SystemColourCount;
-
-// True for 0x80000000 .. 0x80000018.
-constexpr bool IsSystemColor(TColor color) {
-    return color >= SystemColorBase && color < SystemColorBase + SystemColorCount;
-}
+// The system colours (numbered from storage::SystemColourBase).
+using storage::cl3DDkShadow;
+using storage::cl3DLight;
+using storage::clActiveBorder;
+using storage::clActiveCaption;
+using storage::clAppWorkSpace;
+using storage::clBackground;
+using storage::clBtnFace;
+using storage::clBtnHighlight;
+using storage::clBtnShadow;
+using storage::clBtnText;
+using storage::clCaptionText;
+using storage::clGrayText;
+using storage::clHighlight;
+using storage::clHighlightText;
+using storage::clInactiveBorder;
+using storage::clInactiveCaption;
+using storage::clInactiveCaptionText;
+using storage::clInfoBk;
+using storage::clInfoText;
+using storage::clMenu;
+using storage::clMenuText;
+using storage::clScrollBar;
+using storage::clWindow;
+using storage::clWindowFrame;
+using storage::clWindowText;
+using storage::IsSystemColour;
+using storage::SystemColourBase;
+using storage::SystemColourCount;
 
 // The QColor of a colour value. System colours are taken from the
 // application's palette (the Fusion light palette the program runs with);

@@ -14,8 +14,7 @@ void ShowError(QWidget* parent, const std::exception& error);
 // Runs an event handler's body; an error thrown by it (a failed write, a bad
 // date) ends the handler and is shown, never crossing Qt's event dispatch.
 // Returns false when the body ended with an error.
-template <typename Body>
-bool Guarded(QWidget* parent, Body&& body) {
+template <typename Body> bool Guarded(QWidget* parent, Body&& body) {
     try {
         std::forward<Body>(body)();
         return true;

@@ -1,163 +1,216 @@
 #include "storage/AppSettings.h"
 
 #include "storage/IniDocument.h"
+#include "storage/ModelText.h"
 #include "storage/ProfileFile.h"
+
+#include <array>
+#include <variant>
 
 namespace pelmora::storage {
 namespace {
 
-QString Name(int ordinal) {
-    const std::string_view name = model::ComponentNames[static_cast<size_t>(ordinal - 1)];
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+// Where a setting's value lives in AppSettings (a pointer into it).
+using Field = std::variant<bool*, int*, QString*, Colour*>;
+
+// The keys of one row: a single key, or one key per component.
+enum class Keys {
+    One,           // the row's key
+    EachCycle,     // "Physical" .. "Intuitional"
+    EachComponent, // "Physical" .. "Average"
+    GoodBounds,    // "11", "21", .. "51"
+    BadBounds,     // "12", "22", .. "52"
+};
+
+// What "Restore default settings" does with a row.
+enum class Restore {
+    Keeps,     // the value stays
+    ToDefault, // the member default of AppSettings
+    ToOn,      // true (a flag whose load default is off)
+};
+
+// One setting of pelmora.ini. The value a missing key loads as is the member
+// default of AppSettings. The rows stand in the order in which the keys are
+// written, which fixes the order of new keys and sections in the file;
+// reading has no order (each read is independent).
+struct Row {
+    const char* section;
+    Keys keys;
+    const char* key;                                 // for Keys::One
+    Field (*field)(AppSettings&, std::size_t index); // null: the information area's top
+    Restore restore;
+};
+
+template <auto Member> Field Value(AppSettings& s, std::size_t) {
+    return &(s.*Member);
 }
 
-QString BoundKey(model::ComponentKind kind, bool good) {
-    return QString::fromStdString(model::GradationKey(kind, good));
+template <auto Member> Field Element(AppSettings& s, std::size_t index) {
+    return &(s.*Member)[index];
 }
 
-constexpr int Count = model::ComponentCount;
-constexpr int Cycles = model::CycleCount;
+Field GoodBound(AppSettings& s, std::size_t index) {
+    return &s.gradationBounds.GoodBound[index];
+}
 
-void LoadBounds(const ProfileFile& file, AppSettings& s) {
-    for (int c = 1; c <= Count; ++c) {
-        const auto kind = static_cast<model::ComponentKind>(c);
-        const auto i = static_cast<size_t>(c - 1);
-        s.gradationBounds.GoodBound[i] =
-            file.ReadInt("BOUNDS", BoundKey(kind, true), model::GradationDefault(1));
-        s.gradationBounds.BadBound[i] =
-            file.ReadInt("BOUNDS", BoundKey(kind, false), model::GradationDefault(2));
+Field BadBound(AppSettings& s, std::size_t index) {
+    return &s.gradationBounds.BadBound[index];
+}
+
+using S = AppSettings;
+constexpr Restore Keeps = Restore::Keeps;
+constexpr Restore ToDefault = Restore::ToDefault;
+
+// clang-format off
+constexpr std::array Table = {
+    Row{"COMPONENTS",    Keys::EachCycle,     "",             Element<&S::componentsInAverage>, ToDefault},
+    Row{"TestResults",   Keys::One,           "UseResults",   Value<&S::useTestResults>,        ToDefault},
+    Row{"INFORMATION",   Keys::One,           "Day",          Value<&S::showDayInfo>,           ToDefault},
+    Row{"INFORMATION",   Keys::One,           "Comm",         Value<&S::showAddInfo>,           ToDefault},
+    Row{"INFORMATION",   Keys::One,           "PrintDayInfo", Value<&S::printDayInfo>,          Restore::ToOn},
+    Row{"INFORMATION",   Keys::One,           "PrintAddInfo", Value<&S::printAddInfo>,          ToDefault},
+    Row{"PRINT",         Keys::One,           "PrnOptions",   Value<&S::printOptions>,          ToDefault},
+    Row{"PRINT",         Keys::One,           "PrnColor",     Value<&S::printInColour>,         ToDefault},
+    Row{"Thickness",     Keys::EachComponent, "",             Element<&S::curveWidths>,         ToDefault},
+    Row{"MODES",         Keys::One,           "USERS MODE",   Value<&S::compatibilityMode>,     Keeps},
+    Row{"MODES",         Keys::One,           "SWITCH MODE",  Value<&S::enhancedShape>,         Keeps},
+    Row{"Persons",       Keys::One,           "Person1",      Value<&S::person1Name>,           Keeps},
+    Row{"Persons",       Keys::One,           "Person2",      Value<&S::person2Name>,           Keeps},
+    Row{"Positions",     Keys::One,           "HSplit",       nullptr,                          Keeps},
+    Row{"BOUNDS",        Keys::GoodBounds,    "",             GoodBound,                        ToDefault},
+    Row{"BOUNDS",        Keys::BadBounds,     "",             BadBound,                         ToDefault},
+    Row{"PersModeItems", Keys::EachComponent, "",             Element<&S::personalItems>,       ToDefault},
+    Row{"DualModeItem",  Keys::One,           "ActiveItem",   Value<&S::dualActiveItem>,        ToDefault},
+    Row{"PersModeItem",  Keys::One,           "ActiveItem",   Value<&S::personalActiveItem>,    Keeps},
+    Row{"Colors",        Keys::EachComponent, "",             Element<&S::curveColours>,        ToDefault},
+    Row{"Fonts",         Keys::One,           "PrintFontName",Value<&S::printFontName>,         ToDefault},
+    Row{"History",       Keys::One,           "Dimension",    Value<&S::historyDimension>,      Keeps},
+    Row{"TRAY",          Keys::One,           "HideApp",      Value<&S::hideToTray>,            ToDefault},
+    Row{"TRAY",          Keys::One,           "MinApp",       Value<&S::minimizeToTray>,        ToDefault},
+};
+// clang-format on
+
+// The keys of a row; the bounds are written good, bad per component, so the
+// two bound rows are taken together (see ForEachKey).
+int KeyCount(Keys keys) {
+    switch (keys) {
+    case Keys::One:
+        return 1;
+    case Keys::EachCycle:
+        return model::CycleCount;
+    default:
+        return model::ComponentCount;
     }
 }
 
-// A text setting as stored, or its default when it holds what could not be
-// written back (a line break or NUL): what is loaded must save again.
-QString LoadText(const ProfileFile& file, const char* section, const char* key,
-                 const QString& defaultText) {
-    const QString text = file.ReadText(section, key, defaultText);
-    return IniDocument::CanHoldValue(text) ? text : defaultText;
+QString KeyOf(const Row& row, std::size_t index) {
+    const auto kind = static_cast<model::ComponentKind>(index + 1);
+    switch (row.keys) {
+    case Keys::One:
+        return QString::fromLatin1(row.key);
+    case Keys::GoodBounds:
+    case Keys::BadBounds:
+        return QString::fromStdString(model::GradationKey(kind, row.keys == Keys::GoodBounds));
+    default:
+        return ComponentText(kind);
+    }
+}
+
+// Calls visit(row, index) for every key in the order of the file: row by
+// row, except that the good and bad bound of each component stand together.
+template <typename Visit> void ForEachKey(Visit visit) {
+    for (std::size_t r = 0; r < Table.size(); ++r) {
+        const Row& row = Table[r];
+        if (row.keys == Keys::GoodBounds) {
+            const Row& bad = Table[r + 1];
+            for (std::size_t i = 0; i < static_cast<std::size_t>(KeyCount(row.keys)); ++i) {
+                visit(row, i);
+                visit(bad, i);
+            }
+            ++r;
+            continue;
+        }
+        for (std::size_t i = 0; i < static_cast<std::size_t>(KeyCount(row.keys)); ++i) {
+            visit(row, i);
+        }
+    }
+}
+
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
+
+// Reads one key into its field; the field holds the default on entry. A text
+// holding what could not be written back (a line break or NUL) keeps the
+// default: what is loaded must save again.
+void Load(const ProfileFile& file, const Row& row, const QString& key, Field field) {
+    const QString section = QString::fromLatin1(row.section);
+    std::visit(Overloaded{
+                   [&](bool* flag) { *flag = file.ReadFlag(section, key, *flag); },
+                   [&](int* number) { *number = file.ReadInt(section, key, *number); },
+                   [&](QString* text) {
+                       const QString read = file.ReadText(section, key, *text);
+                       if (IniDocument::CanHoldValue(read)) {
+                           *text = read;
+                       }
+                   },
+                   [&](Colour* colour) {
+                       *colour = ColourFromText(file.ReadText(section, key, ColourText(*colour)))
+                                     .value_or(*colour);
+                   },
+               },
+               field);
+}
+
+QString Stored(Field field) {
+    return std::visit(
+        Overloaded{
+            [](bool* flag) { return *flag ? QStringLiteral("1") : QStringLiteral("0"); },
+            [](int* number) { return QString::number(*number); },
+            [](QString* text) { return *text; },
+            [](Colour* colour) { return ColourText(*colour); },
+        },
+        field);
 }
 
 } // namespace
 
 AppSettings LoadSettings(const ProfileFile& file, int printerColourCount) {
-    const AppSettings d;
     AppSettings s;
-    s.hideToTray = file.ReadFlag("TRAY", "HideApp", d.hideToTray);
-    s.minimizeToTray = file.ReadFlag("TRAY", "MinApp", d.minimizeToTray);
-    s.enhancedShape = file.ReadInt("MODES", "SWITCH MODE", 0) != 0;
-    s.compatibilityMode = file.ReadInt("MODES", "USERS MODE", 0) != 0;
-    s.person1Name = LoadText(file, "Persons", "Person1", d.person1Name);
-    s.person2Name = LoadText(file, "Persons", "Person2", d.person2Name);
-    for (int c = 1; c <= Count; ++c) {
-        Colour& colour = s.curveColours[static_cast<size_t>(c - 1)];
-        const QString text = file.ReadText("Colors", Name(c), ColourText(colour));
-        colour = ColourFromText(text).value_or(colour);
-    }
-    s.printFontName = LoadText(file, "Fonts", "PrintFontName", d.printFontName);
-    for (int c = 1; c <= Count; ++c) {
-        int& width = s.curveWidths[static_cast<size_t>(c - 1)];
-        width = file.ReadInt("Thickness", Name(c), width);
-    }
-    for (int c = 1; c <= Cycles; ++c) {
-        bool& member = s.componentsInAverage[static_cast<size_t>(c - 1)];
-        member = file.ReadFlag("COMPONENTS", Name(c), member);
-    }
-    s.useTestResults = file.ReadFlag("TestResults", "UseResults", d.useTestResults);
-    s.showDayInfo = file.ReadFlag("INFORMATION", "Day", d.showDayInfo);
-    s.showAddInfo = file.ReadFlag("INFORMATION", "Comm", d.showAddInfo);
-    s.printDayInfo = file.ReadFlag("INFORMATION", "PrintDayInfo", d.printDayInfo);
-    s.printAddInfo = file.ReadFlag("INFORMATION", "PrintAddInfo", d.printAddInfo);
-    s.printOptions = file.ReadFlag("PRINT", "PrnOptions", d.printOptions);
-    s.printInColour = file.ReadFlag("PRINT", "PrnColor", d.printInColour) && printerColourCount > 2;
-    s.historyDimension = file.ReadInt("History", "Dimension", d.historyDimension);
-    LoadBounds(file, s);
-    for (int c = 1; c <= Count; ++c) {
-        int& shown = s.personalItems[static_cast<size_t>(c - 1)];
-        shown = file.ReadInt("PersModeItems", Name(c), shown);
-    }
-    s.dualActiveItem = LoadText(file, "DualModeItem", "ActiveItem", d.dualActiveItem);
-    s.personalActiveItem = LoadText(file, "PersModeItem", "ActiveItem", d.personalActiveItem);
+    ForEachKey([&](const Row& row, std::size_t index) {
+        if (row.field != nullptr) {
+            Load(file, row, KeyOf(row, index), row.field(s, index));
+        }
+    });
+    s.printInColour = s.printInColour && printerColourCount > 2;
     return s;
 }
 
-namespace {
-
-void SaveFlag(IniDocument& doc, const char* section, const QString& key, bool value) {
-    doc.SetText(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void SaveInt(IniDocument& doc, const char* section, const QString& key, int value) {
-    doc.SetText(section, key, QString::number(value));
-}
-
-void SaveFirstPart(IniDocument& doc, const AppSettings& s, int infoAreaTop) {
-    for (int c = 1; c <= Cycles; ++c) {
-        SaveFlag(doc, "COMPONENTS", Name(c), s.componentsInAverage[static_cast<size_t>(c - 1)]);
-    }
-    SaveFlag(doc, "TestResults", "UseResults", s.useTestResults);
-    SaveFlag(doc, "INFORMATION", "Day", s.showDayInfo);
-    SaveFlag(doc, "INFORMATION", "Comm", s.showAddInfo);
-    SaveFlag(doc, "INFORMATION", "PrintDayInfo", s.printDayInfo);
-    SaveFlag(doc, "INFORMATION", "PrintAddInfo", s.printAddInfo);
-    SaveFlag(doc, "PRINT", "PrnOptions", s.printOptions);
-    SaveFlag(doc, "PRINT", "PrnColor", s.printInColour);
-    for (int c = 1; c <= Count; ++c) {
-        SaveInt(doc, "Thickness", Name(c), s.curveWidths[static_cast<size_t>(c - 1)]);
-    }
-    SaveInt(doc, "MODES", "USERS MODE", s.compatibilityMode ? 1 : 0);
-    SaveInt(doc, "MODES", "SWITCH MODE", s.enhancedShape ? 1 : 0);
-    doc.SetText("Persons", "Person1", s.person1Name);
-    doc.SetText("Persons", "Person2", s.person2Name);
-    SaveInt(doc, "Positions", "HSplit", infoAreaTop);
-}
-
-void SaveSecondPart(IniDocument& doc, const AppSettings& s) {
-    for (int c = 1; c <= Count; ++c) {
-        const auto kind = static_cast<model::ComponentKind>(c);
-        SaveInt(doc, "BOUNDS", BoundKey(kind, true), s.gradationBounds.Good(kind));
-        SaveInt(doc, "BOUNDS", BoundKey(kind, false), s.gradationBounds.Bad(kind));
-    }
-    for (int c = 1; c <= Count; ++c) {
-        SaveInt(doc, "PersModeItems", Name(c), s.personalItems[static_cast<size_t>(c - 1)]);
-    }
-    doc.SetText("DualModeItem", "ActiveItem", s.dualActiveItem);
-    doc.SetText("PersModeItem", "ActiveItem", s.personalActiveItem);
-    for (int c = 1; c <= Count; ++c) {
-        doc.SetText("Colors", Name(c), ColourText(s.curveColours[static_cast<size_t>(c - 1)]));
-    }
-    doc.SetText("Fonts", "PrintFontName", s.printFontName);
-    SaveInt(doc, "History", "Dimension", s.historyDimension);
-    SaveFlag(doc, "TRAY", "HideApp", s.hideToTray);
-    SaveFlag(doc, "TRAY", "MinApp", s.minimizeToTray);
-}
-
-} // namespace
-
 void SaveSettings(ProfileFile& file, const AppSettings& settings, int infoAreaTop) {
+    AppSettings s = settings; // the fields give pointers into a settings value
     file.Apply([&](IniDocument& doc) {
-        SaveFirstPart(doc, settings, infoAreaTop);
-        SaveSecondPart(doc, settings);
+        ForEachKey([&](const Row& row, std::size_t index) {
+            const QString text =
+                row.field != nullptr ? Stored(row.field(s, index)) : QString::number(infoAreaTop);
+            doc.SetText(QString::fromLatin1(row.section), KeyOf(row, index), text);
+        });
     });
 }
 
 void RestoreDefaults(AppSettings& settings) {
-    const AppSettings d;
-    settings.hideToTray = false;
-    settings.minimizeToTray = false;
-    settings.curveColours = d.curveColours;
-    settings.curveWidths = d.curveWidths;
-    settings.gradationBounds = d.gradationBounds;
-    settings.personalItems = d.personalItems;
-    settings.printFontName = d.printFontName;
-    settings.componentsInAverage = d.componentsInAverage;
-    settings.showDayInfo = true;
-    settings.showAddInfo = true;
-    settings.printDayInfo = true;
-    settings.printAddInfo = true;
-    settings.useTestResults = true;
-    settings.printOptions = false;
-    settings.printInColour = false;
-    settings.dualActiveItem = QStringLiteral("Physical");
+    AppSettings defaults;
+    ForEachKey([&](const Row& row, std::size_t index) {
+        if (row.field == nullptr || row.restore == Restore::Keeps) {
+            return;
+        }
+        const Field to = row.field(settings, index);
+        if (row.restore == Restore::ToOn) {
+            *std::get<bool*>(to) = true;
+            return;
+        }
+        std::visit(
+            [&](auto* value) { *value = *std::get<decltype(value)>(row.field(defaults, index)); },
+            to);
+    });
 }
 
 } // namespace pelmora::storage

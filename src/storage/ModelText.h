@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Components.h"
+
 #include <QString>
 #include <string_view>
 
@@ -8,6 +10,12 @@ namespace pelmora::storage {
 // A UTF-8 text of the model (names, captions, built texts) as a QString.
 inline QString TextOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The name of a component ("Physical" .. "Average"): its caption, and its key
+// in both files.
+inline QString ComponentText(model::ComponentKind kind) {
+    return TextOf(model::ComponentName(kind));
 }
 
 } // namespace pelmora::storage

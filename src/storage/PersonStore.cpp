@@ -1,7 +1,9 @@
 #include "storage/PersonStore.h"
 
+#include "model/Questionnaire.h"
 #include "storage/DateText.h"
 #include "storage/IniDocument.h"
+#include "storage/ModelText.h"
 #include "storage/PersonName.h"
 #include "storage/ProfileFile.h"
 
@@ -11,11 +13,6 @@
 
 namespace pelmora::storage {
 namespace {
-
-QString KeyOf(model::ComponentKind component) {
-    const std::string_view name = model::ComponentName(component);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 // Where the name field equal to name starts, or -1. A field is the text after
 // a tab up to the next tab or the end of the value.
@@ -95,11 +92,18 @@ QString UnreadableBirthDateMessage(const QString& name, const QString& storedTex
 }
 
 int PersonStore::ReadTestResult(const QString& name, model::ComponentKind component) const {
-    return personFile_.ReadInt(name, KeyOf(component), model::DefaultTestScore);
+    return personFile_.ReadInt(name, ComponentText(component), model::DefaultTestScore);
 }
 
-void PersonStore::WriteTestResult(const QString& name, model::ComponentKind component, int value) {
-    personFile_.WriteInt(name, KeyOf(component), value);
+void PersonStore::WriteTestResults(
+    const QString& name, const model::CycleScores& scores,
+    const std::array<model::ComponentKind, model::CycleCount>& keyOrder) {
+    personFile_.Apply([&](IniDocument& doc) {
+        for (const model::ComponentKind kind : keyOrder) {
+            doc.SetText(name, ComponentText(kind),
+                        QString::number(scores[model::ComponentIndex(kind)]));
+        }
+    });
 }
 
 bool PersonStore::IsNameTaken(const QString& candidate, const QString& formerName) const {

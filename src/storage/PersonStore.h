@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -53,7 +54,12 @@ public:
     // The result of one of the four cycles (not Average), 50 when missing or
     // not a number.
     int ReadTestResult(const QString& name, model::ComponentKind component) const;
-    void WriteTestResult(const QString& name, model::ComponentKind component, int value);
+    // Stores all four results of the person (indexed by cycle) in one rewrite
+    // of the person file, so a failed write leaves the four stored ones as they
+    // were. Keys missing so far are added at the end of the section in
+    // keyOrder (the test dialog's order, or the results dialog's rows).
+    void WriteTestResults(const QString& name, const model::CycleScores& scores,
+                          const std::array<model::ComponentKind, model::CycleCount>& keyOrder);
 
     // True when another person already has the candidate name, case ignored.
     // formerName is the person's own name when it is being renamed (keeping or

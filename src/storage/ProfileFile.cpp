@@ -3,12 +3,11 @@
 #include "model/Errors.h"
 #include "storage/IniDocument.h"
 #include "storage/IniText.h"
+#include "storage/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -90,83 +89,6 @@ private:
     int fd_;
 };
 
-constexpr char TemporarySuffix[] = ".pelmora-new";
-
-// A temporary file of an unfinished replacement of fileName (see
-// WriteReplacement): fileName, ".", six letters or digits, TemporarySuffix.
-bool IsTemporaryOf(const QString& entry, const QString& fileName) {
-    const qsizetype suffix = sizeof(TemporarySuffix) - 1;
-    if (entry.size() != fileName.size() + 7 + suffix || !entry.startsWith(fileName) ||
-        entry[fileName.size()] != u'.' || !entry.endsWith(QLatin1String(TemporarySuffix))) {
-        return false;
-    }
-    const QStringView random = QStringView(entry).mid(fileName.size() + 1, 6);
-    return std::all_of(random.begin(), random.end(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-    });
-}
-
-// The replacement keeps the owner, group and mode of the file it replaces,
-// where the system allows (only root may give a file to another user; a
-// group the writer is not in is refused as well). The mode is set after the
-// owner, since a change of owner may clear some of its bits.
-void KeepOwnerAndMode(int fd, const struct stat& old) {
-    struct stat now {};
-    if (fd < 0 || ::fstat(fd, &now) != 0) {
-        return;
-    }
-    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        }
-    }
-    ::fchmod(fd, old.st_mode & 07777);
-}
-
-// The mode a new file gets: read and write for all, less the umask.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Writes bytes into a new temporary file beside target, makes them durable
-// and renames it over target, so target is always either the old or the new
-// file, never a half-written one. The temporary file's name is target's name,
-// "." and six random letters or digits, then TemporarySuffix; a write that is
-// cut off leaves it behind for RemoveLeftoverTemporaries. False when any step
-// fails; target is then untouched and the temporary file is gone.
-bool WriteReplacement(const QString& target, const QByteArray& bytes, const struct stat* old) {
-    QTemporaryFile file(target + QStringLiteral(".XXXXXX") + QLatin1String(TemporarySuffix));
-    if (!file.open()) {
-        return false;
-    }
-    const int fd = file.handle();
-    // A short write (full disk, file size limit) shows in the flush.
-    bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(fd) == 0;
-    if (written) {
-        if (old != nullptr) {
-            KeepOwnerAndMode(fd, *old);
-        } else {
-            ::fchmod(fd, NewFileMode());
-        }
-        written = ::rename(QFile::encodeName(file.fileName()).constData(),
-                           QFile::encodeName(target).constData()) == 0;
-    }
-    // After the rename the temporary name is gone; before it, it is removed.
-    file.setAutoRemove(!written);
-    return written;
-}
-
-// Makes the rename of a finished write durable: the folder entry is synced.
-void SyncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 struct ProfileFile::Cache {
@@ -187,31 +109,6 @@ QString UnableToReadMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Unable to read %1: %2.\nPelmora leaves this file as it is and cannot "
                           "save changes to it.")
         .arg(path, reason);
-}
-
-int RemoveLeftoverTemporaries(const QString& path, std::chrono::seconds minimumAge) {
-    const QFileInfo target(path);
-    const QString fileName = target.fileName();
-    QDir folder = target.absoluteDir();
-    const QStringList entries = folder.entryList(QStringList{fileName + QStringLiteral(".*")},
-                                                 QDir::Files | QDir::Hidden | QDir::System);
-    const auto now = std::chrono::system_clock::now();
-    int removed = 0;
-    for (const QString& entry : entries) {
-        if (!IsTemporaryOf(entry, fileName)) {
-            continue;
-        }
-        struct stat info {};
-        const QByteArray native = QFile::encodeName(folder.filePath(entry));
-        if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            continue;
-        }
-        const auto modified = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec);
-        if (now - modified >= minimumAge && ::unlink(native.constData()) == 0) {
-            ++removed;
-        }
-    }
-    return removed;
 }
 
 ProfileFile::ProfileFile(QString path)
@@ -369,20 +266,7 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     } catch (const IniSyntaxError&) {
         fail();
     }
-    // A link is followed: the file it points to is the one replaced.
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path_;
-    const QByteArray nativeTarget = QFile::encodeName(target);
-    // Replacing a read-only file would succeed through the rename, so its
-    // protection is checked here.
-    struct stat old {};
-    const bool replacing = ::stat(nativeTarget.constData(), &old) == 0;
-    if (replacing && ::access(nativeTarget.constData(), W_OK) != 0) {
-        fail();
-    }
-    if (!WriteReplacement(target, doc.Serialize(), replacing ? &old : nullptr)) {
-        fail();
-    }
-    SyncFolder(info.absolutePath());
+    ReplaceWholeFile(path_, doc.Serialize());
     cache_->document = std::move(doc);
     cache_->stamp = StampOfPath(cache_->nativePath);
     cache_->valid = cache_->stamp.exists;

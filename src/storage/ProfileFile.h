@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/WholeFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -108,13 +110,5 @@ QString UnableToWriteMessage(const QString& path);
 // What the user is told once at start about a file that exists but cannot be
 // read: "Unable to read <path>: <reason>." and that Pelmora leaves it alone.
 QString UnableToReadMessage(const QString& path, const QString& reason);
-
-// How old a temporary file of Pelmora's must be before it counts as left over.
-inline constexpr std::chrono::seconds LeftoverAge{60};
-
-// Removes the temporary files of unfinished replacements of the file at path
-// ("<name>.XXXXXX.pelmora-new" beside it, X a letter or digit) whose last change is at least
-// minimumAge ago. Returns how many were removed.
-int RemoveLeftoverTemporaries(const QString& path, std::chrono::seconds minimumAge);
 
 } // namespace pelmora::storage

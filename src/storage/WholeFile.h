@@ -2,13 +2,32 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <chrono>
 
 namespace pelmora::storage {
 
-// Replaces the file at path with bytes atomically (temporary file, then
-// rename), creating a missing parent folder. A file or folder that cannot be
-// written, or a write cut short, throws model::PelmoraError "Unable to write
-// to <path>" and leaves what was on disk unchanged.
+// Replaces the file at path with bytes atomically: they go into a new
+// temporary file beside it ("<name>.XXXXXX.pelmora-new", X a letter or
+// digit), are synced to the disk, and the temporary file is renamed over the
+// file, whose folder entry is synced as well. So the file is always either the
+// old or the new one, never a half-written one, also after a crash. A link is
+// followed: the file it points to is the one replaced. The new file keeps the
+// owner, group and mode of the one it replaces where the system allows; a new
+// file gets read and write for all less the umask. A missing parent folder is
+// created. A file or folder that cannot be written, or a write cut short
+// (full disk), throws model::PelmoraError "Unable to write to <path>" and
+// leaves what was on disk unchanged, with no temporary file behind.
+//
+// The one place that replaces files: the data files (through ProfileFile,
+// which adds the folder lock) and the exported files.
 void ReplaceWholeFile(const QString& path, QByteArrayView bytes);
+
+// How old a temporary file of Pelmora's must be before it counts as left over.
+inline constexpr std::chrono::seconds LeftoverAge{60};
+
+// Removes the temporary files of unfinished replacements of the file at path
+// ("<name>.XXXXXX.pelmora-new" beside it, X a letter or digit) whose last change is at least
+// minimumAge ago. Returns how many were removed.
+int RemoveLeftoverTemporaries(const QString& path, std::chrono::seconds minimumAge);
 
 } // namespace pelmora::storage

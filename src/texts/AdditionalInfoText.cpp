@@ -17,13 +17,9 @@ using model::ComponentKind;
 
 constexpr int AverageTab = model::Ordinal(ComponentKind::Average);
 
-QString ToQString(std::string_view text) {
-    return storage::TextOf(text);
-}
-
 // The cycle names as they start the lines of the tables.
 QString NameText(ComponentKind kind) {
-    return QStringLiteral("  ") + ToQString(model::ComponentName(kind));
+    return QStringLiteral("  ") + storage::ComponentText(kind);
 }
 
 QStringList Entries(std::chrono::sys_days periodStart, const std::vector<int>& days) {
@@ -37,15 +33,14 @@ QStringList Entries(std::chrono::sys_days periodStart, const std::vector<int>& d
 // The date of a day of the displayed month, limited to the month's days.
 std::chrono::sys_days MonthDay(std::chrono::sys_days periodStart, int day) {
     const std::chrono::year_month_day month{periodStart};
-    const int last = model::DaysInMonth(static_cast<int>(month.year()),
-                                        static_cast<int>(static_cast<unsigned>(month.month())));
+    const int last = model::DaysInMonth(month.year() / month.month());
     const int clamped = std::max(1, model::ClampedDay(day - 1, last));
     return std::chrono::sys_days{month.year() / month.month() / 1} + std::chrono::days{clamped - 1};
 }
 
 QString MonthCaption(const InfoState& state) {
     return QStringLiteral("Additional info - ") +
-           ToQString(model::FormatMonthYear(std::chrono::year_month_day{state.periodStart}));
+           storage::TextOf(model::FormatMonthYear(std::chrono::year_month_day{state.periodStart}));
 }
 
 QStringList CompatibilityLines(const InfoPerson& first, const InfoPerson& second) {
@@ -141,12 +136,13 @@ AdditionalInfoText BuildAdditionalInfo(const InfoState& state, int currentTab) {
 QString DayListEntry(std::chrono::sys_days periodStart, int day) {
     const std::chrono::sys_days date = MonthDay(periodStart, day);
     const std::chrono::year_month_day ymd{date};
-    return QStringLiteral("  ") + ToQString(model::WeekdayName(date)) + QStringLiteral(", ") +
-           ToQString(model::TwoDigits(static_cast<int>(static_cast<unsigned>(ymd.day()))));
+    return QStringLiteral("  ") + storage::TextOf(model::WeekdayName(date)) + QStringLiteral(", ") +
+           storage::TextOf(model::TwoDigits(static_cast<int>(static_cast<unsigned>(ymd.day()))));
 }
 
 QString DayFullText(std::chrono::sys_days periodStart, int day) {
-    return QStringLiteral("  ") + ToQString(model::FormatLongDate(MonthDay(periodStart, day)));
+    return QStringLiteral("  ") +
+           storage::TextOf(model::FormatLongDate(MonthDay(periodStart, day)));
 }
 
 double InfoTabStopDistance(const std::function<double(const QString&)>& textWidth) {
@@ -162,7 +158,7 @@ double InfoTabStopDistance(const std::function<double(const QString&)>& textWidt
     double upper = textWidth(QStringLiteral("Positive phase"));
     lower = std::max(lower, upper / 2);
     for (std::string_view name : model::ComponentNames) {
-        const QString cell = QStringLiteral("  ") + ToQString(name);
+        const QString cell = QStringLiteral("  ") + storage::TextOf(name);
         upper = std::min(upper, textWidth(cell + QStringLiteral(" ")));
         lower = std::max(lower, textWidth(cell + QStringLiteral("   ")) / 2);
     }

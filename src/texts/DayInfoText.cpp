@@ -12,20 +12,12 @@ namespace {
 
 using model::ComponentKind;
 
-QString ToQString(std::string_view text) {
-    return storage::TextOf(text);
-}
-
-QString ToQString(int number) {
-    return QString::number(number);
-}
-
 const QString Tab = QStringLiteral("\t");
 const QString TabTab = QStringLiteral("\t\t");
 
 // "  Physical \t": the name column of every cycle and Average line.
 QString NameCell(ComponentKind kind) {
-    return QStringLiteral("  ") + ToQString(model::ComponentName(kind)) + QStringLiteral(" ") + Tab;
+    return QStringLiteral("  ") + storage::ComponentText(kind) + QStringLiteral(" ") + Tab;
 }
 
 std::chrono::sys_days SelectedDay(const InfoState& state) {
@@ -47,10 +39,11 @@ void DropSign(model::TLived& lived) {
 }
 
 QString CountsText(const model::TLived& lived) {
-    return QStringLiteral(" (or ") + ToQString(lived.LivedDays) + QStringLiteral(" days or ") +
-           ToQString(lived.LivedHours) + QStringLiteral(" hours or ") +
-           ToQString(lived.LivedMinutes) + QStringLiteral(" minutes or ") +
-           ToQString(lived.LivedSeconds) + QStringLiteral(" seconds)");
+    return QStringLiteral(" (or ") + storage::TextOf(lived.LivedDays) +
+           QStringLiteral(" days or ") + storage::TextOf(lived.LivedHours) +
+           QStringLiteral(" hours or ") + storage::TextOf(lived.LivedMinutes) +
+           QStringLiteral(" minutes or ") + storage::TextOf(lived.LivedSeconds) +
+           QStringLiteral(" seconds)");
 }
 
 QStringList PersonalLines(const InfoState& state, const InfoPerson& person) {
@@ -59,11 +52,11 @@ QStringList PersonalLines(const InfoState& state, const InfoPerson& person) {
     if (lived.LivedDays.find('-') != std::string::npos) {
         DropSign(lived);
         return {QStringLiteral("Person ") + person.name + QStringLiteral(" was not born yet."),
-                QStringLiteral("The real life begins in ") + ToQString(lived.AgeText) +
+                QStringLiteral("The real life begins in ") + storage::TextOf(lived.AgeText) +
                     CountsText(lived)};
     }
 
-    QStringList lines{QStringLiteral("Age: ") + ToQString(lived.AgeText) + CountsText(lived),
+    QStringList lines{QStringLiteral("Age: ") + storage::TextOf(lived.AgeText) + CountsText(lived),
                       QStringLiteral(" ")};
     // The Standard shape does not use the score, so the person's own scores
     // give the same cycle values as 50; the scores still weight the Average.
@@ -72,13 +65,13 @@ QStringList PersonalLines(const InfoState& state, const InfoPerson& person) {
     const bool enhanced = state.shape == model::ShapeMode::Enhanced;
     for (ComponentKind cycle : model::Cycles) {
         const double v = month.Value(cycle, x);
-        lines << NameCell(cycle) + (enhanced ? ToQString(model::ShownPercent(v)) + "% "
-                                             : ToQString(model::PhaseOf(v)));
+        lines << NameCell(cycle) + (enhanced ? QString::number(model::ShownPercent(v)) + "% "
+                                             : storage::TextOf(model::PhaseOf(v)));
     }
     const double average = month.Average(x);
     lines << NameCell(ComponentKind::Average) +
-                 (enhanced ? ToQString(model::ShownPercent(average)) + "% "
-                           : ToQString(model::AveragePhaseOf(average)));
+                 (enhanced ? QString::number(model::ShownPercent(average)) + "% "
+                           : storage::TextOf(model::AveragePhaseOf(average)));
     return lines;
 }
 
@@ -93,7 +86,8 @@ QStringList CompatibilityLines(const InfoState& state, const InfoPerson& first,
                           first.name + QStringLiteral(" and ") + second.name,
                       QStringLiteral(" "), QStringLiteral(" ")};
     const auto cycleText = [enhanced](double v) {
-        return enhanced ? ToQString(model::ShownPercent(v)) + "%" : ToQString(model::PhaseOf(v));
+        return enhanced ? QString::number(model::ShownPercent(v)) + "%"
+                        : storage::TextOf(model::PhaseOf(v));
     };
     for (ComponentKind cycle : model::Cycles) {
         lines << NameCell(cycle) + cycleText(month1.Value(cycle, x)) + TabTab +
@@ -101,8 +95,8 @@ QStringList CompatibilityLines(const InfoState& state, const InfoPerson& first,
     }
     // Standard: the phase is judged on the weighted sum before the division.
     const auto averageText = [enhanced](const model::PersonMonth& month, double at) {
-        return enhanced ? ToQString(model::ShownPercent(month.Average(at))) + "%"
-                        : ToQString(model::AveragePhaseOf(month.Acc(at)));
+        return enhanced ? QString::number(model::ShownPercent(month.Average(at))) + "%"
+                        : storage::TextOf(model::AveragePhaseOf(month.Acc(at)));
     };
     lines << NameCell(ComponentKind::Average) + averageText(month1, x) + TabTab +
                  averageText(month2, x);

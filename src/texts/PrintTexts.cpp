@@ -22,14 +22,6 @@ using model::ComponentKind;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-QString ToQString(std::string_view text) {
-    return storage::TextOf(text);
-}
-
-QString Name(ComponentKind kind) {
-    return ToQString(model::ComponentName(kind));
-}
-
 int Round(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
@@ -39,12 +31,13 @@ QString FourDigits(int year) {
 }
 
 QString TwoDigits(int n) {
-    return ToQString(model::TwoDigits(n));
+    return storage::TextOf(model::TwoDigits(n));
 }
 
 // "September 07, 1999".
 QString MonthDayYear(year_month_day date) {
-    return ToQString(model::MonthName(static_cast<int>(static_cast<unsigned>(date.month())))) +
+    return storage::TextOf(
+               model::MonthName(static_cast<int>(static_cast<unsigned>(date.month())))) +
            QLatin1Char(' ') + TwoDigits(static_cast<int>(static_cast<unsigned>(date.day()))) +
            QStringLiteral(", ") + FourDigits(static_cast<int>(date.year()));
 }
@@ -55,7 +48,7 @@ QString PersonPart(const InfoPerson& person) {
 }
 
 QString Trimmed(const std::string& count) {
-    return ToQString(count).trimmed();
+    return storage::TextOf(count).trimmed();
 }
 
 // The age lines of the Personal day block (rows 2 and 3).
@@ -68,7 +61,7 @@ QStringList AgeLines(const InfoState& state, const InfoPerson& person, const Day
     const model::TLived lived =
         model::FormatAge(person.birth, state.periodStart + std::chrono::days{state.column - 1},
                          state.thousandsSeparator);
-    return {QStringLiteral("Age: ") + ToQString(lived.AgeText),
+    return {QStringLiteral("Age: ") + storage::TextOf(lived.AgeText),
             QStringLiteral("Lived: ") + Trimmed(lived.LivedDays) + QStringLiteral(" days or ") +
                 Trimmed(lived.LivedHours) + QStringLiteral(" hours or ") +
                 Trimmed(lived.LivedMinutes) + QStringLiteral(" minutes or ") +
@@ -89,19 +82,19 @@ QStringList AverageCells(const DayInfoText& info) {
 
 QString PhaseWord(const QString& cell) {
     if (cell.startsWith(QLatin1Char('P'))) {
-        return ToQString(model::PhasePositive);
+        return storage::TextOf(model::PhasePositive);
     }
     if (cell.startsWith(QLatin1Char('N'))) {
-        return ToQString(model::PhaseNegative);
+        return storage::TextOf(model::PhaseNegative);
     }
-    return ToQString(model::PhaseCrisis);
+    return storage::TextOf(model::PhaseCrisis);
 }
 
 QString CycleText(model::ShapeMode shape, double value, const QString& percentTail) {
     if (shape == model::ShapeMode::Enhanced) {
         return QString::number(model::ShownPercent(value)) + percentTail;
     }
-    return ToQString(model::PhaseOf(value));
+    return storage::TextOf(model::PhaseOf(value));
 }
 
 void PersonalDayRows(const InfoState& state, const DayInfoText& info, int left, int top,
@@ -116,12 +109,12 @@ void PersonalDayRows(const InfoState& state, const DayInfoText& info, int left, 
     const double x = state.column - 1;
     int row = 5;
     for (ComponentKind cycle : model::Cycles) {
-        out.push_back({x1, top + row * h, Name(cycle)});
+        out.push_back({x1, top + row * h, storage::ComponentText(cycle)});
         out.push_back({x2, top + row * h, CycleText(state.shape, month.Value(cycle, x), "% ")});
         ++row;
     }
     if (info.lines.size() > 6) {
-        out.push_back({x1, top + 9 * h, Name(ComponentKind::Average)});
+        out.push_back({x1, top + 9 * h, storage::ComponentText(ComponentKind::Average)});
         out.push_back({x2, top + 9 * h, AverageCells(info).value(0)});
     }
 }
@@ -154,7 +147,7 @@ void CompatibilityDayRows(const InfoState& state, const DayInfoText& info, int l
     const double x = state.column - 1;
     int row = 5;
     for (ComponentKind cycle : model::Cycles) {
-        out.push_back({x1, top + row * h, Name(cycle)});
+        out.push_back({x1, top + row * h, storage::ComponentText(cycle)});
         out.push_back({x2, top + row * h, CycleText(state.shape, first.Value(cycle, x), "%")});
         if (second) {
             out.push_back(
@@ -164,7 +157,7 @@ void CompatibilityDayRows(const InfoState& state, const DayInfoText& info, int l
     }
     if (info.lines.size() > 6) {
         const QStringList cells = AverageCells(info);
-        out.push_back({x1, top + 9 * h, Name(ComponentKind::Average)});
+        out.push_back({x1, top + 9 * h, storage::ComponentText(ComponentKind::Average)});
         out.push_back({x2, top + 9 * h, enhanced ? cells.value(0) : PhaseWord(cells.value(0))});
         out.push_back({x3, top + 9 * h, enhanced ? cells.value(1) : PhaseWord(cells.value(1))});
     }
@@ -174,7 +167,7 @@ void CompatibilityDayRows(const InfoState& state, const DayInfoText& info, int l
 
 QString PrintedAtText(const QDateTime& now) {
     const QDate date = now.date();
-    return QStringLiteral("Printed at ") + ToQString(model::MonthName(date.month())) +
+    return QStringLiteral("Printed at ") + storage::TextOf(model::MonthName(date.month())) +
            QLatin1Char(' ') + TwoDigits(date.day()) + QStringLiteral(", ") +
            FourDigits(date.year()) + QStringLiteral("  ") + TwoDigits(now.time().hour()) +
            QLatin1Char(':') + TwoDigits(now.time().minute());
@@ -204,7 +197,7 @@ PersonsLine BuildPersonsLine(const InfoState& state) {
 }
 
 QString PeriodCaption(const InfoState& state) {
-    return ToQString(model::FormatMonthYear(year_month_day{state.periodStart}));
+    return storage::TextOf(model::FormatMonthYear(year_month_day{state.periodStart}));
 }
 
 QString ModeCaption(PersonsMode mode, model::ShapeMode shape) {
@@ -249,7 +242,7 @@ PlacedTexts BuildPrintedMonthBalance(const InfoState& state, int left, int top,
         const int k = model::Ordinal(cycle);
         const model::PhaseBalance& phases = balance[model::CycleIndex(cycle)];
         const int y = top + (k + 3) * h;
-        out.push_back({left, y, Name(cycle)});
+        out.push_back({left, y, storage::ComponentText(cycle)});
         out.push_back({left + 2 * iw, y, QString::number(phases.positive) + QLatin1Char('%')});
         out.push_back({negativeX, y, QString::number(phases.negative) + QLatin1Char('%')});
     }
@@ -283,7 +276,7 @@ PlacedTexts BuildPrintedCompatibility(const InfoState& state, int left, int top,
         const int k = model::Ordinal(cycle);
         const int i = model::CycleIndex(cycle);
         const int y = top + (k + 5) * h;
-        out.push_back({left + 4, y, Name(cycle)});
+        out.push_back({left + 4, y, storage::ComponentText(cycle)});
         out.push_back({percentX, y, QString::number(result.CompatPercent[i]) + QLatin1Char('%')});
         out.push_back({differenceX, y,
                        QString::number(result.CompatDifference[i]) + QStringLiteral(" days")});
@@ -295,7 +288,7 @@ QString AverageMembersText(const model::CycleMembers& members) {
     QStringList names;
     for (ComponentKind cycle : model::Cycles) {
         if (members[model::CycleIndex(cycle)]) {
-            names << Name(cycle);
+            names << storage::ComponentText(cycle);
         }
     }
     return names.join(QStringLiteral(", "));
@@ -305,10 +298,10 @@ QStringList GradationNote(const model::Gradation& gradation) {
     QString good = QStringLiteral("Good days: ");
     QString bad = QStringLiteral("Bad days: ");
     for (ComponentKind cycle : model::Cycles) {
-        good += Name(cycle) + QStringLiteral(": ") + QString::number(gradation.Good(cycle)) +
-                QStringLiteral(" - 100%; ");
-        bad += Name(cycle) + QStringLiteral(": 0 - ") + QString::number(gradation.Bad(cycle)) +
-               QStringLiteral("%; ");
+        good += storage::ComponentText(cycle) + QStringLiteral(": ") +
+                QString::number(gradation.Good(cycle)) + QStringLiteral(" - 100%; ");
+        bad += storage::ComponentText(cycle) + QStringLiteral(": 0 - ") +
+               QString::number(gradation.Bad(cycle)) + QStringLiteral("%; ");
     }
     return {QStringLiteral("Following gradation was used to calculate the good and bad days:"),
             good, bad};
@@ -320,7 +313,7 @@ QString DayListKindName(int kind) {
 
 QString DayListCutMessage(int kind, ComponentKind cycle) {
     const QString k = DayListKindName(kind);
-    return k + QStringLiteral(" amount for ") + Name(cycle) +
+    return k + QStringLiteral(" amount for ") + storage::ComponentText(cycle) +
            QStringLiteral(" component is too big for single page.") + QStringLiteral("\n\r") + k +
            QStringLiteral(" list was truncated due for valid printing.") + QStringLiteral("\r\n") +
            QStringLiteral("Please check the good and bad days gradation and correct respective "
@@ -328,22 +321,33 @@ QString DayListCutMessage(int kind, ComponentKind cycle) {
                           "info\" button at the section \"Options.Show/Print ...\".");
 }
 
-std::vector<LegendEntry> BuildLegendEntries(const InfoState& state, ComponentKind shown) {
+std::vector<LegendEntry> BuildLegendEntries(PersonsMode mode, ComponentKind shown,
+                                            const std::optional<QString>& first,
+                                            const std::optional<QString>& second) {
     std::vector<LegendEntry> entries;
-    if (state.mode == PersonsMode::Personal) {
+    if (mode == PersonsMode::Personal) {
         for (int ordinal = 1; ordinal <= model::ComponentCount; ++ordinal) {
-            entries.push_back({ordinal, Name(static_cast<ComponentKind>(ordinal))});
+            entries.push_back(
+                {ordinal, storage::ComponentText(static_cast<ComponentKind>(ordinal))});
         }
         return entries;
     }
-    const auto entry = [&](const std::optional<InfoPerson>& person) {
-        return person
-                   ? Name(shown) + QStringLiteral(" (") + person->name + QLatin1Char(')')
-                   : Name(shown) + QLatin1Char(' ') + QString::fromLatin1(storage::NoPersonCaption);
+    const auto entry = [&](const std::optional<QString>& name) {
+        return name
+                   ? storage::ComponentText(shown) + QStringLiteral(" (") + *name + QLatin1Char(')')
+                   : storage::ComponentText(shown) + QLatin1Char(' ') +
+                         QString::fromLatin1(storage::NoPersonCaption);
     };
-    entries.push_back({1, entry(state.first)});
-    entries.push_back({2, entry(state.second)});
+    entries.push_back({1, entry(first)});
+    entries.push_back({2, entry(second)});
     return entries;
+}
+
+std::vector<LegendEntry> BuildLegendEntries(const InfoState& state, ComponentKind shown) {
+    const auto name = [](const std::optional<InfoPerson>& person) {
+        return person ? std::optional<QString>(person->name) : std::nullopt;
+    };
+    return BuildLegendEntries(state.mode, shown, name(state.first), name(state.second));
 }
 
 QString SuggestPictureName(const InfoState& state) {

@@ -101,6 +101,12 @@ struct LegendEntry {
     friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
 };
 std::vector<LegendEntry> BuildLegendEntries(const InfoState& state, model::ComponentKind shown);
+// The same from the names of the persons shown (std::nullopt for a label that
+// shows nobody); the screen's legend names a person whose date cannot be read
+// as well.
+std::vector<LegendEntry> BuildLegendEntries(PersonsMode mode, model::ComponentKind shown,
+                                            const std::optional<QString>& first,
+                                            const std::optional<QString>& second);
 
 // The file name proposed for a picture of the chart, without extension:
 // "pers_stand_1999_09_Guest", "comp_enh_2000_02_Ann_&_Bob". A "/" in a name

@@ -147,9 +147,20 @@ TEST_F(MathGridTest, TooSmallControlGrowsToAThreePixelPlot) {
 TEST_F(MathGridTest, NarrowPlotWithoutColumnsIgnoresPlotting) {
     auto grid = MonthGrid(40, 300);
     ASSERT_EQ(grid->PlotSize().width(), 0);
-    grid->PlotPoint(platform::clRed, 1, 0);
-    grid->PlotLine(platform::clRed, 0, 0, 31, 0);
-    EXPECT_FALSE(grid->MakePicture().isNull());
+    grid->PlotPoint(platform::clLime, 1, 0);
+    grid->PlotLine(platform::clLime, 0, 0, 31, 0);
+    // The chart is drawn whole, and nothing of the curve is on it.
+    const QImage picture = grid->MakePicture();
+    ASSERT_EQ(picture.size(), grid->size());
+    const QRgb lime = platform::ToQColor(platform::clLime).rgb();
+    int limePixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            limePixels += picture.pixel(x, y) == lime ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(limePixels, 0);
+    EXPECT_EQ(picture.pixel(0, 0), platform::ToQColor(grid->Color()).rgb());
 }
 
 TEST_F(MathGridTest, ResizeHandlerRunsAndItsFailureEndsTheLayoutQuietly) {

@@ -84,6 +84,7 @@ TEST_F(ColorPickerTest, DrawsASwatchOutlinedForTheState) {
         {{true, true, false, true}, platform::clGrayText},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "state row " << (&c - cases));
         const QImage image = DrawEntry(box, 0, c.state, {40, 16});
         EXPECT_EQ(image.pixel(2, 2), Rgb(c.outline));
         EXPECT_EQ(image.pixel(37, 13), Rgb(c.outline));

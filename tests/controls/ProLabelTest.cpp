@@ -196,7 +196,7 @@ TEST_F(ProLabelTest, TextBoxIsLimitedToTheLabelAndAligned) {
     const int textHeight = label.fontMetrics().height();
     label.SetVerticalAlignment(TVerticalAlignment::vaBottom);
     EXPECT_EQ(label.TextRect().top(), 60 - textHeight);
-    label.SetLayout(TVerticalAlignment::vaCenter);
+    label.SetVerticalAlignment(TVerticalAlignment::vaCenter);
     EXPECT_EQ(label.TextRect().top(), (60 - textHeight) / 2);
     EXPECT_EQ(label.VerticalAlignment(), TVerticalAlignment::vaCenter);
 }

@@ -77,6 +77,8 @@ TEST_F(TrayIconTest, StartGoesToTheTrayOnlyWhenAskedAndATrayHostIsThere) {
         {false, false, true, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "tray host " << c.trayHost << ", start in tray " << c.hideToTray);
         Start(c.trayHost, c.hideToTray, false);
         EXPECT_EQ(window->isVisible(), c.windowShown)
             << "tray host " << c.trayHost << ", start in tray " << c.hideToTray;
@@ -101,6 +103,8 @@ TEST_F(TrayIconTest, MinimiseMovesToTheTrayOnlyWithTheSettingAndATrayHost) {
         {false, true, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "tray host " << c.trayHost << ", minimise to tray " << c.minimizeToTray);
         Start(c.trayHost, false, c.minimizeToTray);
         Minimise();
         EXPECT_EQ(tray->InTray(), c.inTray)

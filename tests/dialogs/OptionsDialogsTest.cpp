@@ -273,7 +273,7 @@ TEST_F(InfoFormTest, ShowsTheOptionsWithTheirCaptions) {
         {form->PrnColor(), "Color print", false},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(row.box->text(), row.caption);
+        EXPECT_EQ(row.box->text(), row.caption) << row.caption;
         EXPECT_EQ(row.box->isChecked(), row.checked) << row.caption;
     }
     EXPECT_EQ(form->FontBox()->currentText(), "DejaVu Serif");

@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<TPickForm> Open(const QString& period = QStringLiteral("September 1999")) {
         auto form = std::make_unique<TPickForm>(
             nullptr, settings, *settingsFile, *store, [this] { return firstPerson; }, period);
-        form->Open();
+        form->ShowActive();
         return form;
     }
 
@@ -252,7 +252,7 @@ TEST_F(PickFormTest, ClosingSavesTheFieldsAndResetsTheLists) {
     EXPECT_TRUE(Listed(*form, "WorstList").isEmpty());
     EXPECT_EQ(Caption(*form, "ProLabel1"), "Best days");
     EXPECT_EQ(Caption(*form, "ProLabel2"), "Worst days");
-    form->Open();
+    form->ShowActive();
     EXPECT_EQ(Child<QSpinBox>(*form, "YearCount")->value(), 3);
     EXPECT_EQ(Child<QSpinBox>(*form, "YearBox")->value(), 2000);
 }

@@ -2,6 +2,7 @@
 // and a folder removed while running: the error reaches the caller as
 // "Unable to write to <path>", and the files stay exactly as they were.
 #include "Processes.h"
+#include "model/Cycles.h"
 #include "storage/AppSettings.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
@@ -42,8 +43,10 @@ const WritePath Paths[] = {
     {"add a person", "pelmora.dat", [](Session& s) { s.store.InsertPerson("Bob", Born); }},
     {"change a person", "pelmora.dat",
      [](Session& s) { s.store.ChangePerson("Anna", "Ann", Born); }},
-    {"store a test result", "pelmora.dat",
-     [](Session& s) { s.store.WriteTestResult("Carl", model::ComponentKind::Emotional, 3); }},
+    {"store the test results", "pelmora.dat",
+     [](Session& s) {
+         s.store.WriteTestResults("Carl", {3, 4, 5, 6}, model::Cycles);
+     }},
     {"remove a person (history first)", "pelmora.ini",
      [](Session& s) { s.store.RemovePerson("Carl"); }},
     {"rename in the history", "pelmora.ini",
@@ -108,6 +111,27 @@ TEST_F(Faults, FullDisk) {
         },
         [&] { setrlimit(RLIMIT_FSIZE, &old); });
     std::signal(SIGXFSZ, oldHandler);
+}
+
+// The four test results are one write: a disk with room for only some of
+// them leaves the person's results as they were, not a mixed set (written
+// one by one, the first three would fit).
+TEST_F(Faults, TestResultsAreStoredAllOrNone) {
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    Session session(folder());
+    rlimit small = old;
+    small.rlim_cur = static_cast<rlim_t>(Persons.size() + 40); // not the 43 bytes of all four
+    setrlimit(RLIMIT_FSIZE, &small);
+    ExpectUnableToWrite(path("pelmora.dat"), [&] {
+        session.store.WriteTestResults("Anna", {1, 2, 3, 4}, model::Cycles);
+    });
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    ExpectUnchanged("test results");
+    EXPECT_EQ(session.store.ReadTestResult("Anna", model::ComponentKind::Physical), 71);
+    EXPECT_EQ(session.store.ReadTestResult("Anna", model::ComponentKind::Emotional), 50);
 }
 
 TEST_F(Faults, ReadOnlyFiles) {

@@ -1,4 +1,5 @@
 #include "StorageOps.h"
+#include "model/Cycles.h"
 
 #include "storage/AppSettings.h"
 #include "storage/PersonStore.h"
@@ -55,9 +56,8 @@ void StorageOps::Step() {
     }
     case 2:
     case 3:
-        s.store.WriteTestResult(s.AnyPerson(),
-                                static_cast<model::ComponentKind>(1 + s.Pick(model::CycleCount)),
-                                s.Pick(101));
+        s.store.WriteTestResults(
+            s.AnyPerson(), {s.Pick(101), s.Pick(101), s.Pick(101), s.Pick(101)}, model::Cycles);
         return;
     case 4:
         if (persons > 2) {

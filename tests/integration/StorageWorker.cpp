@@ -7,6 +7,7 @@
 //   storage_worker close <folder> <person1> loads the settings, selects
 //                                           person1 and saves, as a close does
 #include "StorageOps.h"
+#include "model/Cycles.h"
 #include "model/Errors.h"
 #include "storage/AppSettings.h"
 #include "storage/PersonStore.h"
@@ -40,7 +41,7 @@ int Add(const QString& folder, const QString& prefix, int count) {
     for (int i = 1; i <= count; ++i) {
         const QString name = prefix + QString::number(i);
         store.InsertPerson(name, std::chrono::sys_days{std::chrono::year{1980} / 1 / 1});
-        store.WriteTestResult(name, model::ComponentKind::Physical, i % 100);
+        store.WriteTestResults(name, {i % 100, 50, 50, 50}, model::Cycles);
     }
     return 0;
 }

@@ -100,6 +100,7 @@ TEST_F(PeriodNavigationTest, PeriodDialogEndsWithOkOnlyForAnotherMonth) {
         {sys_days{year{1999} / September / 1}, 11, "0", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "month " << c.monthIndex + 1 << " of " << c.year);
         TDateForm form(nullptr, "September 1999", c.periodDate, today);
         EXPECT_EQ(form.windowTitle(), "Period select");
         EXPECT_EQ(form.ComboBox1->currentText(), "September");

@@ -4,6 +4,8 @@
 #include "support/Pointer.h"
 
 #include "model/Cycles.h"
+#include "model/PersonMonth.h"
+#include "texts/InfoState.h"
 
 namespace pelmora::mainwindow::testing {
 namespace {
@@ -58,29 +60,50 @@ TEST_F(ScreenChartTest, OnlyVisibleCurvesGetPointsAndTheAverageUsesHiddenMembers
     EXPECT_EQ(LegendName(0)->Caption(), "Physical");
     EXPECT_EQ(LegendName(4)->Caption(), "Average");
     EXPECT_EQ(LegendName(0)->FontColor(), platform::clRed);
-    // The first person's offsets are kept in the cycle table.
-    EXPECT_EQ(w.Cycles()[0].period, 23);
+    // The curve follows the first person's offset: its last point is Anna's
+    // Emotional value at the last column of the month.
+    const InfoState state = w.CurrentInfoState();
+    ASSERT_TRUE(state.first.has_value());
+    const model::PersonMonth anna = texts::PersonMonthOf(state, *state.first);
+    const chart::TMathCurve& emotional =
+        w.Curves()[model::ComponentIndex(ComponentKind::Emotional)];
+    ASSERT_TRUE(emotional.HasLastPoint());
+    // (The points step by a pixel's width, so the last x carries rounding.)
+    EXPECT_NEAR(emotional.LastPoint().x(), Grid()->MaxX(), 1e-9);
+    EXPECT_NEAR(emotional.LastPoint().y(),
+                anna.Value(ComponentKind::Emotional, emotional.LastPoint().x()), 1e-12);
+    EXPECT_NE(anna.Offset(ComponentKind::Emotional), 0.0);
 }
 
 TEST_F(ScreenChartTest, CoincidingPersonsDrawOneLineChangingColourEveryFourDays) {
     struct Case {
+        const char* name;
         const char* second;
         const char* item;
         int enhanced;
+        const char* extraSettings;
         bool coincide;
     };
     const Case cases[] = {
-        {"Nina", "Physical", 0, true},   {"Nina", "Physical", 1, true}, // equal Physical scores
-        {"Nina", "Emotional", 0, true},  // Standard ignores the scores
-        {"Nina", "Emotional", 1, false}, // Enhanced: different Emotional scores
-        {"Olga", "Physical", 0, false},
+        {"equal Physical scores, Standard", "Nina", "Physical", 0, "", true},
+        {"equal Physical scores, Enhanced", "Nina", "Physical", 1, "", true},
+        {"Standard cycles ignore the scores", "Nina", "Emotional", 0, "", true},
+        {"Enhanced: different Emotional scores", "Nina", "Emotional", 1, "", false},
+        {"another birthday", "Olga", "Physical", 0, "", false},
+        // Standard Average without the test results: the scores do not count.
+        {"Standard Average, results not used", "Nina", "Average", 0,
+         "[TestResults]\r\nUseResults=0\r\n", true},
+        {"Standard Average weighted by different scores", "Nina", "Average", 0,
+         "[TestResults]\r\nUseResults=1\r\n", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.second) + " " + c.item + " " + std::to_string(c.enhanced));
-        WriteFiles(Twins, Pair(c.second, c.item, c.enhanced));
+        SCOPED_TRACE(c.name);
+        WriteFiles(Twins, Pair(c.second, c.item, c.enhanced) + c.extraSettings);
         Open();
-        const platform::TColor own =
-            std::string(c.item) == "Emotional" ? platform::clBlue : platform::clRed;
+        const std::string item = c.item;
+        const platform::TColor own = item == "Emotional" ? platform::clBlue
+                                     : item == "Average" ? platform::clYellow
+                                                         : platform::clRed;
         const int ownDays1to4 = DayPixels(own, 1, 4);
         const int purpleDays1to4 = DayPixels(platform::clPurple, 1, 4);
         const int ownDays5to8 = DayPixels(own, 5, 8);

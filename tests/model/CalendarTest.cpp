@@ -14,6 +14,11 @@ TEST(DaysInMonthTest, Table) {
                            {1999, 0, 0},   {1999, 13, 0}};
     for (const auto& r : rows) {
         EXPECT_EQ(DaysInMonth(r[0], r[1]), r[2]) << r[0] << "-" << r[1];
+        if (r[2] != 0) {
+            const std::chrono::year_month month{std::chrono::year{r[0]},
+                                                std::chrono::month{static_cast<unsigned>(r[1])}};
+            EXPECT_EQ(DaysInMonth(month), r[2]) << r[0] << "-" << r[1];
+        }
     }
 }
 

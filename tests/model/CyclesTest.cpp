@@ -129,14 +129,5 @@ TEST(DayOffsetTest, TruncatingRemainder) {
     }
 }
 
-TEST(CycleTableTest, Periods) {
-    const CycleTable table = MakeCycleTable();
-    const int periods[] = {23, 28, 33, 38, 0};
-    for (int i = 0; i < ComponentCount; ++i) {
-        EXPECT_EQ(table[i].period, periods[i]);
-        EXPECT_EQ(table[i].offset, 0.0);
-    }
-}
-
 } // namespace
 } // namespace pelmora::model

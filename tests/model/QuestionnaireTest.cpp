@@ -19,7 +19,7 @@ const char* const AskedOrder[QuestionCount] = {
     "4.15.1", "3.16.1", "1.14.0", "4.16.1", "2.14.1", "3.22.1", "4.17.0"};
 
 int Score(const TestOutcome& o, ComponentKind kind) {
-    return o.scores[Ordinal(kind) - 1];
+    return o.scores[ComponentIndex(kind)];
 }
 
 // Answers every question in the order asked.

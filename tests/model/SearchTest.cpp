@@ -123,6 +123,16 @@ TEST(SearchTest, ZeroAverageListsNothing) {
     }
 }
 
+TEST(SearchTest, AverageExactlyOnTheBestThresholdIsABestDay) {
+    // With no cycle in the Average the line is 0 every day: exactly on a best
+    // threshold of 50, which is also the worst one. The best list takes it.
+    const SearchResult r =
+        SearchBestWorstDays(Inputs(1, 2000, 1, {{false, false, false, false}, false}),
+                            Hooks(sys_days{1980y / 2 / 3}, 50, 50));
+    EXPECT_EQ(r.bestDays.size(), 366u);
+    EXPECT_TRUE(r.worstDays.empty());
+}
+
 TEST(SearchTest, BestAndWorstSplitByThresholds) {
     // Every day is in at most one list; a narrow band leaves some days out.
     const SearchResult wide =

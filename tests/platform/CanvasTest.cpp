@@ -56,7 +56,7 @@ TEST(ColorsTest, ConvertsPlainSystemAndNoneValues) {
     }};
     for (const Case& c : cases) {
         EXPECT_EQ(ToQColor(c.value).rgb(), c.expected.rgb()) << std::hex << c.value;
-        EXPECT_EQ(ToQColor(c.value).alpha(), 255);
+        EXPECT_EQ(ToQColor(c.value).alpha(), 255) << std::hex << c.value;
     }
     EXPECT_EQ(ToQColor(clNone).alpha(), 0);
     EXPECT_EQ(FromQColor(QColor(0x56, 0x34, 0x12)), 0x123456u);
@@ -64,8 +64,8 @@ TEST(ColorsTest, ConvertsPlainSystemAndNoneValues) {
               FromQColor(QApplication::palette().color(QPalette::Active, QPalette::Dark)));
     EXPECT_EQ(ColorToRGB(clTeal), clTeal);
     // Every system colour converts to an opaque colour.
-    for (int i = 0; i < SystemColorCount; ++i) {
-        EXPECT_EQ(ToQColor(SystemColorBase + i).alpha(), 255) << i;
+    for (int i = 0; i < SystemColourCount; ++i) {
+        EXPECT_EQ(ToQColor(SystemColourBase + i).alpha(), 255) << i;
     }
 }
 

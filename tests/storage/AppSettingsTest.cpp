@@ -178,7 +178,7 @@ TEST(ColourText, NamesHexAndDecimal) {
         {0x80000000, "clScrollBar"}, {0x80000018, "clInfoBk"}, {0x8000000F, "clBtnFace"},
         {0x80000019, "$80000019"},   {0x1FFFFFFF, "clNone"},   {0x02000001, "$02000001"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(ColourText(c.colour), c.text);
+        EXPECT_EQ(ColourText(c.colour), c.text) << std::hex << c.colour;
         EXPECT_EQ(ColourFromText(c.text), c.colour) << c.text;
     }
     EXPECT_EQ(ColourFromText("255"), clRed);

@@ -1,6 +1,7 @@
 // Hostile but real files: each row is a pair of files as users have them and
 // an operation that once lost or blocked what the user had stored.
 #include "StorageTestUtil.h"
+#include "model/Cycles.h"
 #include "storage/AppSettings.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
@@ -71,8 +72,9 @@ const Row Rows[] = {
          EXPECT_EQ(f.dat.UnreadableReason(), "Permission denied");
          EXPECT_EQ(f.ini.UnreadableReason(), "");
          ExpectUnableToWrite(f.dat.Path(), [&] { store.InsertPerson("Bob", Born); });
-         ExpectUnableToWrite(f.dat.Path(),
-                             [&] { store.WriteTestResult("Anna", ComponentKind::Physical, 9); });
+         ExpectUnableToWrite(f.dat.Path(), [&] {
+             store.WriteTestResults("Anna", {9, 9, 9, 9}, model::Cycles);
+         });
          EXPECT_EQ(ReadableBytes(f, "pelmora.dat"), AnnaAndCarl);
      },
      true},
@@ -132,7 +134,7 @@ const Row Rows[] = {
          AppSettings s = LoadSettings(f.ini, 2);
          EXPECT_EQ(s.person1Name, u"Zoë"_qs);
          EXPECT_EQ(s.person2Name, u"José"_qs);
-         store.WriteTestResult(u"Zoë"_qs, ComponentKind::Physical, 60);
+         store.WriteTestResults(u"Zoë"_qs, {60, 50, 50, 50}, model::Cycles);
          SaveSettings(f.ini, s, 0);
          // The carried line keeps its bytes, what Pelmora writes is UTF-8.
          EXPECT_TRUE(f.folder.Get("pelmora.dat")

@@ -1,6 +1,7 @@
 #include "storage/PersonStore.h"
 #include "StorageTestUtil.h"
 #include "model/Errors.h"
+#include "model/Questionnaire.h"
 #include "storage/DateText.h"
 #include "storage/PersonName.h"
 #include "storage/ProfileFile.h"
@@ -86,8 +87,13 @@ TEST_F(PersonStoreTest, InsertAppendsASectionWithTheBirthdayOnly) {
     store.InsertPerson("Bob", sys_days{year{1985} / 3 / 3});
     EXPECT_EQ(folder.Get("pelmora.dat"), ThreePersons + "[Bob]\r\nBIRTHDAY=03.03.1985\r\n");
     EXPECT_EQ(store.ListPersons().last(), "Bob");
-    store.WriteTestResult("Bob", ComponentKind::Emotional, 77);
+    store.WriteTestResults("Bob", {10, 77, 30, 40}, model::TestResultWriteOrder);
+    EXPECT_EQ(folder.Get("pelmora.dat"), ThreePersons + "[Bob]\r\nBIRTHDAY=03.03.1985\r\n"
+                                                        "Emotional=77\r\nPhysical=10\r\n"
+                                                        "Intellectual=30\r\nIntuitional=40\r\n");
+    EXPECT_EQ(store.ReadTestResult("Bob", ComponentKind::Physical), 10);
     EXPECT_EQ(store.ReadTestResult("Bob", ComponentKind::Emotional), 77);
+    EXPECT_EQ(store.ReadTestResult("Bob", ComponentKind::Intuitional), 40);
 }
 
 TEST_F(PersonStoreTest, NameClashesIgnoreCaseButNotOwnName) {

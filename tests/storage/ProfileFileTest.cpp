@@ -148,6 +148,18 @@ TEST(ProfileFile, WritesInPlaceAndAppends) {
     EXPECT_EQ(folder.Get("w.ini"), "; kept comment\r\n[B]\r\nx=1\r\n[C]\r\nflag=0\r\nn=-42\r\n");
 }
 
+TEST(ProfileFile, AfterAnEraseTheFirstOfTwoEqualSectionsIsStillRead) {
+    TempFolder folder;
+    folder.Put("e.ini", "[A]\r\nk=a\r\n[B]\r\nk=first\r\n[C]\r\nk=c\r\n[b]\r\nk=second\r\n");
+    ProfileFile file(folder.Path("e.ini"));
+    file.EraseSection("A"); // the sections behind it move up
+    EXPECT_EQ(file.ReadText("B", "k", ""), "first");
+    EXPECT_EQ(file.ReadText("C", "k", ""), "c");
+    file.EraseSection("B"); // the first one goes: the second one is read now
+    EXPECT_EQ(file.ReadText("B", "k", ""), "second");
+    EXPECT_EQ(folder.Get("e.ini"), "[C]\r\nk=c\r\n[b]\r\nk=second\r\n");
+}
+
 TEST(ProfileFile, TextsReadBackAsWritten) {
     TempFolder folder;
     ProfileFile file(folder.Path("sub/dir/t.ini")); // missing folders are created

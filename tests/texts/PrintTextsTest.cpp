@@ -243,7 +243,7 @@ TEST(PrintTexts, PictureNameProposals) {
         } else {
             state.second.reset();
         }
-        EXPECT_EQ(SuggestPictureName(state), c.expected);
+        EXPECT_EQ(SuggestPictureName(state), c.expected) << c.first;
     }
     InfoState early = September(PersonsMode::Personal, ShapeMode::Standard);
     early.periodStart = Date(812, 2, 1);

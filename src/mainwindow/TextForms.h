@@ -1,9 +1,0 @@
-#pragma once
-
-#include "storage/ModelText.h"
-
-namespace pelmora::mainwindow {
-
-using storage::TextOf;
-
-} // namespace pelmora::mainwindow
