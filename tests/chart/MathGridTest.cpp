@@ -1,4 +1,5 @@
 #include "chart/MathCtrl.h"
+#include "chart/MonthGrid.h"
 #include "model/Errors.h"
 #include "support/GuiFixture.h"
 #include "support/Pointer.h"
@@ -15,18 +16,8 @@ using platform::TColor;
 
 class MathGridTest : public testing::GuiTest {
 protected:
-    // The main window's chart: world 0..31 by -1..1, a grid line per day.
     static std::unique_ptr<TMathGrid> MonthGrid(int width, int height) {
-        auto grid = std::make_unique<TMathGrid>();
-        grid->SetColor(platform::clSilver);
-        grid->SetDecimals(0);
-        grid->SetMinY(-1);
-        grid->SetSizeY(2);
-        grid->SetSizeX(31);
-        grid->SetPartsX(31);
-        grid->SetPartsY(2);
-        grid->SetBounds(0, 0, width, height);
-        return grid;
+        return MakeMonthGrid(width, height);
     }
 
     // A grid whose bitmap is 31 x 31 pixels with one pixel per world unit:

@@ -1,4 +1,5 @@
 #include "chart/MathCtrl.h"
+#include "chart/MonthGrid.h"
 #include "support/GuiFixture.h"
 
 #include <QImage>
@@ -23,15 +24,7 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         ASSERT_TRUE(screenScaled);
-        grid = std::make_unique<TMathGrid>();
-        grid->SetColor(platform::clSilver);
-        grid->SetMinY(-1);
-        grid->SetSizeY(2);
-        grid->SetSizeX(31);
-        grid->SetPartsX(31);
-        grid->SetPartsY(2);
-        grid->SetOptions(TMathGridOption::mgBorder | TMathGridOption::mgWeb);
-        grid->SetBounds(0, 0, 676, 300);
+        grid = MakeMonthGrid(676, 300);
         grid->show();
         ASSERT_EQ(grid->devicePixelRatioF(), 2.0);
         left = grid->PlotTopLeft().x();
