@@ -80,7 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QByteArray changed = fuzzing::Get(dat.Path());
         QSet<QByteArray> gone;
         for (const QByteArray& line : Lines(start)) {
-            const QByteArray trimmed = line.trimmed();
+            // A line's own leading byte order mark is dropped when it is read,
+            // so "\xEF\xBB\xBFBIRTHDAY=..." is the birthday line too.
+            QByteArray trimmed = line.trimmed();
+            if (trimmed.startsWith("\xEF\xBB\xBF")) {
+                trimmed = trimmed.sliced(3);
+            }
             if (trimmed.startsWith('[') || trimmed.toUpper().startsWith("BIRTHDAY")) {
                 gone.insert(line);
             }
