@@ -56,6 +56,7 @@ void TDateForm::BuildControls() {
     SelPer->setObjectName("SelPer");
     connect(CurPer, &TProLabel::clicked, this, &TDateForm::CurPerClick);
     connect(SelPer, &TProLabel::clicked, this, &TDateForm::SelPerClick);
+    dialogs::SetDefaultButton(*this, SelPer);
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
@@ -104,22 +105,15 @@ void TDateForm::showEvent(QShowEvent* event) {
     dialogs::CentreOverOwner(*this);
 }
 
-// Return presses "Set selected period", also in the year field, which
-// refuses the key for itself; Escape cancels (QDialog).
+// Return in the year field, which refuses the key with a beep before the
+// dialog could see it, presses "Set selected period" too; elsewhere the
+// dialog's default button does (SetDefaultButton), and Escape cancels.
 bool TDateForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == SpinEdit1 && event->type() == QEvent::KeyPress && IsReturn(event)) {
         SelPerClick();
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TDateForm::keyPressEvent(QKeyEvent* event) {
-    if (IsReturn(event)) {
-        SelPerClick();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TDateForm::ComboBox1Change() {
