@@ -376,6 +376,24 @@ void TProLabel::DrawCopy(QPainter& painter, const QRect& r, TColor color) const 
     painter.restore();
 }
 
+// A disabled label is engraved: a copy in the button highlight colour one
+// pixel down and right, the text in the button shadow colour over it. That
+// copy only shows on a face darker than the highlight; on a light face (the
+// usual light palettes, where the face is nearly white) it vanishes and a
+// disabled button looks like any grey caption, e.g. a switched-off curve
+// item. There the two colours trade places and the text stands raised in the
+// highlight colour over a copy in the shadow colour.
+std::pair<TColor, TColor> TProLabel::DisabledColours() const {
+    constexpr double VisibleContrast = 1.5;
+    const QColor face = !FTransparent && FColor != platform::clNone
+                            ? ToQColor(FColor)
+                            : palette().color(QPalette::Window);
+    if (platform::ContrastRatio(ToQColor(platform::clBtnHighlight), face) >= VisibleContrast) {
+        return {platform::clBtnHighlight, platform::clBtnShadow};
+    }
+    return {platform::clBtnShadow, platform::clBtnHighlight};
+}
+
 void TProLabel::paintEvent(QPaintEvent* event) {
     (void)event;
     QPainter painter(this);
@@ -385,8 +403,9 @@ void TProLabel::paintEvent(QPaintEvent* event) {
     }
     QRect r = TextRect().translated(FOffsetX, FOffsetY);
     if (!isEnabled()) {
-        DrawCopy(painter, r.translated(1, 1), platform::clBtnHighlight);
-        DrawCopy(painter, r, platform::clBtnShadow);
+        const auto [copyColour, textColour] = DisabledColours();
+        DrawCopy(painter, r.translated(1, 1), copyColour);
+        DrawCopy(painter, r, textColour);
         return;
     }
     if (FShadowStyle != TShadowStyle::ssNone) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <utility>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -187,6 +188,8 @@ private:
     QString ShownText() const;
     QRect RotatedBox(QPoint* start) const;
     void DrawCopy(QPainter& painter, const QRect& r, TColor color) const;
+    // The colours of a disabled label: its copy one pixel down and right, then its text.
+    std::pair<TColor, TColor> DisabledColours() const;
     void UpdateFocusPolicy();
 
     Qt::Alignment FAlignment = Qt::AlignLeft;

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace pelmora::platform {
 
@@ -54,6 +56,16 @@ constexpr bool InNumberOrder() {
 }
 static_assert(InNumberOrder());
 
+// Relative luminance of an sRGB colour (0 for black, 1 for white).
+double Luminance(const QColor& color) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
+           0.0722 * linear(color.blue());
+}
+
 } // namespace
 
 QColor ToQColor(TColor color) {
@@ -81,6 +93,12 @@ TColor ColorToRGB(TColor color) {
         return FromQColor(ToQColor(color));
     }
     return color;
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a) + 0.05;
+    const double lb = Luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
 }
 
 } // namespace pelmora::platform

@@ -74,4 +74,9 @@ TColor FromQColor(const QColor& color);
 // plain values are returned unchanged.
 TColor ColorToRGB(TColor color);
 
+// How far two colours stand apart to the eye: the ratio of their relative
+// luminances (each plus 0.05), the lighter one over the darker one. 1 for
+// equal colours, 21 for black against white.
+double ContrastRatio(const QColor& a, const QColor& b);
+
 } // namespace pelmora::platform

@@ -162,22 +162,48 @@ TEST_F(ProLabelTest, ThickShadowDrawsFourCopiesDownRight) {
     EXPECT_GT(shadow.top(), text.top());
 }
 
-TEST_F(ProLabelTest, DisabledLabelDrawsExactlyTwoCopies) {
-    TProLabel label;
-    MakeCrisp(label, QStringLiteral("Off"));
-    label.SetShadowStyle(TShadowStyle::ssRaisedThickShadow);
-    label.SetShadowColor(platform::clGreen);
-    label.SetHighlightColor(platform::clRed);
-    label.setEnabled(false);
-    const QImage image = Render(label);
-    const QSet<QRgb> expected = {platform::ToQColor(platform::clYellow).rgb(),
-                                 platform::ToQColor(platform::clBtnHighlight).rgb(),
-                                 platform::ToQColor(platform::clBtnShadow).rgb()};
-    EXPECT_EQ(Colours(image), expected);
-    const QRect text = Box(image, platform::clBtnShadow);
-    const QRect light = Box(image, platform::clBtnHighlight);
-    ASSERT_FALSE(text.isEmpty());
-    EXPECT_EQ(light.bottomRight(), text.bottomRight() + QPoint(1, 1));
+// A disabled label draws exactly two copies, whatever its own shadow
+// settings: engraved (highlight copy one pixel down and right, text in the
+// shadow colour) on a face the highlight shows against, raised (the colours
+// swapped) on a face as light as the highlight, where that copy would vanish.
+TEST_F(ProLabelTest, DisabledLabelDrawsTwoCopiesThatShowOnItsFace) {
+    struct Case {
+        const char* face;
+        TColor colour; // clNone: transparent on the window's own colour
+        bool raised;
+    };
+    const Case cases[] = {
+        {"grey face", platform::clSilver, false},
+        {"dark face", platform::clNavy, false},
+        {"yellow face", platform::clYellow, true},
+        {"window colour", platform::clNone, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        TProLabel label;
+        MakeCrisp(label, QStringLiteral("Off"));
+        if (c.colour == platform::clNone) {
+            label.SetTransparent(true);
+        } else {
+            label.SetColor(c.colour);
+        }
+        label.SetShadowStyle(TShadowStyle::ssRaisedThickShadow);
+        label.SetShadowColor(platform::clGreen);
+        label.SetHighlightColor(platform::clRed);
+        label.setEnabled(false);
+        const QImage image = Render(label);
+        const QColor face = c.colour == platform::clNone ? label.palette().color(QPalette::Window)
+                                                         : platform::ToQColor(c.colour);
+        const QSet<QRgb> expected = {face.rgb(), platform::ToQColor(platform::clBtnHighlight).rgb(),
+                                     platform::ToQColor(platform::clBtnShadow).rgb()};
+        EXPECT_EQ(Colours(image), expected);
+        const TColor textColour = c.raised ? platform::clBtnHighlight : platform::clBtnShadow;
+        const TColor copyColour = c.raised ? platform::clBtnShadow : platform::clBtnHighlight;
+        const QRect text = Box(image, textColour);
+        const QRect copy = Box(image, copyColour);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_EQ(copy.bottomRight(), text.bottomRight() + QPoint(1, 1));
+    }
 }
 
 TEST_F(ProLabelTest, TextBoxIsLimitedToTheLabelAndAligned) {

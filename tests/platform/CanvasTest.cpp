@@ -69,6 +69,16 @@ TEST(ColorsTest, ConvertsPlainSystemAndNoneValues) {
     }
 }
 
+TEST(ColorsTest, ContrastRatioRunsFromOneToTwentyOneEitherWayRound) {
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::white, Qt::black), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56)), 1.0);
+    // Green weighs most, blue least; mid grey stands about 4:1 against white.
+    EXPECT_GT(ContrastRatio(Qt::black, QColor(0, 255, 0)), ContrastRatio(Qt::black, Qt::red));
+    EXPECT_GT(ContrastRatio(Qt::black, Qt::red), ContrastRatio(Qt::black, Qt::blue));
+    EXPECT_NEAR(ContrastRatio(QColor(0x80, 0x80, 0x80), Qt::white), 3.95, 0.01);
+}
+
 TEST(CanvasTest, LineToStopsBeforeItsEndAndMovesThePen) {
     QImage image = Blank(12, 6);
     {
