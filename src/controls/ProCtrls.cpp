@@ -3,6 +3,7 @@
 #include "controls/ProLabelAccessible.h"
 #include "platform/FocusFrame.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -58,7 +59,8 @@ void TProLabel::Init() {
 
 void TProLabel::SetCaption(const QString& caption) {
     setText(caption);
-    setAccessibleName(caption);
+    // Blanks that keep captions apart on screen are not part of the name.
+    setAccessibleName(caption.trimmed());
     Adjust();
     update();
 }
@@ -98,6 +100,24 @@ void TProLabel::SetShowAccelChar(bool value) {
 void TProLabel::SetFontColor(TColor value) {
     FFontColor = value;
     update();
+}
+
+bool TProLabel::HiddenByFaceColour() const {
+    return platform::ColorToRGB(FFontColor) == platform::ColorToRGB(platform::clBtnFace);
+}
+
+void TProLabel::SetChecked(std::optional<bool> checked) {
+    if (checked == FChecked) {
+        return;
+    }
+    FChecked = checked;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checkable = true;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TProLabel::SetFontUnderline(bool value) {
@@ -529,9 +549,7 @@ void ApplyHoverLook(TProLabel& label, HoverLook look, bool entering) {
         return;
     }
     // A label hidden by painting its text in the panel's colour stays hidden.
-    const bool hidden =
-        platform::ColorToRGB(label.FontColor()) == platform::ColorToRGB(platform::clBtnFace);
-    if (look != HoverLook::DialogButton && hidden) {
+    if (look != HoverLook::DialogButton && label.HiddenByFaceColour()) {
         return;
     }
     if (entering) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <optional>
 #include <utility>
 
 class QKeyEvent;
@@ -99,6 +100,9 @@ public:
     // The text colour (the font colour); initially clWindowText.
     TColor FontColor() const { return FFontColor; }
     void SetFontColor(TColor value);
+    // A form hides a label by painting its text in the colour of the panel
+    // behind it (the button face colour).
+    bool HiddenByFaceColour() const;
     void SetFontUnderline(bool value);
     bool FontUnderline() const { return font().underline(); }
     void SetFontBold(bool value);
@@ -143,6 +147,18 @@ public:
     // Presses the label as a key or an assistive tool does: raises clicked()
     // when the label is clickable and enabled.
     void Click();
+
+    // For screen readers. A label button that switches something on and off
+    // (a curve item, a tab) says whether it is on; std::nullopt (the default)
+    // for a plain button or caption. A decoration (a line sample) only draws
+    // and is no text to read.
+    std::optional<bool> Checked() const { return FChecked; }
+    void SetChecked(std::optional<bool> checked);
+    // One of a group of which exactly one is on (the day-list tabs).
+    bool Exclusive() const { return FExclusive; }
+    void SetExclusive(bool value) { FExclusive = value; }
+    bool Decoration() const { return FDecoration; }
+    void SetDecoration(bool value) { FDecoration = value; }
 
     // How the label looks under the pointer; HoverLook::None by default.
     HoverLook GetHoverLook() const { return FHoverLook; }
@@ -198,6 +214,9 @@ private:
     TColor FColor = platform::clNone;
     bool FShowAccelChar = false;
     TColor FFontColor = platform::clWindowText;
+    std::optional<bool> FChecked;
+    bool FDecoration = false;
+    bool FExclusive = false;
     int FTag = 0;
     int FAngle = 0;
     double FCos = 1, FSin = 0;

@@ -2,6 +2,8 @@
 
 #include "controls/ProCtrls.h"
 
+#include <optional>
+
 namespace pelmora::controls {
 
 namespace {
@@ -25,15 +27,46 @@ TProLabel* TProLabelAccessible::Label() const {
 }
 
 QAccessible::Role TProLabelAccessible::role() const {
-    return Label()->IsClickable() ? QAccessible::Button : QAccessible::StaticText;
+    const TProLabel* label = Label();
+    if (label->Decoration()) {
+        return QAccessible::Graphic;
+    }
+    if (!label->IsClickable()) {
+        return QAccessible::StaticText;
+    }
+    // As Qt exposes a checkable button: a check box, or a radio button when
+    // it is one of a group of which exactly one is on.
+    if (label->Checked()) {
+        return label->Exclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+    return QAccessible::Button;
 }
 
 QString TProLabelAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) {
+        if (Label()->Decoration()) {
+            return QString();
+        }
         const QString name = Label()->accessibleName();
-        return name.isEmpty() ? Label()->Caption() : name;
+        return name.isEmpty() ? Label()->Caption().trimmed() : name;
     }
     return QAccessibleWidget::text(t);
+}
+
+QAccessible::State TProLabelAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    // Text in the panel's colour shows nothing unless copies in other colours
+    // are drawn around it (a shadow style, or the disabled look).
+    const TProLabel* label = Label();
+    if (label->HiddenByFaceColour() && label->isEnabled() &&
+        label->ShadowStyle() == TShadowStyle::ssNone) {
+        s.invisible = true;
+    }
+    if (const std::optional<bool> checked = Label()->Checked()) {
+        s.checkable = true;
+        s.checked = *checked;
+    }
+    return s;
 }
 
 QStringList TProLabelAccessible::actionNames() const {

@@ -45,11 +45,13 @@ bool ComponentBar::IsOn(ComponentKind kind) const {
 
 void ComponentBar::SetOn(ComponentKind kind, bool on) {
     Item(kind)->SetFontColor(on ? platform::clBlack : platform::clGray);
+    Item(kind)->SetChecked(on);
 }
 
 void ComponentBar::SetAllOff() {
     for (TProLabel* item : ComponentItems) {
         item->SetFontColor(platform::clGray);
+        item->SetChecked(false);
     }
 }
 

@@ -89,6 +89,7 @@ InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
     row->addWidget(Splitter2);
     ApplyMemoTabStops();
     KeepRoomForTabs();
+    NameTextsAfterHeadings();
 }
 
 QFrame* InfoArea::BuildDayPart() {
@@ -157,6 +158,8 @@ void InfoArea::BuildDayListsPanel() {
         tab->SetAlignment(Qt::AlignHCenter);
         tab->SetTag(tag);
         tab->SetFontColor(tag == 1 ? platform::clBlack : platform::clGray);
+        tab->SetChecked(tag == 1);
+        tab->SetExclusive(true);
         connect(tab, &TProLabel::clicked, this, [this, tag] { ChooseTab(tag); });
         TabLabels[static_cast<std::size_t>(tag - 1)] = tab;
     }
@@ -228,6 +231,7 @@ void InfoArea::SetCaptionBarColours(bool windowActive, bool applicationActive) {
 
 void InfoArea::SetDayCaption(const QString& caption) {
     DayLabel->SetCaption(caption);
+    NameTextsAfterHeadings();
 }
 
 void InfoArea::ShowDayInfo(const texts::DayInfoText& text) {
@@ -239,6 +243,7 @@ void InfoArea::ShowAdditionalInfo(const texts::AdditionalInfoText& text) {
         return;
     }
     CommLabel->SetCaption(text.caption);
+    NameTextsAfterHeadings();
     ShowForm(text.form);
     if (text.form == AdditionalForm::DayLists) {
         ShowSearchLink(text.searchLinkVisible);
@@ -265,6 +270,7 @@ void InfoArea::ShowSearchLink(bool visible) {
 void InfoArea::ShowDayLists(const texts::DayListsText& lists) {
     ProLabel7->SetCaption(lists.leftHeader);
     ProLabel8->SetCaption(lists.rightHeader);
+    NameTextsAfterHeadings();
     FillMemo(Memo1, lists.left, std::nullopt);
     FillMemo(Memo2, lists.right, std::nullopt);
     // A list that had to scroll to take its lines gets a scroll bar.
@@ -291,6 +297,7 @@ void InfoArea::UpdateListScrollBars() {
 void InfoArea::ChooseTab(int tag) {
     for (TProLabel* tab : TabLabels) {
         tab->SetFontColor(tab->Tag() == tag ? platform::clBlack : platform::clGray);
+        tab->SetChecked(tab->Tag() == tag);
     }
     if (tag == currentTab_) {
         emit tabChosen(tag, false);
@@ -298,10 +305,19 @@ void InfoArea::ChooseTab(int tag) {
     }
     ProLabel7->SetCaption(texts::LeftListHeader(tag));
     ProLabel8->SetCaption(texts::RightListHeader(tag));
+    NameTextsAfterHeadings();
     SplitInfoColumns();
     currentTab_ = tag;
     ShowSearchLink(tag == model::Ordinal(model::ComponentKind::Average));
     emit tabChosen(tag, true);
+}
+
+// A screen reader names each text by the heading above it.
+void InfoArea::NameTextsAfterHeadings() {
+    DayMemo->setAccessibleName(DayLabel->accessibleName());
+    AddMemo->setAccessibleName(CommLabel->accessibleName());
+    Memo1->setAccessibleName(ProLabel7->accessibleName());
+    Memo2->setAccessibleName(ProLabel8->accessibleName());
 }
 
 int InfoArea::TabNamed(const QString& caption) const {

@@ -75,6 +75,7 @@ private:
     QFrame* BuildAdditionalPart();
     void BuildDayListsPanel();
     void ApplyMemoTabStops();
+    void NameTextsAfterHeadings();
     void ShowSearchLink(bool visible);
     void ShowForm(texts::AdditionalForm form);
     void LayoutAdditionalClient();

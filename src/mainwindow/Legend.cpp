@@ -19,6 +19,7 @@ Legend::Legend(QWidget* parent) : QFrame(parent) {
         TProLabel* sample = MakeBarLabel(QString("c%1").arg(i + 1), " _____", this);
         // The line sample sits 4 pixels above the names' text line.
         sample->SetOffsetY(-4);
+        sample->SetDecoration(true);
         TProLabel* name = MakeBarLabel(QString("lc%1").arg(i + 1), QString(), this);
         name->SetAutoSize(false);
         LegendSamples[i] = sample;

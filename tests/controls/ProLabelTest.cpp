@@ -420,6 +420,49 @@ TEST_F(ProLabelTest, AccessibleAsButtonOrText) {
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(hidden)->state().invisible);
 }
 
+TEST_F(ProLabelTest, AccessibleStateShowsOnOffDecorationAndLabelsHiddenByTheirColour) {
+    QWidget window;
+    auto* toggle = new TProLabel(QStringLiteral("Physical"), &window);
+    QObject::connect(toggle, &TProLabel::clicked, [] {});
+    auto* sample = new TProLabel(QStringLiteral(" _____"), &window);
+    auto* help = new TProLabel(QStringLiteral("Help "), &window);
+    window.show();
+
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(toggle);
+    EXPECT_FALSE(item->state().checkable);
+    EXPECT_EQ(item->role(), QAccessible::Button);
+    toggle->SetChecked(true);
+    EXPECT_TRUE(item->state().checkable);
+    EXPECT_TRUE(item->state().checked);
+    toggle->SetChecked(false);
+    EXPECT_TRUE(item->state().checkable);
+    EXPECT_FALSE(item->state().checked);
+    EXPECT_EQ(item->role(), QAccessible::CheckBox);
+    toggle->SetExclusive(true);
+    EXPECT_EQ(item->role(), QAccessible::RadioButton);
+    toggle->SetChecked(std::nullopt);
+    EXPECT_EQ(item->role(), QAccessible::Button);
+    EXPECT_FALSE(item->state().checkable);
+
+    sample->SetDecoration(true);
+    QAccessibleInterface* graphic = QAccessible::queryAccessibleInterface(sample);
+    EXPECT_EQ(graphic->role(), QAccessible::Graphic);
+    EXPECT_EQ(graphic->text(QAccessible::Name), QString());
+
+    // Blanks that space captions on screen are not read.
+    QAccessibleInterface* helpItem = QAccessible::queryAccessibleInterface(help);
+    EXPECT_EQ(helpItem->text(QAccessible::Name), QStringLiteral("Help"));
+    // Text in the panel's colour is hidden, unless copies in other colours
+    // show it: a shadow style, or the disabled look.
+    help->SetFontColor(platform::clBtnFace);
+    EXPECT_TRUE(helpItem->state().invisible);
+    help->SetShadowStyle(TShadowStyle::ssRaisedColor);
+    EXPECT_FALSE(helpItem->state().invisible);
+    help->SetShadowStyle(TShadowStyle::ssNone);
+    help->setEnabled(false);
+    EXPECT_FALSE(helpItem->state().invisible);
+}
+
 TEST_F(ProLabelTest, HoverLooks) {
     using platform::clBlack, platform::clBlue, platform::clBtnFace, platform::clPurple,
         platform::clGreen;

@@ -28,5 +28,62 @@ TEST_F(AccessibilityTest, ChartIsNamedAndDescribesTheMonthAndTheSelectedDay) {
               "October 1999, selected day Wednesday, October 06, 1999");
 }
 
+// Curve items and day-list tabs say which are on; legend line samples and
+// unused legend places are not read; each text is named by its heading.
+TEST_F(AccessibilityTest, OnOffItemsLegendAndTextsReadAsTheyShow) {
+    SetToday(sys_days{year{1999} / September / 7});
+    WriteFiles(TwoPersons, "[MODES]\r\nSWITCH MODE=1\r\n[Persons]\r\nPerson1=Anna\r\n"
+                           "[PersModeItems]\r\nEmotional=0\r\n");
+    Open();
+    const auto state = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->state();
+    };
+    const auto press = [](QWidget* widget) {
+        QAccessible::queryAccessibleInterface(widget)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(state(ComponentItem(i)).checkable);
+        EXPECT_EQ(state(ComponentItem(i)).checked,
+                  ComponentItem(i)->FontColor() == platform::clBlack);
+    }
+    EXPECT_FALSE(state(ComponentItem(1)).checked); // Emotional, switched off
+    press(ComponentItem(1));
+    EXPECT_TRUE(state(ComponentItem(1)).checked);
+    press(ComponentItem(0));
+    EXPECT_FALSE(state(ComponentItem(0)).checked);
+
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ComponentItem(0))->role(),
+              QAccessible::CheckBox);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Tab(0))->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(state(Tab(0)).checked);
+    press(Tab(2));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(state(Tab(i)).checked, i == 2) << i;
+    }
+
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(Memo("DayMemo")), "Day info - Tuesday, September 07, 1999");
+    EXPECT_EQ(name(Memo("Memo1")), Label("ProLabel7")->Caption());
+    EXPECT_EQ(name(Memo("Memo2")), Label("ProLabel8")->Caption());
+    EXPECT_FALSE(name(Memo("Memo1")).isEmpty());
+    QTest::keyClick(Grid(), Qt::Key_Left);
+    EXPECT_EQ(name(Memo("DayMemo")), "Day info - Monday, September 06, 1999");
+
+    // Compatibility mode: two legend entries, three places unused.
+    press(Label("BioModeLabel"));
+    QAccessibleInterface* sample = QAccessible::queryAccessibleInterface(Label("c1"));
+    EXPECT_EQ(sample->role(), QAccessible::Graphic);
+    EXPECT_EQ(sample->text(QAccessible::Name), QString());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(state(LegendName(i)).invisible, i >= 2) << i;
+    }
+    EXPECT_EQ(name(Memo("AddMemo")), Label("CommLabel")->Caption());
+    EXPECT_TRUE(name(Memo("AddMemo")).startsWith("Additional info"));
+}
+
 } // namespace
 } // namespace pelmora::mainwindow::testing
