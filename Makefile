@@ -9,7 +9,7 @@ BENCH_JSON ?=
 
 CMAKE_GEN = -G Ninja
 
-.PHONY: all deps build run test package test-asan bench fuzz format format-check lint clean
+.PHONY: all deps build run test package test-asan bench-build bench fuzz format format-check lint clean
 
 all: build
 
@@ -45,10 +45,13 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-bench: deps
+# The benchmarks, built in release; CI builds them so that they keep compiling.
+bench-build: deps
 	@[ -f $(BENCH_BUILD)/build.ninja ] || cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) \
 	  -DCMAKE_BUILD_TYPE=Release -DPELMORA_WERROR=ON -DPELMORA_TESTS=OFF -DPELMORA_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
+
+bench: bench-build
 	@set -e; [ -z "$(BENCH_JSON)" ] || mkdir -p "$(BENCH_JSON)"; \
 	for b in $(BENCH_BUILD)/bench/bench_*; do \
 	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \

@@ -65,7 +65,7 @@ void BM_SearchDialog999Years(benchmark::State& state) {
         nullptr, settings, settingsFile, store, [] { return QStringLiteral("Anna"); },
         QStringLiteral("January 2000"));
     form.findChild<QSpinBox*>("YearCount")->setValue(999);
-    form.Open();
+    form.ShowActive();
     QApplication::processEvents();
     auto* findBtn = form.findChild<controls::TProLabel*>("FindBtn");
     int listed = 0;
