@@ -100,8 +100,9 @@ int RemoveLeftoverTemporaries(const QString& path, std::chrono::seconds minimumA
     const QFileInfo target(path);
     const QString fileName = target.fileName();
     QDir folder = target.absoluteDir();
-    const QStringList entries = folder.entryList(QStringList{fileName + QStringLiteral(".*")},
-                                                 QDir::Files | QDir::Hidden | QDir::System);
+    // Listed without a name filter: IsTemporaryOf decides, and a filter would
+    // bring in the regular expression engine at every start.
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     const auto now = std::chrono::system_clock::now();
     int removed = 0;
     for (const QString& entry : entries) {
