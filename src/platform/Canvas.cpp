@@ -7,9 +7,17 @@
 #include <QPen>
 #include <QPolygon>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 namespace pelmora::platform {
+
+namespace {
+
+// Rows of an image masked at a time by DrawTransparent, per point of height.
+constexpr int BandRows = 16;
+
+} // namespace
 
 QSize ScaledSize(QSize logical, qreal ratio) {
     // Rounded up, so the image covers the whole size; the small allowance
@@ -343,18 +351,31 @@ void Canvas::Draw(int x, int y, const QImage& image) {
 
 void Canvas::DrawTransparent(int x, int y, const QImage& image, TColor transparentColor,
                              qreal imageRatio) {
-    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-    masked.setDevicePixelRatio(imageRatio);
+    const bool direct =
+        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage source = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQColor(transparentColor).rgb() & 0x00FFFFFF;
-    for (int row = 0; row < masked.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
-        for (int col = 0; col < masked.width(); ++col) {
-            if ((line[col] & 0x00FFFFFF) == key) {
-                line[col] = 0;
+    // The rows are masked and drawn a band at a time, so that drawing a plot
+    // never holds a second copy of the whole bitmap. A band starts at an
+    // exact point only when the ratio is a whole number; otherwise the image
+    // is one band.
+    const bool wholeRatio = imageRatio == std::floor(imageRatio) && imageRatio >= 1;
+    const int bandRows =
+        wholeRatio ? BandRows * static_cast<int>(imageRatio) : std::max(1, source.height());
+    QImage band(source.width(), std::min(bandRows, source.height()), QImage::Format_ARGB32);
+    band.setDevicePixelRatio(imageRatio);
+    for (int top = 0; top < source.height(); top += bandRows) {
+        const int rows = std::min(bandRows, source.height() - top);
+        for (int row = 0; row < rows; ++row) {
+            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(top + row));
+            auto* to = reinterpret_cast<QRgb*>(band.scanLine(row));
+            for (int col = 0; col < source.width(); ++col) {
+                to[col] = (from[col] & 0x00FFFFFF) == key ? 0 : from[col];
             }
         }
+        painter_->drawImage(QPointF(x, y + top / imageRatio), band,
+                            QRectF(0, 0, source.width(), rows));
     }
-    painter_->drawImage(QPoint(x, y), masked);
 }
 
 void Canvas::SetClipRect(int left, int top, int right, int bottom) {

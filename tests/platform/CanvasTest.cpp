@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMenuBar>
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
@@ -264,6 +265,39 @@ TEST(CanvasTest, TransparentDrawLeavesOutTheKeyColourAndClipRestricts) {
     EXPECT_EQ(Ink(image), expected);
 }
 
+// An image taller than one band of rows: every row lands where it belongs,
+// on an unscaled target and on a target of twice the pixels per point.
+TEST(CanvasTest, TransparentDrawOfATallImageKeepsEveryRowInPlace) {
+    for (const int ratio : {1, 2}) {
+        SCOPED_TRACE(ratio);
+        const int width = 5 * ratio;
+        const int height = 53 * ratio;
+        QImage sprite(width, height, QImage::Format_RGB32);
+        sprite.fill(qRgb(192, 192, 192));
+        // One red pixel per row, walking right; every seventh row is all key.
+        for (int row = 0; row < height; ++row) {
+            if (row % 7 != 3) {
+                sprite.setPixel(row % width, row, qRgb(255, 0, 0));
+            }
+        }
+        QImage target(8 * ratio, 60 * ratio, QImage::Format_RGB32);
+        target.fill(qRgb(255, 255, 255));
+        target.setDevicePixelRatio(ratio);
+        {
+            Canvas canvas(&target);
+            canvas.DrawTransparent(2, 3, sprite, clSilver, ratio);
+        }
+        QImage expected(target.size(), QImage::Format_RGB32);
+        expected.fill(qRgb(255, 255, 255));
+        for (int row = 0; row < height; ++row) {
+            if (row % 7 != 3) {
+                expected.setPixel(2 * ratio + row % width, 3 * ratio + row, qRgb(255, 0, 0));
+            }
+        }
+        EXPECT_EQ(target.convertToFormat(QImage::Format_RGB32), expected);
+    }
+}
+
 TEST(CanvasTest, ClearPenDrawsNoOutlineAndWidePensDrawWide) {
     QImage thin = Blank();
     QImage wide = Blank();
@@ -299,6 +333,24 @@ TEST(MenuBarHeightTest, HoldsOneLineOfTheFontAndGrowsWithIt) {
     EXPECT_LT(smallHeight, 3 * QFontMetrics(small.font()).height());
     EXPECT_GT(MenuBarHeight(&large), smallHeight);
     EXPECT_GT(MenuBarHeight(), 0);
+}
+
+// The height is the one a real one-item menu bar takes in the same style and
+// font.
+TEST(MenuBarHeightTest, EqualsARealMenuBarOfTheSameFont) {
+    for (const int points : {7, 9, 11, 14, 20, 32}) {
+        QWidget widget;
+        QFont font = widget.font();
+        font.setPointSize(points);
+        widget.setFont(font);
+        QMenuBar bar;
+        bar.setFont(font);
+        bar.addMenu(QStringLiteral("File"));
+        EXPECT_EQ(MenuBarHeight(&widget), bar.sizeHint().height()) << points;
+    }
+    QMenuBar plain;
+    plain.addMenu(QStringLiteral("File"));
+    EXPECT_EQ(MenuBarHeight(), plain.sizeHint().height());
 }
 
 } // namespace
