@@ -58,7 +58,12 @@ void TProLabel::Init() {
 }
 
 void TProLabel::SetCaption(const QString& caption) {
+    // A focusable QLabel keeps a rich text control for its text; this label
+    // draws its text itself, so the text is set as on a label without focus.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
     setText(caption);
+    setFocusPolicy(policy);
     // Blanks that keep captions apart on screen are not part of the name.
     setAccessibleName(caption.trimmed());
     Adjust();
@@ -442,6 +447,24 @@ void TProLabel::paintEvent(QPaintEvent* event) {
     if (hasFocus()) {
         platform::DrawFocusFrame(painter, *this);
     }
+}
+
+// QLabel builds a text control for a label that is polished with a focus
+// policy or takes the focus; this label paints its text and handles its keys
+// itself, so those events go past QLabel.
+bool TProLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        return QFrame::event(event);
+    }
+    return QLabel::event(event);
+}
+
+void TProLabel::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+}
+
+void TProLabel::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
 }
 
 void TProLabel::changeEvent(QEvent* event) {

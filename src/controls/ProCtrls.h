@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -184,6 +185,9 @@ signals:
     void mouseLeft();
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

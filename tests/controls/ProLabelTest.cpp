@@ -463,6 +463,33 @@ TEST_F(ProLabelTest, AccessibleStateShowsOnOffDecorationAndLabelsHiddenByTheirCo
     EXPECT_FALSE(helpItem->state().invisible);
 }
 
+// The label draws its own text: a focusable label keeps no rich text
+// control for it, polished or renamed, and still takes the keyboard.
+TEST_F(ProLabelTest, FocusableLabelKeepsNoTextControl) {
+    QWidget window;
+    auto* button = new TProLabel(QStringLiteral("Next Month"), &window);
+    int presses = 0;
+    QObject::connect(button, &TProLabel::clicked, [&] { ++presses; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto controls = [button] {
+        int count = 0;
+        for (const QObject* child : button->children()) {
+            count += QByteArray(child->metaObject()->className()) == "QWidgetTextControl" ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(controls(), 0);
+    button->SetCaption(QStringLiteral("Prev Month"));
+    EXPECT_EQ(controls(), 0);
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(button->Caption(), QStringLiteral("Prev Month"));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(controls(), 0);
+}
+
 TEST_F(ProLabelTest, HoverLooks) {
     using platform::clBlack, platform::clBlue, platform::clBtnFace, platform::clPurple,
         platform::clGreen;
