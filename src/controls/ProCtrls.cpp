@@ -451,20 +451,21 @@ void TProLabel::paintEvent(QPaintEvent* event) {
 
 // QLabel builds a text control for a label that is polished with a focus
 // policy or takes the focus; this label paints its text and handles its keys
-// itself, so those events go past QLabel.
+// itself, so those events go past QLabel on purpose (hence the calls to
+// QFrame, which the parent-call check would otherwise point at QLabel).
 bool TProLabel::event(QEvent* event) {
     if (event->type() == QEvent::Polish) {
-        return QFrame::event(event);
+        return QFrame::event(event); // NOLINT(bugprone-parent-virtual-call)
     }
     return QLabel::event(event);
 }
 
 void TProLabel::focusInEvent(QFocusEvent* event) {
-    QFrame::focusInEvent(event);
+    QFrame::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TProLabel::focusOutEvent(QFocusEvent* event) {
-    QFrame::focusOutEvent(event);
+    QFrame::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TProLabel::changeEvent(QEvent* event) {
