@@ -62,7 +62,7 @@ QAccessible::State TProLabelAccessible::state() const {
         label->ShadowStyle() == TShadowStyle::ssNone) {
         s.invisible = true;
     }
-    if (const std::optional<bool> checked = Label()->Checked()) {
+    if (const std::optional<bool> checked = label->Checked()) {
         s.checkable = true;
         s.checked = *checked;
     }

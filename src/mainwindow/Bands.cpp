@@ -33,6 +33,11 @@ controls::TProLabel* MakeBarLabel(const QString& name, const QString& caption, Q
     return label;
 }
 
+void ShowSwitchOn(controls::TProLabel& label, bool on) {
+    label.SetFontColor(on ? platform::clBlack : platform::clGray);
+    label.SetChecked(on);
+}
+
 void ChooseFirstEntry(QMenu& menu) {
     for (QAction* action : menu.actions()) {
         if (action->isEnabled() && !action->isSeparator()) {

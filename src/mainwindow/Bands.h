@@ -22,6 +22,10 @@ void StyleAsBand(QFrame* band, const QString& name);
 // A label button of the window's bars: black text, centred vertically.
 controls::TProLabel* MakeBarLabel(const QString& name, const QString& caption, QWidget* parent);
 
+// Shows a switch of a bar (a curve item, a day-list tab) on in black or off
+// in grey, and tells screen readers which.
+void ShowSwitchOn(controls::TProLabel& label, bool on);
+
 // Marks the first enabled entry of an open menu, as a menu opened from the
 // keyboard shows it, so the arrow keys and Return go on from there.
 void ChooseFirstEntry(QMenu& menu);

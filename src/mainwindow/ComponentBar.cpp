@@ -44,14 +44,12 @@ bool ComponentBar::IsOn(ComponentKind kind) const {
 }
 
 void ComponentBar::SetOn(ComponentKind kind, bool on) {
-    Item(kind)->SetFontColor(on ? platform::clBlack : platform::clGray);
-    Item(kind)->SetChecked(on);
+    ShowSwitchOn(*Item(kind), on);
 }
 
 void ComponentBar::SetAllOff() {
     for (TProLabel* item : ComponentItems) {
-        item->SetFontColor(platform::clGray);
-        item->SetChecked(false);
+        ShowSwitchOn(*item, false);
     }
 }
 

@@ -157,8 +157,7 @@ void InfoArea::BuildDayListsPanel() {
         tab->SetAutoSize(false);
         tab->SetAlignment(Qt::AlignHCenter);
         tab->SetTag(tag);
-        tab->SetFontColor(tag == 1 ? platform::clBlack : platform::clGray);
-        tab->SetChecked(tag == 1);
+        ShowSwitchOn(*tab, tag == 1);
         tab->SetExclusive(true);
         connect(tab, &TProLabel::clicked, this, [this, tag] { ChooseTab(tag); });
         TabLabels[static_cast<std::size_t>(tag - 1)] = tab;
@@ -268,9 +267,7 @@ void InfoArea::ShowSearchLink(bool visible) {
 }
 
 void InfoArea::ShowDayLists(const texts::DayListsText& lists) {
-    ProLabel7->SetCaption(lists.leftHeader);
-    ProLabel8->SetCaption(lists.rightHeader);
-    NameTextsAfterHeadings();
+    ShowListHeaders(lists.leftHeader, lists.rightHeader);
     FillMemo(Memo1, lists.left, std::nullopt);
     FillMemo(Memo2, lists.right, std::nullopt);
     // A list that had to scroll to take its lines gets a scroll bar.
@@ -296,20 +293,23 @@ void InfoArea::UpdateListScrollBars() {
 
 void InfoArea::ChooseTab(int tag) {
     for (TProLabel* tab : TabLabels) {
-        tab->SetFontColor(tab->Tag() == tag ? platform::clBlack : platform::clGray);
-        tab->SetChecked(tab->Tag() == tag);
+        ShowSwitchOn(*tab, tab->Tag() == tag);
     }
     if (tag == currentTab_) {
         emit tabChosen(tag, false);
         return;
     }
-    ProLabel7->SetCaption(texts::LeftListHeader(tag));
-    ProLabel8->SetCaption(texts::RightListHeader(tag));
-    NameTextsAfterHeadings();
+    ShowListHeaders(texts::LeftListHeader(tag), texts::RightListHeader(tag));
     SplitInfoColumns();
     currentTab_ = tag;
     ShowSearchLink(tag == model::Ordinal(model::ComponentKind::Average));
     emit tabChosen(tag, true);
+}
+
+void InfoArea::ShowListHeaders(const QString& left, const QString& right) {
+    ProLabel7->SetCaption(left);
+    ProLabel8->SetCaption(right);
+    NameTextsAfterHeadings();
 }
 
 // A screen reader names each text by the heading above it.

@@ -76,6 +76,7 @@ private:
     void BuildDayListsPanel();
     void ApplyMemoTabStops();
     void NameTextsAfterHeadings();
+    void ShowListHeaders(const QString& left, const QString& right);
     void ShowSearchLink(bool visible);
     void ShowForm(texts::AdditionalForm form);
     void LayoutAdditionalClient();
