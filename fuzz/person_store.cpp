@@ -81,10 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QSet<QByteArray> gone;
         for (const QByteArray& line : Lines(start)) {
             // A line's own leading byte order mark is dropped when it is read,
-            // so "\xEF\xBB\xBFBIRTHDAY=..." is the birthday line too.
+            // so "\xEF\xBB\xBFBIRTHDAY=..." (also with blanks after the mark) is the
+            // birthday line too.
             QByteArray trimmed = line.trimmed();
             if (trimmed.startsWith("\xEF\xBB\xBF")) {
-                trimmed = trimmed.sliced(3);
+                trimmed = trimmed.sliced(3).trimmed();
             }
             if (trimmed.startsWith('[') || trimmed.toUpper().startsWith("BIRTHDAY")) {
                 gone.insert(line);
