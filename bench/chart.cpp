@@ -1,5 +1,5 @@
 // Plotting a month into the chart at a wide window's resolution.
-#include "chart/MathCtrl.h"
+#include "chart/MonthChart.h"
 
 #include "QtBenchMain.h"
 
@@ -11,14 +11,14 @@
 
 namespace {
 
-using pelmora::chart::TMathCurve;
-using pelmora::chart::TMathGrid;
+using pelmora::chart::ChartCurve;
+using pelmora::chart::MonthChart;
 
 // Seven curves are reset and five of them get one point per pixel column of
 // a plot drawn into PlotBitmap: 1,922 pixels (62 per day) wide, a full-HD
 // screen, or 3,844 (124 per day), a 4K screen or full HD at 200 %.
 void PlotMonth(benchmark::State& state, int controlWidth, int plotWidth) {
-    TMathGrid grid;
+    MonthChart grid;
     grid.SetMinY(-1);
     grid.SetSizeY(2);
     grid.SetSizeX(31);
@@ -30,14 +30,14 @@ void PlotMonth(benchmark::State& state, int controlWidth, int plotWidth) {
         state.SkipWithError("the plot is not as wide as planned");
         return;
     }
-    std::array<TMathCurve, 7> curves;
+    std::array<ChartCurve, 7> curves;
     constexpr std::array<int, 5> periods = {23, 28, 33, 38, 29};
-    for (TMathCurve& curve : curves) {
+    for (ChartCurve& curve : curves) {
         curve.SetGrid(&grid);
     }
     const double step = 31.0 / columns;
     for (auto _ : state) {
-        for (TMathCurve& curve : curves) {
+        for (ChartCurve& curve : curves) {
             curve.ResetCurve();
         }
         for (std::size_t k = 0; k < periods.size(); ++k) {

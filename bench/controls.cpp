@@ -1,6 +1,6 @@
 // The print font picker: every installed outline font listed, sorted, and
 // each entry drawn in its own face.
-#include "controls/FontComboBox.h"
+#include "controls/FontPicker.h"
 
 #include "QtBenchMain.h"
 
@@ -12,14 +12,14 @@
 
 namespace {
 
-using pelmora::controls::TFontComboBox;
-using pelmora::controls::TOwnerDrawState;
+using pelmora::controls::FontPicker;
+using pelmora::controls::OwnerDrawState;
 
 // Draws the entries first .. first + count - 1 of the dropped-down list.
-void DrawEntries(const TFontComboBox& box, QImage& canvas, int first, int count) {
+void DrawEntries(const FontPicker& box, QImage& canvas, int first, int count) {
     const QRect entry(0, 0, canvas.width(), box.ItemHeight());
     QPainter painter(&canvas);
-    const TOwnerDrawState state{false, false, true, true};
+    const OwnerDrawState state{false, false, true, true};
     for (int i = first; i < std::min(box.count(), first + count); ++i) {
         box.PaintItem(painter, i, entry, state);
     }
@@ -33,7 +33,7 @@ void BM_FontPickerFill(benchmark::State& state) {
     QImage canvas(240, 40, QImage::Format_RGB32);
     int fonts = 0;
     for (auto _ : state) {
-        TFontComboBox box;
+        FontPicker box;
         box.SetTTonly(true);
         box.SetUseItemFont(true);
         DrawEntries(box, canvas, 0, box.maxVisibleItems());
@@ -48,7 +48,7 @@ BENCHMARK(BM_FontPickerFill)->Unit(benchmark::kMillisecond);
 // The first pass also loads every font file; it is reported on its own.
 void BM_FontPickerDrawEveryEntry(benchmark::State& state) {
     QImage canvas(240, 40, QImage::Format_RGB32);
-    TFontComboBox box;
+    FontPicker box;
     box.SetTTonly(true);
     box.SetUseItemFont(true);
     QElapsedTimer first;

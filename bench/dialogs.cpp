@@ -1,6 +1,6 @@
 // The Persons dialog over large person files: opening it (both lists filled,
 // sorted by name) and sorting its rows by date of birth.
-#include "dialogs/UserUnit.h"
+#include "dialogs/PersonsDialog.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
@@ -23,7 +23,7 @@ using namespace pelmora;
 constexpr sys_days Today = sys_days{year{1999} / September / 7};
 
 // The main window seen by the dialog: nothing shown, nothing to follow.
-class QuietHost : public dialogs::TPersonsHost {
+class QuietHost : public dialogs::PersonsHost {
 public:
     QString PersonCaption(int) const override { return QStringLiteral("(select the person)"); }
     void SetPersonCaption(int, const QString&) override {}
@@ -75,7 +75,7 @@ void BM_PersonsDialogOpen(benchmark::State& state, int count) {
     }
     QuietHost host;
     for (auto _ : state) {
-        dialogs::TUserForm form(nullptr, *persons.store, host, Today);
+        dialogs::PersonsDialog form(nullptr, *persons.store, host, Today);
         form.show();
         QApplication::processEvents();
         if (form.UsersBox() == nullptr) {
@@ -105,7 +105,7 @@ void BM_SortByDate1000(benchmark::State& state) {
         return;
     }
     QuietHost host;
-    dialogs::TUserForm form(nullptr, *persons.store, host, Today);
+    dialogs::PersonsDialog form(nullptr, *persons.store, host, Today);
     form.show();
     QApplication::processEvents();
     QAction* byDate = nullptr;

@@ -1,5 +1,5 @@
 // The main window's refresh of the screen chart at a full-HD plot width.
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
 
 #include "QtBenchMain.h"
@@ -44,7 +44,7 @@ void BM_RefreshView1920(benchmark::State& state) {
     }
     qputenv("PELMORA_HOME", home.path().toLocal8Bit());
     pelmora::platform::SetFixedToday(sys_days{year{1999} / September / 7});
-    pelmora::mainwindow::TMainForm window;
+    pelmora::mainwindow::MainWindow window;
     // The chart spans the window; 8 pixels each side are frame and margin,
     // so the plot is 1,922 pixels wide (62 per day column).
     window.resize(1938, 900);

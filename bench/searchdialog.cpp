@@ -1,8 +1,8 @@
 // The best and worst days search as the user runs it: through the search
 // dialog, with the progress drawn on its start button and the found days in
 // its lists; and the CSV export of what such a search finds.
-#include "controls/ProCtrls.h"
-#include "dialogs/PickUnit.h"
+#include "controls/LabelButton.h"
+#include "dialogs/SearchWindow.h"
 #include "model/SearchExport.h"
 #include "storage/AppSettings.h"
 #include "storage/PersonStore.h"
@@ -43,7 +43,7 @@ void Click(QWidget* widget) {
     QApplication::sendEvent(widget, &release);
 }
 
-int Rows(const dialogs::TPickForm& form, const char* list) {
+int Rows(const dialogs::SearchWindow& form, const char* list) {
     return form.findChild<QListView*>(list)->model()->rowCount();
 }
 
@@ -61,13 +61,13 @@ void BM_SearchDialog999Years(benchmark::State& state) {
     storage::AppSettings settings;
     settings.gradationBounds.GoodBound[4] = 51;
     settings.gradationBounds.BadBound[4] = 49;
-    dialogs::TPickForm form(
+    dialogs::SearchWindow form(
         nullptr, settings, settingsFile, store, [] { return QStringLiteral("Anna"); },
         QStringLiteral("January 2000"));
     form.findChild<QSpinBox*>("YearCount")->setValue(999);
     form.ShowActive();
     QApplication::processEvents();
-    auto* findBtn = form.findChild<controls::TProLabel*>("FindBtn");
+    auto* findBtn = form.findChild<controls::LabelButton*>("FindBtn");
     int listed = 0;
     for (auto _ : state) {
         Click(findBtn);

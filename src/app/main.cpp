@@ -5,7 +5,7 @@
 // from the start of main() to the end of the main window's first paint
 // ("first-paint-ms <n>") and quit at once; the start-up benchmark uses it.
 #include "mainwindow/AppSetup.h"
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     clock.start();
     QApplication app(argc, argv);
     pelmora::mainwindow::SetUpApplication(app);
-    pelmora::mainwindow::TMainForm form;
+    pelmora::mainwindow::MainWindow form;
     if (qEnvironmentVariableIsSet("PELMORA_EXIT_AFTER_FIRST_PAINT")) {
         form.installEventFilter(new FirstPaintExit(clock, &form));
     }

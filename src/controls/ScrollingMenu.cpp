@@ -7,7 +7,7 @@
 namespace pelmora::controls {
 namespace {
 
-class TScrollingMenuStyle : public QProxyStyle {
+class ScrollingMenuStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -25,7 +25,7 @@ public:
 void MakeMenuScroll(QMenu& menu) {
     // A style of the application's kind of its own (the proxy owns it), owned
     // by the menu.
-    auto* style = new TScrollingMenuStyle(QApplication::style()->name());
+    auto* style = new ScrollingMenuStyle(QApplication::style()->name());
     style->setParent(&menu);
     menu.setStyle(style);
 }

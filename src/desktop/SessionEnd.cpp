@@ -51,11 +51,11 @@ bool InstallHandler(void (*handler)(int)) {
 
 } // namespace
 
-TSessionEnd::TSessionEnd(QObject* parent) : QObject(parent) {
+SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {
     if (terminatePipe[0] < 0 && OpenPipe()) {
         if (InstallHandler(&OnTerminate)) {
-            FNotifier = new QSocketNotifier(terminatePipe[0], QSocketNotifier::Read, this);
-            connect(FNotifier, &QSocketNotifier::activated, this, &TSessionEnd::TerminateArrived);
+            notifier_ = new QSocketNotifier(terminatePipe[0], QSocketNotifier::Read, this);
+            connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::TerminateArrived);
         } else {
             ClosePipe();
         }
@@ -63,33 +63,33 @@ TSessionEnd::TSessionEnd(QObject* parent) : QObject(parent) {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         // The session manager expects its data saved before the signal
         // returns, hence the direct connection.
-        connect(app, &QGuiApplication::commitDataRequest, this, &TSessionEnd::CommitData,
+        connect(app, &QGuiApplication::commitDataRequest, this, &SessionEnd::CommitData,
                 Qt::DirectConnection);
     }
 }
 
-TSessionEnd::~TSessionEnd() {
-    if (FNotifier != nullptr) {
+SessionEnd::~SessionEnd() {
+    if (notifier_ != nullptr) {
         InstallHandler(SIG_DFL);
-        delete FNotifier;
+        delete notifier_;
         ClosePipe();
     }
 }
 
-void TSessionEnd::TerminateArrived() {
+void SessionEnd::TerminateArrived() {
     char bytes[16];
     while (::read(terminatePipe[0], bytes, sizeof bytes) > 0) {
     }
     RequestEnd();
 }
 
-void TSessionEnd::CommitData(QSessionManager&) {
+void SessionEnd::CommitData(QSessionManager&) {
     RequestEnd();
 }
 
-void TSessionEnd::RequestEnd() {
-    if (!FRequested) {
-        FRequested = true;
+void SessionEnd::RequestEnd() {
+    if (!requested_) {
+        requested_ = true;
         emit endRequested();
     }
 }

@@ -15,18 +15,18 @@ namespace pelmora::desktop {
 // The SIGTERM handler itself only writes a byte into a pipe; a socket
 // notifier reads it on the event loop. One instance at a time; its
 // destruction gives SIGTERM back its default action.
-class TSessionEnd : public QObject {
+class SessionEnd : public QObject {
     Q_OBJECT
 
 public:
-    explicit TSessionEnd(QObject* parent = nullptr);
-    ~TSessionEnd() override;
-    TSessionEnd(const TSessionEnd&) = delete;
-    TSessionEnd& operator=(const TSessionEnd&) = delete;
+    explicit SessionEnd(QObject* parent = nullptr);
+    ~SessionEnd() override;
+    SessionEnd(const SessionEnd&) = delete;
+    SessionEnd& operator=(const SessionEnd&) = delete;
 
     // False when the pipe or the handler could not be set up; SIGTERM then
     // keeps its default action.
-    bool WatchesTerminate() const { return FNotifier != nullptr; }
+    bool WatchesTerminate() const { return notifier_ != nullptr; }
 
 signals:
     // Emitted once, at the first SIGTERM or request of the session.
@@ -37,8 +37,8 @@ private:
     void CommitData(QSessionManager& manager);
     void RequestEnd();
 
-    QSocketNotifier* FNotifier = nullptr;
-    bool FRequested = false;
+    QSocketNotifier* notifier_ = nullptr;
+    bool requested_ = false;
 };
 
 } // namespace pelmora::desktop

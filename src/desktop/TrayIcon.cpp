@@ -38,97 +38,97 @@ void SetTrayAvailability(std::optional<bool> fixed) {
     fixedAvailability = fixed;
 }
 
-TTrayIcon::TTrayIcon(QWidget* window, const storage::AppSettings& settings)
-    : QObject(nullptr), FWindow(window), FSettings(settings), FMenu(std::make_unique<QMenu>()) {
-    FIcon = new QSystemTrayIcon(this);
-    FIcon->setObjectName("TrayIcon");
-    FIcon->setToolTip(TrayTip);
+TrayIcon::TrayIcon(QWidget* window, const storage::AppSettings& settings)
+    : QObject(nullptr), window_(window), settings_(settings), menu_(std::make_unique<QMenu>()) {
+    icon_ = new QSystemTrayIcon(this);
+    icon_->setObjectName("TrayIcon");
+    icon_->setToolTip(TrayTip);
     BuildMenu();
-    FIcon->setContextMenu(FMenu.get());
+    icon_->setContextMenu(menu_.get());
     // A double click restores; a single click does nothing, and the right
     // button opens the menu by itself.
-    connect(FIcon, &QSystemTrayIcon::activated, this,
+    connect(icon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::DoubleClick) {
                     Restore();
                 }
             });
-    if (FWindow != nullptr) {
-        FWindow->installEventFilter(this);
+    if (window_ != nullptr) {
+        window_->installEventFilter(this);
     }
 }
 
-TTrayIcon::~TTrayIcon() {
-    if (FWindow != nullptr) {
-        FWindow->removeEventFilter(this);
+TrayIcon::~TrayIcon() {
+    if (window_ != nullptr) {
+        window_->removeEventFilter(this);
     }
     // The icon leaves the tray with the program.
-    FIcon->hide();
+    icon_->hide();
 }
 
-void TTrayIcon::BuildMenu() {
-    FMenu->setObjectName("TrayMenu");
-    FRestore = FMenu->addAction(RestoreProgramCaption);
-    QFont bold = FRestore->font();
+void TrayIcon::BuildMenu() {
+    menu_->setObjectName("TrayMenu");
+    restore_ = menu_->addAction(RestoreProgramCaption);
+    QFont bold = restore_->font();
     bold.setBold(true);
-    FRestore->setFont(bold);
-    FMenu->setDefaultAction(FRestore);
-    FClose = FMenu->addAction(CloseProgramCaption);
-    FMenu->addSeparator();
-    FAbout = FMenu->addAction(AboutProgramCaption);
-    connect(FRestore, &QAction::triggered, this, &TTrayIcon::Restore);
-    connect(FClose, &QAction::triggered, this, &TTrayIcon::closeRequested);
-    connect(FAbout, &QAction::triggered, this, &TTrayIcon::aboutRequested);
-    connect(FMenu.get(), &QMenu::aboutToShow, this, &TTrayIcon::EnableMenu);
+    restore_->setFont(bold);
+    menu_->setDefaultAction(restore_);
+    close_ = menu_->addAction(CloseProgramCaption);
+    menu_->addSeparator();
+    about_ = menu_->addAction(AboutProgramCaption);
+    connect(restore_, &QAction::triggered, this, &TrayIcon::Restore);
+    connect(close_, &QAction::triggered, this, &TrayIcon::closeRequested);
+    connect(about_, &QAction::triggered, this, &TrayIcon::aboutRequested);
+    connect(menu_.get(), &QMenu::aboutToShow, this, &TrayIcon::EnableMenu);
 }
 
-void TTrayIcon::EnableMenu() {
+void TrayIcon::EnableMenu() {
     const bool aboutClosed = !AboutBoxOpen();
-    FRestore->setEnabled(aboutClosed);
-    FAbout->setEnabled(aboutClosed);
+    restore_->setEnabled(aboutClosed);
+    about_->setEnabled(aboutClosed);
 }
 
-bool TTrayIcon::Start() {
-    FIcon->setIcon(TrayImage(*FWindow));
-    if (FSettings.hideToTray && TrayAvailable()) {
-        FIcon->show();
+bool TrayIcon::Start() {
+    icon_->setIcon(TrayImage(*window_));
+    if (settings_.hideToTray && TrayAvailable()) {
+        icon_->show();
         return false;
     }
     return true;
 }
 
-void TTrayIcon::Restore() {
-    if (FWindow == nullptr) {
+void TrayIcon::Restore() {
+    if (window_ == nullptr) {
         return;
     }
-    FIcon->hide();
-    FWindow->setWindowState(FWindow->windowState() & ~Qt::WindowMinimized);
-    FWindow->show();
-    FWindow->raise();
-    FWindow->activateWindow();
+    icon_->hide();
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
 }
 
-bool TTrayIcon::InTray() const {
-    return FIcon->isVisible() && FWindow != nullptr && !FWindow->isVisible();
+bool TrayIcon::InTray() const {
+    return icon_->isVisible() && window_ != nullptr && !window_->isVisible();
 }
 
-void TTrayIcon::MoveToTray() {
-    if (FWindow == nullptr || !FWindow->isMinimized() || !FWindow->isVisible()) {
+void TrayIcon::MoveToTray() {
+    if (window_ == nullptr || !window_->isMinimized() || !window_->isVisible()) {
         return;
     }
-    if (FIcon->icon().isNull()) {
-        FIcon->setIcon(TrayImage(*FWindow));
+    if (icon_->icon().isNull()) {
+        icon_->setIcon(TrayImage(*window_));
     }
-    FIcon->show();
-    FWindow->hide();
+    icon_->show();
+    window_->hide();
 }
 
-bool TTrayIcon::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FWindow && event->type() == QEvent::WindowStateChange &&
-        FWindow->isMinimized() && FSettings.minimizeToTray && TrayAvailable()) {
+bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+        window_->isMinimized() && settings_.minimizeToTray && TrayAvailable()) {
         // Hiding the window inside its own state change confuses some window
         // managers; it goes once the change is through.
-        QTimer::singleShot(0, this, &TTrayIcon::MoveToTray);
+        QTimer::singleShot(0, this, &TrayIcon::MoveToTray);
     }
     return false;
 }

@@ -40,12 +40,12 @@ void SetTrayAvailability(std::optional<bool> fixed);
 // The icon's menu: "Restore program" (bold, the default entry), "Close
 // program", a separator, "About Pelmora". While an About box is open,
 // "Restore program" and "About Pelmora" are disabled.
-class TTrayIcon : public QObject {
+class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    TTrayIcon(QWidget* window, const storage::AppSettings& settings);
-    ~TTrayIcon() override;
+    TrayIcon(QWidget* window, const storage::AppSettings& settings);
+    ~TrayIcon() override;
 
     // Start-up: the icon takes the application's icon, and the window goes
     // to the tray when the settings ask for it and a tray host is there.
@@ -70,13 +70,13 @@ private:
     void EnableMenu();
     void MoveToTray();
 
-    QPointer<QWidget> FWindow;
-    const storage::AppSettings& FSettings;
-    std::unique_ptr<QMenu> FMenu;
-    QSystemTrayIcon* FIcon = nullptr;
-    QAction* FRestore = nullptr;
-    QAction* FClose = nullptr;
-    QAction* FAbout = nullptr;
+    QPointer<QWidget> window_;
+    const storage::AppSettings& settings_;
+    std::unique_ptr<QMenu> menu_;
+    QSystemTrayIcon* icon_ = nullptr;
+    QAction* restore_ = nullptr;
+    QAction* close_ = nullptr;
+    QAction* about_ = nullptr;
 };
 
 } // namespace pelmora::desktop

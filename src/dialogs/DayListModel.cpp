@@ -4,32 +4,32 @@
 
 namespace pelmora::dialogs {
 
-TDayListModel::TDayListModel(QObject* parent) : QAbstractListModel(parent) {}
+DayListModel::DayListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void TDayListModel::SetDays(model::DayTextList days) {
+void DayListModel::SetDays(model::DayTextList days) {
     beginResetModel();
-    FDays = std::move(days);
+    days_ = std::move(days);
     endResetModel();
 }
 
-void TDayListModel::Clear() {
-    if (FDays.empty()) {
+void DayListModel::Clear() {
+    if (days_.empty()) {
         return;
     }
     beginResetModel();
-    FDays.clear();
+    days_.clear();
     endResetModel();
 }
 
-int TDayListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(FDays.size());
+int DayListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(days_.size());
 }
 
-QVariant TDayListModel::data(const QModelIndex& index, int role) const {
+QVariant DayListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    return storage::TextOf(FDays[static_cast<std::size_t>(index.row())]);
+    return storage::TextOf(days_[static_cast<std::size_t>(index.row())]);
 }
 
 } // namespace pelmora::dialogs

@@ -1,6 +1,6 @@
 #include "dialogs/DialogFrame.h"
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 #include "platform/MenuBarHeight.h"
 
 #include <QAbstractItemView>
@@ -52,11 +52,11 @@ void FixDialogSize(QDialog& dialog, const QSize& minimum) {
     dialog.setFixedSize(minimum.expandedTo(dialog.sizeHint()));
 }
 
-controls::TProLabel* MakeDialogButton(const QString& caption, QWidget* parent) {
-    auto* button = new controls::TProLabel(caption, parent);
+controls::LabelButton* MakeDialogButton(const QString& caption, QWidget* parent) {
+    auto* button = new controls::LabelButton(caption, parent);
     button->SetAutoSize(false);
     button->SetAlignment(Qt::AlignHCenter);
-    button->SetVerticalAlignment(controls::TVerticalAlignment::vaCenter);
+    button->SetVerticalAlignment(controls::VerticalPlacement::Center);
     button->setCursor(Qt::PointingHandCursor);
     button->SetHoverLook(controls::HoverLook::DialogButton);
     return button;
@@ -65,15 +65,15 @@ controls::TProLabel* MakeDialogButton(const QString& caption, QWidget* parent) {
 namespace {
 
 // Watches the dialog for the keys that reach it unused and for its showing.
-class TDefaultButtonFilter : public QObject {
+class DefaultButtonFilter : public QObject {
 public:
-    TDefaultButtonFilter(QDialog& dialog, controls::TProLabel* button)
-        : QObject(&dialog), FDialog(dialog), FButton(button) {
+    DefaultButtonFilter(QDialog& dialog, controls::LabelButton* button)
+        : QObject(&dialog), dialog_(dialog), button_(button) {
         dialog.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &FDialog || FButton.isNull()) {
+        if (watched != &dialog_ || button_.isNull()) {
             return false;
         }
         if (event->type() == QEvent::Show) {
@@ -85,7 +85,7 @@ public:
     }
 
 private:
-    bool Usable() const { return FButton->isEnabled() && FButton->isVisibleTo(&FDialog); }
+    bool Usable() const { return button_->isEnabled() && button_->isVisibleTo(&dialog_); }
 
     bool KeyPress(const QKeyEvent& key) {
         const bool confirm = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
@@ -93,20 +93,20 @@ private:
             return false;
         }
         // A list uses Return for its own rows even when it passes it on.
-        if (qobject_cast<QAbstractItemView*>(FDialog.focusWidget()) != nullptr || !Usable()) {
+        if (qobject_cast<QAbstractItemView*>(dialog_.focusWidget()) != nullptr || !Usable()) {
             return false;
         }
         if (!key.isAutoRepeat()) {
-            FButton->Click();
+            button_->Click();
         }
         return true;
     }
 
     // The control Tab would reach first when the dialog opens.
     QWidget* FirstInTabChain() const {
-        for (QWidget* w = FDialog.nextInFocusChain(); w != &FDialog; w = w->nextInFocusChain()) {
+        for (QWidget* w = dialog_.nextInFocusChain(); w != &dialog_; w = w->nextInFocusChain()) {
             if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() &&
-                w->isVisibleTo(&FDialog) && FDialog.isAncestorOf(w)) {
+                w->isVisibleTo(&dialog_) && dialog_.isAncestorOf(w)) {
                 return w;
             }
         }
@@ -114,104 +114,104 @@ private:
     }
 
     void FocusOnOpen() {
-        if (FDialog.focusWidget() != nullptr || !Usable()) {
+        if (dialog_.focusWidget() != nullptr || !Usable()) {
             return;
         }
         QWidget* first = FirstInTabChain();
-        if (first == nullptr || qobject_cast<controls::TProLabel*>(first) != nullptr) {
-            FButton->setFocus();
+        if (first == nullptr || qobject_cast<controls::LabelButton*>(first) != nullptr) {
+            button_->setFocus();
         }
     }
 
-    QDialog& FDialog;
-    QPointer<controls::TProLabel> FButton;
+    QDialog& dialog_;
+    QPointer<controls::LabelButton> button_;
 };
 
 } // namespace
 
-void SetDefaultButton(QDialog& dialog, controls::TProLabel* button) {
-    new TDefaultButtonFilter(dialog, button);
+void SetDefaultButton(QDialog& dialog, controls::LabelButton* button) {
+    new DefaultButtonFilter(dialog, button);
 }
 
-TButtonBar::TButtonBar(controls::TProLabel* left, controls::TProLabel* right, QWidget* parent,
+ButtonBar::ButtonBar(controls::LabelButton* left, controls::LabelButton* right, QWidget* parent,
                        int leftWidth)
-    : QFrame(parent), FButtons{left, right}, FWidths{leftWidth} {
+    : QFrame(parent), buttons_{left, right}, widths_{leftWidth} {
     Init();
 }
 
-TButtonBar::TButtonBar(std::vector<controls::TProLabel*> buttons, std::vector<int> widths,
+ButtonBar::ButtonBar(std::vector<controls::LabelButton*> buttons, std::vector<int> widths,
                        QWidget* parent)
-    : QFrame(parent), FButtons(std::move(buttons)), FWidths(std::move(widths)) {
-    FWidths.resize(FButtons.size() - 1, -1);
-    for (std::size_t i = 1; i < FButtons.size(); ++i) {
+    : QFrame(parent), buttons_(std::move(buttons)), widths_(std::move(widths)) {
+    widths_.resize(buttons_.size() - 1, -1);
+    for (std::size_t i = 1; i < buttons_.size(); ++i) {
         auto* line = new QFrame(this);
         line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-        FSeparators.push_back(line);
+        separators_.push_back(line);
     }
     Init();
 }
 
-void TButtonBar::Init() {
-    for (controls::TProLabel* button : FButtons) {
+void ButtonBar::Init() {
+    for (controls::LabelButton* button : buttons_) {
         button->setParent(this);
     }
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFixedHeight(platform::MenuBarHeight(this));
 }
 
-QSize TButtonBar::sizeHint() const {
+QSize ButtonBar::sizeHint() const {
     int widest = 0;
-    for (const controls::TProLabel* button : FButtons) {
+    for (const controls::LabelButton* button : buttons_) {
         widest = std::max(widest, button->sizeHint().width());
     }
-    if (FButtons.size() == 2) {
-        return {std::max(2 * widest, FWidths.front() + FButtons.back()->sizeHint().width()),
+    if (buttons_.size() == 2) {
+        return {std::max(2 * widest, widths_.front() + buttons_.back()->sizeHint().width()),
                 height()};
     }
     // Each leading button keeps at least its given width; the last gets at
     // least as much room as the widest caption needs.
     int width = widest;
-    for (std::size_t i = 0; i + 1 < FButtons.size(); ++i) {
-        width += std::max(FWidths[i], FButtons[i]->sizeHint().width());
+    for (std::size_t i = 0; i + 1 < buttons_.size(); ++i) {
+        width += std::max(widths_[i], buttons_[i]->sizeHint().width());
     }
     return {width, height()};
 }
 
-QSize TButtonBar::minimumSizeHint() const {
+QSize ButtonBar::minimumSizeHint() const {
     return sizeHint();
 }
 
-std::vector<int> TButtonBar::LeadingWidths(int barWidth) const {
+std::vector<int> ButtonBar::LeadingWidths(int barWidth) const {
     std::vector<int> widths;
     int left = barWidth;
-    for (std::size_t i = 0; i + 1 < FButtons.size(); ++i) {
-        const int wanted = FWidths[i] >= 0 ? FWidths[i] : HalfToEven(barWidth);
+    for (std::size_t i = 0; i + 1 < buttons_.size(); ++i) {
+        const int wanted = widths_[i] >= 0 ? widths_[i] : HalfToEven(barWidth);
         widths.push_back(std::clamp(wanted, 0, left));
         left -= widths.back();
     }
     return widths;
 }
 
-void TButtonBar::resizeEvent(QResizeEvent* event) {
+void ButtonBar::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const int w = width();
     const std::vector<int> widths = LeadingWidths(w);
     int x = 0;
-    for (std::size_t i = 0; i < FButtons.size(); ++i) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const int buttonWidth = i < widths.size() ? widths[i] : w - x;
-        FButtons[i]->setGeometry(x, 0, buttonWidth, height());
+        buttons_[i]->setGeometry(x, 0, buttonWidth, height());
         x += buttonWidth;
-        if (i < FSeparators.size()) {
+        if (i < separators_.size()) {
             // A two-pixel line over the buttons' common edge.
-            FSeparators[i]->setGeometry(x - 1, 2, 2, height() - 4);
-            FSeparators[i]->raise();
+            separators_[i]->setGeometry(x - 1, 2, 2, height() - 4);
+            separators_[i]->raise();
         }
     }
 }
 
-TButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::TProLabel* left,
-                                controls::TProLabel* right, int leftWidth) {
-    auto* bar = new TButtonBar(left, right, &dialog, leftWidth);
+ButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::LabelButton* left,
+                                controls::LabelButton* right, int leftWidth) {
+    auto* bar = new ButtonBar(left, right, &dialog, leftWidth);
     auto* outer = new QVBoxLayout(&dialog);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -220,14 +220,14 @@ TButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::TPr
     return bar;
 }
 
-TOkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
+OkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
                                     std::function<void()> okClick) {
-    TOkCancelButtons buttons;
+    OkCancelButtons buttons;
     buttons.cancel = MakeDialogButton(QStringLiteral("Cancel"), &dialog);
     buttons.ok = MakeDialogButton(QStringLiteral("Ok"), &dialog);
     LayOutWithButtonBar(dialog, content, buttons.cancel, buttons.ok);
-    QObject::connect(buttons.ok, &controls::TProLabel::clicked, &dialog, std::move(okClick));
-    QObject::connect(buttons.cancel, &controls::TProLabel::clicked, &dialog, &QDialog::reject);
+    QObject::connect(buttons.ok, &controls::LabelButton::clicked, &dialog, std::move(okClick));
+    QObject::connect(buttons.cancel, &controls::LabelButton::clicked, &dialog, &QDialog::reject);
     SetDefaultButton(dialog, buttons.ok);
     return buttons;
 }

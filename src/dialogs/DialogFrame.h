@@ -12,7 +12,7 @@ class QDialog;
 class QLayout;
 
 namespace pelmora::controls {
-class TProLabel;
+class LabelButton;
 }
 
 namespace pelmora::dialogs {
@@ -39,7 +39,7 @@ void FixDialogSize(QDialog& dialog, const QSize& minimum);
 // A dialog button: a label button with the caption centred, the pointing
 // hand, an accessible name and the dialog-button hover look (blue and
 // underlined under the pointer, black and plain when it leaves).
-controls::TProLabel* MakeDialogButton(const QString& caption, QWidget* parent);
+controls::LabelButton* MakeDialogButton(const QString& caption, QWidget* parent);
 
 // Makes button the dialog's confirming button for the keyboard: Return and
 // Enter press it while it is enabled and shown, unless the focused control
@@ -47,7 +47,7 @@ controls::TProLabel* MakeDialogButton(const QString& caption, QWidget* parent);
 // button, which presses itself). Escape keeps rejecting the dialog. When the
 // dialog opens with only label buttons to take the focus, the default button
 // takes it, so a first Return confirms rather than cancels.
-void SetDefaultButton(QDialog& dialog, controls::TProLabel* button);
+void SetDefaultButton(QDialog& dialog, controls::LabelButton* button);
 
 // The bottom bar of a dialog: as high as the menu bar, holding label buttons
 // side by side. Two buttons: the left one takes leftWidth pixels when it is
@@ -55,16 +55,16 @@ void SetDefaultButton(QDialog& dialog, controls::TProLabel* button);
 // right one takes the rest. Several buttons: each but the last takes its
 // width from widths, the last takes the rest, and thin vertical lines
 // separate them. The bar is never narrower than its captions need.
-class TButtonBar : public QFrame {
+class ButtonBar : public QFrame {
     Q_OBJECT
 
 public:
-    TButtonBar(controls::TProLabel* left, controls::TProLabel* right, QWidget* parent,
+    ButtonBar(controls::LabelButton* left, controls::LabelButton* right, QWidget* parent,
                int leftWidth = -1);
-    TButtonBar(std::vector<controls::TProLabel*> buttons, std::vector<int> widths, QWidget* parent);
+    ButtonBar(std::vector<controls::LabelButton*> buttons, std::vector<int> widths, QWidget* parent);
 
-    controls::TProLabel* Left() const { return FButtons.front(); }
-    controls::TProLabel* Right() const { return FButtons.back(); }
+    controls::LabelButton* Left() const { return buttons_.front(); }
+    controls::LabelButton* Right() const { return buttons_.back(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -77,26 +77,26 @@ private:
     // The widths of all buttons but the last for a bar of the given width.
     std::vector<int> LeadingWidths(int barWidth) const;
 
-    std::vector<controls::TProLabel*> FButtons;
-    std::vector<int> FWidths; // all buttons but the last; -1: half the bar
-    std::vector<QFrame*> FSeparators;
+    std::vector<controls::LabelButton*> buttons_;
+    std::vector<int> widths_; // all buttons but the last; -1: half the bar
+    std::vector<QFrame*> separators_;
 };
 
 // Lays the dialog out as its content above a button bar holding left and
-// right (see TButtonBar), and returns the bar.
-TButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::TProLabel* left,
-                                controls::TProLabel* right, int leftWidth = -1);
+// right (see ButtonBar), and returns the bar.
+ButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::LabelButton* left,
+                                controls::LabelButton* right, int leftWidth = -1);
 
 // The two buttons of a dialog that ends with "Ok" or "Cancel".
-struct TOkCancelButtons {
-    controls::TProLabel* ok = nullptr;
-    controls::TProLabel* cancel = nullptr;
+struct OkCancelButtons {
+    controls::LabelButton* ok = nullptr;
+    controls::LabelButton* cancel = nullptr;
 };
 
 // Lays the dialog out as its content above a bar of "Cancel" (left half) and
 // "Ok": "Cancel" ends the dialog with Cancel, "Ok" calls okClick and is the
 // default button (SetDefaultButton).
-TOkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
+OkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
                                     std::function<void()> okClick);
 
 } // namespace pelmora::dialogs

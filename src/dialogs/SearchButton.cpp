@@ -27,69 +27,69 @@ SearchProgressLayout MakeSearchProgressLayout(const QSize& button, const QFontMe
     return layout;
 }
 
-TSearchButton::TSearchButton(QWidget* parent) : controls::TProLabel(StartCaption, parent) {
+SearchButton::SearchButton(QWidget* parent) : controls::LabelButton(StartCaption, parent) {
     SetAutoSize(false);
 }
 
-void TSearchButton::StartProgress() {
+void SearchButton::StartProgress() {
     SetCaption(ProgressCaption);
     SetFontUnderline(false);
     SetFontColor(platform::clBlack);
-    FLayout = MakeSearchProgressLayout(size(), fontMetrics(), 0);
-    FTotalDays = -1;
-    FInProgress = true;
-    FBarRight = 0;
-    FShownBarRight = 0;
-    FSincePaintRequest.invalidate();
+    layout_ = MakeSearchProgressLayout(size(), fontMetrics(), 0);
+    totalDays_ = -1;
+    inProgress_ = true;
+    barRight_ = 0;
+    shownBarRight_ = 0;
+    sincePaintRequest_.invalidate();
     update();
 }
 
-void TSearchButton::ShowProgress(std::int64_t daysSearched, std::int64_t totalDays) {
-    if (!FInProgress) {
+void SearchButton::ShowProgress(std::int64_t daysSearched, std::int64_t totalDays) {
+    if (!inProgress_) {
         return;
     }
-    if (totalDays != FTotalDays) {
-        FTotalDays = totalDays;
-        FLayout = MakeSearchProgressLayout(size(), fontMetrics(), totalDays);
+    if (totalDays != totalDays_) {
+        totalDays_ = totalDays;
+        layout_ = MakeSearchProgressLayout(size(), fontMetrics(), totalDays);
     }
-    FBarRight = FLayout.BarRight(daysSearched);
-    if (FBarRight != FShownBarRight &&
-        (!FSincePaintRequest.isValid() || FSincePaintRequest.elapsed() >= FrameMilliseconds())) {
+    barRight_ = layout_.BarRight(daysSearched);
+    if (barRight_ != shownBarRight_ &&
+        (!sincePaintRequest_.isValid() || sincePaintRequest_.elapsed() >= FrameMilliseconds())) {
         RequestPaint();
     }
 }
 
-void TSearchButton::EndProgress() {
-    FInProgress = false;
+void SearchButton::EndProgress() {
+    inProgress_ = false;
     SetCaption(StartCaption);
     controls::ApplyHoverLook(*this, controls::HoverLook::DialogButton, true);
     update();
 }
 
-void TSearchButton::RequestPaint() {
-    FShownBarRight = FBarRight;
-    FSincePaintRequest.start();
+void SearchButton::RequestPaint() {
+    shownBarRight_ = barRight_;
+    sincePaintRequest_.start();
     update();
 }
 
-int TSearchButton::FrameMilliseconds() const {
+int SearchButton::FrameMilliseconds() const {
     const QScreen* shownOn = screen();
     const double rate = shownOn != nullptr ? shownOn->refreshRate() : 60.0;
     return rate > 0 ? static_cast<int>(1000.0 / rate) : 16;
 }
 
-void TSearchButton::paintEvent(QPaintEvent* event) {
-    if (!FInProgress) {
-        controls::TProLabel::paintEvent(event);
+void SearchButton::paintEvent(QPaintEvent* event) {
+    if (!inProgress_) {
+        controls::LabelButton::paintEvent(event);
         return;
     }
     QPainter painter(this);
     painter.setFont(font());
     const QColor background = palette().color(QPalette::Window);
-    const int barRight = std::min(FShownBarRight, width());
+    const int barRight = std::min(shownBarRight_, width());
     const QRect bar(0, 0, barRight, height());
     painter.fillRect(bar, Qt::black);
-    const QPoint textAt(FLayout.textX, FLayout.textY + fontMetrics().ascent());
+    const QPoint textAt(layout_.textX, layout_.textY + fontMetrics().ascent());
     // The caption is black beside the bar and the background colour on it.
     painter.save();
     painter.setClipRect(QRect(barRight, 0, width() - barRight, height()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 
 #include <QElapsedTimer>
 #include <cstdint>
@@ -27,11 +27,11 @@ SearchProgressLayout MakeSearchProgressLayout(const QSize& button, const QFontMe
 // "Search in progress..." over it, each letter turning the window's
 // background colour once the bar has reached it. A repaint is asked for at
 // most once per screen frame however often the progress is reported.
-class TSearchButton : public controls::TProLabel {
+class SearchButton : public controls::LabelButton {
     Q_OBJECT
 
 public:
-    explicit TSearchButton(QWidget* parent = nullptr);
+    explicit SearchButton(QWidget* parent = nullptr);
 
     // Starts showing the progress of a search: "Search in progress...", plain.
     void StartProgress();
@@ -41,9 +41,9 @@ public:
     // that started the search).
     void EndProgress();
 
-    bool InProgress() const { return FInProgress; }
+    bool InProgress() const { return inProgress_; }
     // The right edge of the bar as last asked to be drawn.
-    int ShownBarRight() const { return FShownBarRight; }
+    int ShownBarRight() const { return shownBarRight_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,12 +52,12 @@ private:
     void RequestPaint();
     int FrameMilliseconds() const;
 
-    bool FInProgress = false;
-    SearchProgressLayout FLayout;
-    std::int64_t FTotalDays = -1; // the span FLayout was made for
-    int FBarRight = 0;            // from the latest report
-    int FShownBarRight = 0;       // what the last repaint request shows
-    QElapsedTimer FSincePaintRequest;
+    bool inProgress_ = false;
+    SearchProgressLayout layout_;
+    std::int64_t totalDays_ = -1; // the span layout_ was made for
+    int barRight_ = 0;            // from the latest report
+    int shownBarRight_ = 0;       // what the last repaint request shows
+    QElapsedTimer sincePaintRequest_;
 };
 
 } // namespace pelmora::dialogs

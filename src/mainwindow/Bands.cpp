@@ -1,6 +1,6 @@
 #include "mainwindow/Bands.h"
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 #include "platform/Colors.h"
 
 #include <QAction>
@@ -25,15 +25,15 @@ QFrame* MakeBand(const QString& name, QWidget* parent) {
     return band;
 }
 
-controls::TProLabel* MakeBarLabel(const QString& name, const QString& caption, QWidget* parent) {
-    auto* label = new controls::TProLabel(caption, parent);
+controls::LabelButton* MakeBarLabel(const QString& name, const QString& caption, QWidget* parent) {
+    auto* label = new controls::LabelButton(caption, parent);
     label->setObjectName(name);
-    label->SetVerticalAlignment(controls::TVerticalAlignment::vaCenter);
+    label->SetVerticalAlignment(controls::VerticalPlacement::Center);
     label->SetFontColor(platform::clBlack);
     return label;
 }
 
-void ShowSwitchOn(controls::TProLabel& label, bool on) {
+void ShowSwitchOn(controls::LabelButton& label, bool on) {
     label.SetFontColor(on ? platform::clBlack : platform::clGray);
     label.SetChecked(on);
 }

@@ -9,7 +9,7 @@ class QVBoxLayout;
 class QWidget;
 
 namespace pelmora::controls {
-class TProLabel;
+class LabelButton;
 }
 
 namespace pelmora::mainwindow {
@@ -20,11 +20,11 @@ QFrame* MakeBand(const QString& name, QWidget* parent);
 void StyleAsBand(QFrame* band, const QString& name);
 
 // A label button of the window's bars: black text, centred vertically.
-controls::TProLabel* MakeBarLabel(const QString& name, const QString& caption, QWidget* parent);
+controls::LabelButton* MakeBarLabel(const QString& name, const QString& caption, QWidget* parent);
 
 // Shows a switch of a bar (a curve item, a day-list tab) on in black or off
 // in grey, and tells screen readers which.
-void ShowSwitchOn(controls::TProLabel& label, bool on);
+void ShowSwitchOn(controls::LabelButton& label, bool on);
 
 // Marks the first enabled entry of an open menu, as a menu opened from the
 // keyboard shows it, so the arrow keys and Return go on from there.

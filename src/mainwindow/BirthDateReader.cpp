@@ -6,7 +6,7 @@
 
 namespace pelmora::mainwindow {
 
-std::optional<std::chrono::sys_days> TBirthDateReader::Read(const QString& name,
+std::optional<std::chrono::sys_days> BirthDateReader::Read(const QString& name,
                                                             std::chrono::sys_days today) {
     QString storedText;
     const auto birth = store_.TryReadBirthDate(name, today, &storedText);
@@ -20,7 +20,7 @@ std::optional<std::chrono::sys_days> TBirthDateReader::Read(const QString& name,
     return birth;
 }
 
-QStringList TBirthDateReader::TakeReports() {
+QStringList BirthDateReader::TakeReports() {
     return std::exchange(pending_, QStringList());
 }
 

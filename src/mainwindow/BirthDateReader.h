@@ -18,9 +18,9 @@ namespace pelmora::mainwindow {
 // and the window reports the date once per person and stored text for as
 // long as it runs, although a refresh runs at every month change, shape
 // switch and resize step.
-class TBirthDateReader {
+class BirthDateReader {
 public:
-    explicit TBirthDateReader(const storage::PersonStore& store) : store_(store) {}
+    explicit BirthDateReader(const storage::PersonStore& store) : store_(store) {}
 
     // The person's birth date (today when none is stored), or nullopt when
     // the stored text cannot be read; a person and text not reported before

@@ -1,6 +1,6 @@
 #include "mainwindow/ComponentBar.h"
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 #include "mainwindow/Bands.h"
 #include "storage/ModelText.h"
 #include "texts/PeriodText.h"
@@ -9,21 +9,21 @@
 
 namespace pelmora::mainwindow {
 
-using controls::TProLabel;
+using controls::LabelButton;
 using model::ComponentKind;
 
 ComponentBar::ComponentBar(QWidget* parent) : QFrame(parent) {
-    StyleAsBand(this, "Panel6");
+    StyleAsBand(this, "ComponentBar");
     QHBoxLayout* row = RowLayout(this);
     static const char* const names[] = {"EmItem", "PhItem", "InteItem", "IntuItem", "AveItem"};
     row->addSpacing(4);
     for (int ordinal = 1; ordinal <= model::ComponentCount; ++ordinal) {
         const auto kind = static_cast<ComponentKind>(ordinal);
-        TProLabel* item =
+        LabelButton* item =
             MakeBarLabel(names[ordinal - 1], storage::TextOf(model::ComponentName(kind)), this);
         item->SetTag(ordinal);
         item->SetHoverLook(controls::HoverLook::Selector);
-        connect(item, &TProLabel::clicked, this, [this, kind] { emit itemClicked(kind); });
+        connect(item, &LabelButton::clicked, this, [this, kind] { emit itemClicked(kind); });
         ComponentItems[static_cast<std::size_t>(ordinal - 1)] = item;
         row->addWidget(item);
         row->addSpacing(10);
@@ -35,7 +35,7 @@ ComponentBar::ComponentBar(QWidget* parent) : QFrame(parent) {
     row->addSpacing(4);
 }
 
-TProLabel* ComponentBar::Item(ComponentKind kind) const {
+LabelButton* ComponentBar::Item(ComponentKind kind) const {
     return ComponentItems[model::ComponentIndex(kind)];
 }
 
@@ -48,13 +48,13 @@ void ComponentBar::SetOn(ComponentKind kind, bool on) {
 }
 
 void ComponentBar::SetAllOff() {
-    for (TProLabel* item : ComponentItems) {
+    for (LabelButton* item : ComponentItems) {
         ShowSwitchOn(*item, false);
     }
 }
 
 void ComponentBar::SetItemsEnabled(bool enabled) {
-    for (TProLabel* item : ComponentItems) {
+    for (LabelButton* item : ComponentItems) {
         item->setEnabled(enabled);
     }
 }

@@ -8,7 +8,7 @@
 #include <chrono>
 
 namespace pelmora::controls {
-class TProLabel;
+class LabelButton;
 }
 
 namespace pelmora::mainwindow {
@@ -35,10 +35,10 @@ signals:
     void itemClicked(model::ComponentKind kind);
 
 private:
-    controls::TProLabel* Item(model::ComponentKind kind) const;
+    controls::LabelButton* Item(model::ComponentKind kind) const;
 
-    std::array<controls::TProLabel*, model::ComponentCount> ComponentItems{};
-    controls::TProLabel* Today = nullptr;
+    std::array<controls::LabelButton*, model::ComponentCount> ComponentItems{};
+    controls::LabelButton* Today = nullptr;
 };
 
 } // namespace pelmora::mainwindow

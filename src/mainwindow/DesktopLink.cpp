@@ -3,8 +3,8 @@
 #include "desktop/AboutBox.h"
 #include "desktop/SessionEnd.h"
 #include "desktop/TrayIcon.h"
-#include "desktop/WndProp.h"
-#include "mainwindow/MainUnit.h"
+#include "desktop/WindowPlacement.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/TopBar.h"
 #include "storage/ProfileFile.h"
 
@@ -19,39 +19,39 @@ constexpr char PlacementSection[] = "Pelmora";
 
 } // namespace
 
-TDesktopLink::TDesktopLink(QWidget& window, const storage::AppSettings& settings,
+DesktopLink::DesktopLink(QWidget& window, const storage::AppSettings& settings,
                            const QString& settingsPath)
-    : QObject(&window), FWindow(window) {
+    : QObject(&window), window_(window) {
     setObjectName("DesktopLink");
-    FWindow.move(DesignLeft, DesignTop);
-    FPlacement = std::make_unique<desktop::TWndProp>(&FWindow);
-    FPlacement->SetKey(settingsPath);
-    FPlacement->SetSection(PlacementSection);
-    FTray = new desktop::TTrayIcon(&FWindow, settings);
-    FTray->setParent(this);
-    connect(FTray, &desktop::TTrayIcon::closeRequested, this, &TDesktopLink::EndProgram);
-    connect(FTray, &desktop::TTrayIcon::aboutRequested, this, &TDesktopLink::ShowAbout);
-    FSessionEnd = new desktop::TSessionEnd(this);
-    connect(FSessionEnd, &desktop::TSessionEnd::endRequested, this, &TDesktopLink::EndProgram);
+    window_.move(DesignLeft, DesignTop);
+    placement_ = std::make_unique<desktop::WindowPlacement>(&window_);
+    placement_->SetKey(settingsPath);
+    placement_->SetSection(PlacementSection);
+    tray_ = new desktop::TrayIcon(&window_, settings);
+    tray_->setParent(this);
+    connect(tray_, &desktop::TrayIcon::closeRequested, this, &DesktopLink::EndProgram);
+    connect(tray_, &desktop::TrayIcon::aboutRequested, this, &DesktopLink::ShowAbout);
+    sessionEnd_ = new desktop::SessionEnd(this);
+    connect(sessionEnd_, &desktop::SessionEnd::endRequested, this, &DesktopLink::EndProgram);
 }
 
-// FPlacement saves the placement as it goes.
-TDesktopLink::~TDesktopLink() = default;
+// placement_ saves the placement as it goes.
+DesktopLink::~DesktopLink() = default;
 
-void TDesktopLink::ShowAtStart() {
-    if (FTray->Start()) {
-        FWindow.show();
+void DesktopLink::ShowAtStart() {
+    if (tray_->Start()) {
+        window_.show();
     }
 }
 
-void TDesktopLink::ShowAbout() {
-    desktop::ShowAbout(&FWindow);
+void DesktopLink::ShowAbout() {
+    desktop::ShowAbout(&window_);
 }
 
-void TDesktopLink::EndProgram() {
+void DesktopLink::EndProgram() {
     // A hidden window is not closed by the end of the event loop, so it is
     // closed first; a window that is shown would be closed by both.
-    FWindow.close();
+    window_.close();
     QCoreApplication::quit();
 }
 
@@ -60,12 +60,12 @@ void TDesktopLink::EndProgram() {
 namespace pelmora::mainwindow {
 
 // The main window's side.
-void TMainForm::WireDesktop() {
-    desktop_ = std::make_unique<TDesktopLink>(*this, settings_, settingsFile_->Path());
-    connect(topBar_, &TopBar::aboutRequested, desktop_.get(), &TDesktopLink::ShowAbout);
+void MainWindow::WireDesktop() {
+    desktop_ = std::make_unique<DesktopLink>(*this, settings_, settingsFile_->Path());
+    connect(topBar_, &TopBar::aboutRequested, desktop_.get(), &DesktopLink::ShowAbout);
 }
 
-void TMainForm::ShowAtStart() {
+void MainWindow::ShowAtStart() {
     desktop_->ShowAtStart();
 }
 

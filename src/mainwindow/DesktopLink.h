@@ -11,9 +11,9 @@ struct AppSettings;
 }
 
 namespace pelmora::desktop {
-class TWndProp;
-class TTrayIcon;
-class TSessionEnd;
+class WindowPlacement;
+class TrayIcon;
+class SessionEnd;
 } // namespace pelmora::desktop
 
 namespace pelmora::mainwindow {
@@ -30,15 +30,15 @@ inline constexpr int DesignTop = 29;
 //
 // The window owns it and destroys it while the window is still whole; the
 // placement is saved then.
-class TDesktopLink : public QObject {
+class DesktopLink : public QObject {
     Q_OBJECT
 
 public:
     // settings are read at start (start in the tray) and at each minimise
     // (minimise to the tray); settingsPath is the file of the placement.
-    TDesktopLink(QWidget& window, const storage::AppSettings& settings,
+    DesktopLink(QWidget& window, const storage::AppSettings& settings,
                  const QString& settingsPath);
-    ~TDesktopLink() override;
+    ~DesktopLink() override;
 
     // Shows the window, unless it starts in the tray; then its placement is
     // loaded when it is first restored.
@@ -50,10 +50,10 @@ public:
     void EndProgram();
 
 private:
-    QWidget& FWindow;
-    std::unique_ptr<desktop::TWndProp> FPlacement;
-    desktop::TTrayIcon* FTray = nullptr;
-    desktop::TSessionEnd* FSessionEnd = nullptr;
+    QWidget& window_;
+    std::unique_ptr<desktop::WindowPlacement> placement_;
+    desktop::TrayIcon* tray_ = nullptr;
+    desktop::SessionEnd* sessionEnd_ = nullptr;
 };
 
 } // namespace pelmora::mainwindow

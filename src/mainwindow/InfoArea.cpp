@@ -1,6 +1,6 @@
 #include "mainwindow/InfoArea.h"
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 #include "mainwindow/Bands.h"
 #include "mainwindow/MemoRules.h"
 #include "platform/Colors.h"
@@ -18,7 +18,7 @@
 
 namespace pelmora::mainwindow {
 
-using controls::TProLabel;
+using controls::LabelButton;
 using texts::AdditionalForm;
 
 namespace {
@@ -52,7 +52,7 @@ int Round(double v) {
 // A tab's caption with a blank margin at either side.
 constexpr int TabMargin = 4;
 
-int TabRoom(const TProLabel& tab) {
+int TabRoom(const LabelButton& tab) {
     return QFontMetrics(tab.font()).horizontalAdvance(tab.Caption()) + 2 * TabMargin;
 }
 
@@ -80,37 +80,37 @@ TabWidths(const std::array<int, model::ComponentCount>& needs, int rowWidth) {
 InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
     setObjectName("Panel4");
     QHBoxLayout* row = RowLayout(this);
-    Splitter2 = new QSplitter(Qt::Horizontal, this);
-    Splitter2->setObjectName("Splitter2");
-    Splitter2->setChildrenCollapsible(false);
-    Splitter2->setHandleWidth(3);
-    Splitter2->addWidget(BuildDayPart());
-    Splitter2->addWidget(BuildAdditionalPart());
-    row->addWidget(Splitter2);
+    daySplitter_ = new QSplitter(Qt::Horizontal, this);
+    daySplitter_->setObjectName("daySplitter");
+    daySplitter_->setChildrenCollapsible(false);
+    daySplitter_->setHandleWidth(3);
+    daySplitter_->addWidget(BuildDayPart());
+    daySplitter_->addWidget(BuildAdditionalPart());
+    row->addWidget(daySplitter_);
     ApplyMemoTabStops();
     KeepRoomForTabs();
     NameTextsAfterHeadings();
 }
 
 QFrame* InfoArea::BuildDayPart() {
-    Panel5 = MakeBand("Panel5", this);
-    QVBoxLayout* column = ColumnLayout(Panel5);
-    DayCaptionPanel = MakeBand("DayCaptionPanel", Panel5);
+    dayInfoPanel_ = MakeBand("dayInfoPanel", this);
+    QVBoxLayout* column = ColumnLayout(dayInfoPanel_);
+    DayCaptionPanel = MakeBand("DayCaptionPanel", dayInfoPanel_);
     DayLabel = MakeBarLabel("DayLabel", QString(), DayCaptionPanel);
     DayLabel->SetAutoSize(false);
     QHBoxLayout* caption = RowLayout(DayCaptionPanel);
     caption->addSpacing(4);
     caption->addWidget(DayLabel, 1);
-    DayMemo = MakeMemo("DayMemo", Panel5);
+    DayMemo = MakeMemo("DayMemo", dayInfoPanel_);
     column->addWidget(DayCaptionPanel);
     column->addWidget(DayMemo, 1);
-    return Panel5;
+    return dayInfoPanel_;
 }
 
 QFrame* InfoArea::BuildAdditionalPart() {
-    Panel7 = MakeBand("Panel7", this);
-    QVBoxLayout* column = ColumnLayout(Panel7);
-    CommCaptionPanel = MakeBand("CommCaptionPanel", Panel7);
+    additionalInfoPanel_ = MakeBand("additionalInfoPanel", this);
+    QVBoxLayout* column = ColumnLayout(additionalInfoPanel_);
+    CommCaptionPanel = MakeBand("CommCaptionPanel", additionalInfoPanel_);
     CommLabel = MakeBarLabel("CommLabel", "Additional info", CommCaptionPanel);
     CommLabel->SetAutoSize(false);
     QHBoxLayout* caption = RowLayout(CommCaptionPanel);
@@ -119,7 +119,7 @@ QFrame* InfoArea::BuildAdditionalPart() {
     column->addWidget(CommCaptionPanel);
 
     // Its children are placed by LayoutAdditionalClient on every resize.
-    AddClient = new QWidget(Panel7);
+    AddClient = new QWidget(additionalInfoPanel_);
     AddClient->setObjectName("AddClient");
     AddClient->installEventFilter(this);
     column->addWidget(AddClient, 1);
@@ -131,54 +131,54 @@ QFrame* InfoArea::BuildAdditionalPart() {
     SearchLabel->SetHoverLook(controls::HoverLook::Button);
     SearchLabel->SetAlignment(Qt::AlignHCenter);
     SearchLabel->SetAutoSize(false);
-    connect(SearchLabel, &TProLabel::clicked, this, &InfoArea::searchRequested);
+    connect(SearchLabel, &LabelButton::clicked, this, &InfoArea::searchRequested);
     SearchLine = new QFrame(AddClient);
     SearchLine->setObjectName("SearchLine");
     SearchLine->setFrameShape(QFrame::HLine);
     SearchLine->setFrameShadow(QFrame::Sunken);
     SearchLabel->hide();
     SearchLine->hide();
-    return Panel7;
+    return additionalInfoPanel_;
 }
 
 void InfoArea::BuildDayListsPanel() {
     AddPanel = MakeBand("AddPanel", AddClient);
     AddPanel->installEventFilter(this);
     AddPanel->hide();
-    Panel8 = MakeBand("Panel8", AddPanel);
-    Panel8->installEventFilter(this);
-    // Left to right: ProLabel2, 3, 4, 6, 5 with the tags 1 .. 5.
-    static const char* const names[] = {"ProLabel2", "ProLabel3", "ProLabel4", "ProLabel6",
+    tabBar_ = MakeBand("tabBar", AddPanel);
+    tabBar_->installEventFilter(this);
+    // Left to right: WorstHeader, 3, 4, 6, 5 with the tags 1 .. 5.
+    static const char* const names[] = {"WorstHeader", "ProLabel3", "ProLabel4", "ProLabel6",
                                         "ProLabel5"};
     for (int tag = 1; tag <= model::ComponentCount; ++tag) {
-        TProLabel* tab = MakeBarLabel(
+        LabelButton* tab = MakeBarLabel(
             names[tag - 1],
-            storage::TextOf(model::ComponentName(static_cast<model::ComponentKind>(tag))), Panel8);
+            storage::TextOf(model::ComponentName(static_cast<model::ComponentKind>(tag))), tabBar_);
         tab->SetAutoSize(false);
         tab->SetAlignment(Qt::AlignHCenter);
         tab->SetTag(tag);
         ShowSwitchOn(*tab, tag == 1);
         tab->SetExclusive(true);
-        connect(tab, &TProLabel::clicked, this, [this, tag] { ChooseTab(tag); });
+        connect(tab, &LabelButton::clicked, this, [this, tag] { ChooseTab(tag); });
         TabLabels[static_cast<std::size_t>(tag - 1)] = tab;
     }
-    Panel9 = MakeBand("Panel9", AddPanel);
-    ProLabel7 = MakeBarLabel("ProLabel7", "Good days", Panel9);
-    ProLabel8 = MakeBarLabel("ProLabel8", "Bad days", Panel9);
-    for (TProLabel* header : {ProLabel7, ProLabel8}) {
+    listHeaderBar_ = MakeBand("listHeaderBar", AddPanel);
+    leftListHeader_ = MakeBarLabel("leftListHeader", "Good days", listHeaderBar_);
+    rightListHeader_ = MakeBarLabel("rightListHeader", "Bad days", listHeaderBar_);
+    for (LabelButton* header : {leftListHeader_, rightListHeader_}) {
         header->SetAutoSize(false);
         header->SetAlignment(Qt::AlignHCenter);
     }
-    Memo1 = MakeMemo("Memo1", AddPanel);
-    Memo2 = MakeMemo("Memo2", AddPanel);
-    for (QPlainTextEdit* memo : {Memo1, Memo2}) {
+    leftListMemo_ = MakeMemo("leftListMemo", AddPanel);
+    rightListMemo_ = MakeMemo("rightListMemo", AddPanel);
+    for (QPlainTextEdit* memo : {leftListMemo_, rightListMemo_}) {
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 }
 
 void InfoArea::SetCaptionBarHeight(int height) {
-    for (QFrame* bar : {DayCaptionPanel, CommCaptionPanel, Panel8, Panel9}) {
+    for (QFrame* bar : {DayCaptionPanel, CommCaptionPanel, tabBar_, listHeaderBar_}) {
         bar->setFixedHeight(height);
     }
     SearchLabel->setFixedHeight(height);
@@ -189,19 +189,19 @@ void InfoArea::ShowParts(bool dayInfo, bool additionalInfo, int windowWidth) {
     if (!(dayInfo || additionalInfo)) {
         return;
     }
-    Panel5->setVisible(dayInfo);
-    Panel7->setVisible(additionalInfo);
+    dayInfoPanel_->setVisible(dayInfo);
+    additionalInfoPanel_->setVisible(additionalInfo);
     if (dayInfo && additionalInfo) {
         SplitHalves(windowWidth);
     }
 }
 
 void InfoArea::SplitHalves(int windowWidth) {
-    if (!Panel5->isVisibleTo(this) || !Panel7->isVisibleTo(this)) {
+    if (!dayInfoPanel_->isVisibleTo(this) || !additionalInfoPanel_->isVisibleTo(this)) {
         return;
     }
     const int left = Round(0.5 * windowWidth);
-    Splitter2->setSizes({left, std::max(1, windowWidth - left - Splitter2->handleWidth())});
+    daySplitter_->setSizes({left, std::max(1, windowWidth - left - daySplitter_->handleWidth())});
 }
 
 void InfoArea::FollowWindowWidth(int windowWidth) {
@@ -268,10 +268,10 @@ void InfoArea::ShowSearchLink(bool visible) {
 
 void InfoArea::ShowDayLists(const texts::DayListsText& lists) {
     ShowListHeaders(lists.leftHeader, lists.rightHeader);
-    FillMemo(Memo1, lists.left, std::nullopt);
-    FillMemo(Memo2, lists.right, std::nullopt);
+    FillMemo(leftListMemo_, lists.left, std::nullopt);
+    FillMemo(rightListMemo_, lists.right, std::nullopt);
     // A list that had to scroll to take its lines gets a scroll bar.
-    for (QPlainTextEdit* memo : {Memo1, Memo2}) {
+    for (QPlainTextEdit* memo : {leftListMemo_, rightListMemo_}) {
         const int lines = MemoLineCount(*memo);
         const int lineHeight = QFontMetrics(memo->font()).lineSpacing();
         memo->setVerticalScrollBarPolicy(
@@ -282,7 +282,7 @@ void InfoArea::ShowDayLists(const texts::DayListsText& lists) {
 }
 
 void InfoArea::UpdateListScrollBars() {
-    for (QPlainTextEdit* memo : {Memo1, Memo2}) {
+    for (QPlainTextEdit* memo : {leftListMemo_, rightListMemo_}) {
         const int fontHeight = QFontMetrics(memo->font()).height();
         memo->setVerticalScrollBarPolicy(
             NeedsScrollBarOnResize(memo->height(), MemoLineCount(*memo), fontHeight)
@@ -292,7 +292,7 @@ void InfoArea::UpdateListScrollBars() {
 }
 
 void InfoArea::ChooseTab(int tag) {
-    for (TProLabel* tab : TabLabels) {
+    for (LabelButton* tab : TabLabels) {
         ShowSwitchOn(*tab, tab->Tag() == tag);
     }
     if (tag == currentTab_) {
@@ -307,8 +307,8 @@ void InfoArea::ChooseTab(int tag) {
 }
 
 void InfoArea::ShowListHeaders(const QString& left, const QString& right) {
-    ProLabel7->SetCaption(left);
-    ProLabel8->SetCaption(right);
+    leftListHeader_->SetCaption(left);
+    rightListHeader_->SetCaption(right);
     NameTextsAfterHeadings();
 }
 
@@ -316,12 +316,12 @@ void InfoArea::ShowListHeaders(const QString& left, const QString& right) {
 void InfoArea::NameTextsAfterHeadings() {
     DayMemo->setAccessibleName(DayLabel->accessibleName());
     AddMemo->setAccessibleName(CommLabel->accessibleName());
-    Memo1->setAccessibleName(ProLabel7->accessibleName());
-    Memo2->setAccessibleName(ProLabel8->accessibleName());
+    leftListMemo_->setAccessibleName(leftListHeader_->accessibleName());
+    rightListMemo_->setAccessibleName(rightListHeader_->accessibleName());
 }
 
 int InfoArea::TabNamed(const QString& caption) const {
-    for (TProLabel* tab : TabLabels) {
+    for (LabelButton* tab : TabLabels) {
         if (tab->Caption() == caption) {
             return tab->Tag();
         }
@@ -345,16 +345,16 @@ void InfoArea::ApplyMemoTabStops() {
 // Header labels and lists of the tabbed panel: half the width each.
 void InfoArea::SplitInfoColumns() {
     const int half = AddPanel->width() / 2;
-    const int top = Panel8->height();
-    const int rowHeight = Panel9->height();
-    Panel8->setGeometry(0, 0, AddPanel->width(), top);
-    Panel9->setGeometry(0, top, AddPanel->width(), rowHeight);
-    ProLabel7->setGeometry(0, 0, half, rowHeight);
-    ProLabel8->setGeometry(half, 0, half, rowHeight);
+    const int top = tabBar_->height();
+    const int rowHeight = listHeaderBar_->height();
+    tabBar_->setGeometry(0, 0, AddPanel->width(), top);
+    listHeaderBar_->setGeometry(0, top, AddPanel->width(), rowHeight);
+    leftListHeader_->setGeometry(0, 0, half, rowHeight);
+    rightListHeader_->setGeometry(half, 0, half, rowHeight);
     const int listTop = top + rowHeight;
     const int listHeight = std::max(0, AddPanel->height() - listTop);
-    Memo1->setGeometry(0, listTop, half, listHeight);
-    Memo2->setGeometry(half, listTop, half, listHeight);
+    leftListMemo_->setGeometry(0, listTop, half, listHeight);
+    rightListMemo_->setGeometry(half, listTop, half, listHeight);
 }
 
 // The tabs share the row in fifths; where a fifth is too narrow for a
@@ -365,10 +365,10 @@ void InfoArea::LayoutTabRow() {
     for (std::size_t i = 0; i < needs.size(); ++i) {
         needs[i] = TabRoom(*TabLabels[i]);
     }
-    const std::array<int, model::ComponentCount> widths = TabWidths(needs, Panel8->width());
+    const std::array<int, model::ComponentCount> widths = TabWidths(needs, tabBar_->width());
     int left = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-        TabLabels[i]->setGeometry(left, 0, widths[i], Panel8->height());
+        TabLabels[i]->setGeometry(left, 0, widths[i], tabBar_->height());
         left += widths[i];
     }
 }
@@ -376,10 +376,10 @@ void InfoArea::LayoutTabRow() {
 // The Additional info is never narrower than its tab row needs.
 void InfoArea::KeepRoomForTabs() {
     int room = 0;
-    for (const TProLabel* tab : TabLabels) {
+    for (const LabelButton* tab : TabLabels) {
         room += TabRoom(*tab);
     }
-    Panel7->setMinimumWidth(room);
+    additionalInfoPanel_->setMinimumWidth(room);
 }
 
 // AddMemo or AddPanel take the whole area; the search link and its line sit
@@ -404,7 +404,7 @@ bool InfoArea::eventFilter(QObject* watched, QEvent* event) {
         } else if (watched == AddPanel) {
             SplitInfoColumns();
             UpdateListScrollBars();
-        } else if (watched == Panel8) {
+        } else if (watched == tabBar_) {
             LayoutTabRow();
         }
     }

@@ -13,7 +13,7 @@ class QPlainTextEdit;
 class QSplitter;
 
 namespace pelmora::controls {
-class TProLabel;
+class LabelButton;
 }
 
 namespace pelmora::mainwindow {
@@ -87,25 +87,25 @@ private:
 
     int currentTab_ = 1;
 
-    QSplitter* Splitter2 = nullptr; // Day information | Additional info
-    QFrame* Panel5 = nullptr;
+    QSplitter* daySplitter_ = nullptr; // Day information | Additional info
+    QFrame* dayInfoPanel_ = nullptr;
     QFrame* DayCaptionPanel = nullptr;
-    controls::TProLabel* DayLabel = nullptr;
+    controls::LabelButton* DayLabel = nullptr;
     QPlainTextEdit* DayMemo = nullptr;
-    QFrame* Panel7 = nullptr;
+    QFrame* additionalInfoPanel_ = nullptr;
     QFrame* CommCaptionPanel = nullptr;
-    controls::TProLabel* CommLabel = nullptr;
+    controls::LabelButton* CommLabel = nullptr;
     QWidget* AddClient = nullptr; // the area below CommCaptionPanel
     QPlainTextEdit* AddMemo = nullptr;
     QFrame* AddPanel = nullptr;
-    QFrame* Panel8 = nullptr;
-    std::array<controls::TProLabel*, model::ComponentCount> TabLabels{}; // by tag 1..5
-    QFrame* Panel9 = nullptr;
-    controls::TProLabel* ProLabel7 = nullptr;
-    controls::TProLabel* ProLabel8 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    controls::TProLabel* SearchLabel = nullptr;
+    QFrame* tabBar_ = nullptr;
+    std::array<controls::LabelButton*, model::ComponentCount> TabLabels{}; // by tag 1..5
+    QFrame* listHeaderBar_ = nullptr;
+    controls::LabelButton* leftListHeader_ = nullptr;
+    controls::LabelButton* rightListHeader_ = nullptr;
+    QPlainTextEdit* leftListMemo_ = nullptr;
+    QPlainTextEdit* rightListMemo_ = nullptr;
+    controls::LabelButton* SearchLabel = nullptr;
     QFrame* SearchLine = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "mainwindow/Legend.h"
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 #include "mainwindow/Bands.h"
 
 #include <QFontMetrics>
@@ -9,18 +9,18 @@
 
 namespace pelmora::mainwindow {
 
-using controls::TProLabel;
+using controls::LabelButton;
 
 Legend::Legend(QWidget* parent) : QFrame(parent) {
     StyleAsBand(this, "BottomPanel");
     QHBoxLayout* row = RowLayout(this);
     row->addSpacing(4);
     for (std::size_t i = 0; i < Slots; ++i) {
-        TProLabel* sample = MakeBarLabel(QString("c%1").arg(i + 1), " _____", this);
+        LabelButton* sample = MakeBarLabel(QString("c%1").arg(i + 1), " _____", this);
         // The line sample sits 4 pixels above the names' text line.
         sample->SetOffsetY(-4);
         sample->SetDecoration(true);
-        TProLabel* name = MakeBarLabel(QString("lc%1").arg(i + 1), QString(), this);
+        LabelButton* name = MakeBarLabel(QString("lc%1").arg(i + 1), QString(), this);
         name->SetAutoSize(false);
         LegendSamples[i] = sample;
         LegendNames[i] = name;
@@ -33,13 +33,13 @@ Legend::Legend(QWidget* parent) : QFrame(parent) {
 void Legend::ShowEntries(const std::vector<LegendEntry>& entries) {
     for (std::size_t i = 0; i < Slots; ++i) {
         const bool shown = i < entries.size();
-        const platform::TColor colour = shown ? entries[i].colour : platform::clBtnFace;
+        const platform::Colour colour = shown ? entries[i].colour : platform::clBtnFace;
         LegendSamples[i]->SetFontColor(colour);
         LegendNames[i]->SetFontColor(colour);
         if (shown) {
             LegendNames[i]->SetCaption(entries[i].caption);
         }
-        TProLabel* name = LegendNames[i];
+        LabelButton* name = LegendNames[i];
         name->setFixedWidth(QFontMetrics(name->font()).horizontalAdvance(name->Caption()) + 10);
     }
     // The entries take their places from the new widths at once, not when

@@ -8,14 +8,14 @@
 #include <vector>
 
 namespace pelmora::controls {
-class TProLabel;
+class LabelButton;
 }
 
 namespace pelmora::mainwindow {
 
 // One entry of the legend: a line sample and a caption in the curve's colour.
 struct LegendEntry {
-    platform::TColor colour = platform::clBlack;
+    platform::Colour colour = platform::clBlack;
     QString caption;
 };
 
@@ -33,8 +33,8 @@ public:
 
 private:
     static constexpr std::size_t Slots = 5;
-    std::array<controls::TProLabel*, Slots> LegendSamples{}; // c1 .. c5
-    std::array<controls::TProLabel*, Slots> LegendNames{};   // lc1 .. lc5
+    std::array<controls::LabelButton*, Slots> LegendSamples{}; // c1 .. c5
+    std::array<controls::LabelButton*, Slots> LegendNames{};   // lc1 .. lc5
 };
 
 } // namespace pelmora::mainwindow

@@ -1,7 +1,7 @@
 // The top-bar menus: their entries wired to the window, "Exit" and
 // "Restore default settings", and the Options menu on the chart's right
 // button.
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 
 #include "desktop/HelpLauncher.h"
 #include "mainwindow/PersonBar.h"
@@ -12,21 +12,21 @@
 
 namespace pelmora::mainwindow {
 
-void TMainForm::WireMenus() {
+void MainWindow::WireMenus() {
     connect(topBar_, &TopBar::biorhythmsMenuOpening, this,
             [this] { topBar_->SetOutputEntriesEnabled(ShowsFirstPerson()); });
     connect(topBar_, &TopBar::exitRequested, this, &QWidget::close);
     connect(topBar_, &TopBar::helpRequested, this, [this] { desktop::OpenHelp(this); });
     connect(topBar_, &TopBar::restoreDefaultsRequested, this,
             [this] { Handle([this] { RestoreDefaults(); }); });
-    connect(MathGrid1, &chart::TMathGrid::mouseReleased, this, [this](QMouseEvent* event) {
+    connect(chart_, &chart::MonthChart::mouseReleased, this, [this](QMouseEvent* event) {
         if (event->button() == Qt::RightButton) {
             topBar_->PopupOptionsMenu(event->globalPosition().toPoint());
         }
     });
 }
 
-void TMainForm::RestoreDefaults() {
+void MainWindow::RestoreDefaults() {
     const platform::MessageRequest question{
         "Pelmora", "Are you sure to restore all options to default?", QMessageBox::Question,
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
@@ -36,7 +36,7 @@ void TMainForm::RestoreDefaults() {
     storage::RestoreDefaults(settings_);
     ApplyCurveSettings();
     LayoutInformationAreas();
-    MathGrid1->ClearPlot();
+    chart_->ClearPlot();
     RefreshView();
     BuildAdditionalInfo();
     BuildDayInfo();

@@ -1,6 +1,6 @@
 // The displayed month and the selected day: the navigation bar's moves, day
 // selection on the chart by mouse and by the arrow keys.
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 
 #include "mainwindow/NavigationBar.h"
 #include "mainwindow/ViewBusy.h"
@@ -13,21 +13,21 @@
 
 namespace pelmora::mainwindow {
 
-void TMainForm::WireNavigation() {
+void MainWindow::WireNavigation() {
     connect(navigationBar_, &NavigationBar::moveRequested, this,
             [this](int months) { Handle([this, months] { MoveMonths(months); }); });
     connect(navigationBar_, &NavigationBar::periodChanged, this,
             [this] { Handle([this] { ShowPeriod(); }); });
     connect(navigationBar_, &NavigationBar::daySelected, this,
             [this] { Handle([this] { ShowSelectedDay(); }); });
-    connect(MathGrid1, &chart::TMathGrid::mouseMoved, this, [this](QMouseEvent* event) {
-        selectedX_ = MathGrid1->PixelToWorld(event->position().toPoint()).x();
+    connect(chart_, &chart::MonthChart::mouseMoved, this, [this](QMouseEvent* event) {
+        selectedX_ = chart_->PixelToWorld(event->position().toPoint()).x();
     });
-    connect(MathGrid1, &chart::TMathGrid::clicked, this,
+    connect(chart_, &chart::MonthChart::clicked, this,
             [this] { navigationBar_->SelectColumn(static_cast<int>(std::trunc(selectedX_)) + 1); });
 }
 
-void TMainForm::MoveMonths(int months) {
+void MainWindow::MoveMonths(int months) {
     if (!viewIdle_) {
         return;
     }
@@ -36,8 +36,8 @@ void TMainForm::MoveMonths(int months) {
 }
 
 // A new month: the chart's period and day, the curves and both texts.
-void TMainForm::ShowPeriod() {
-    MathGrid1->SetPeriod(storage::DateToText(navigationBar_->PeriodStart()));
+void MainWindow::ShowPeriod() {
+    chart_->SetPeriod(storage::DateToText(navigationBar_->PeriodStart()));
     ShowSelectedDay();
     RefreshView();
     BuildAdditionalInfo();
@@ -45,11 +45,11 @@ void TMainForm::ShowPeriod() {
 
 // Another day of the same month: the day numbers, the caption and the Day
 // information.
-void TMainForm::ShowSelectedDay() {
-    MathGrid1->SetColumn(navigationBar_->Column());
+void MainWindow::ShowSelectedDay() {
+    chart_->SetColumn(navigationBar_->Column());
     // The chart draws the day numbers under the plot, the selected one in its
     // day colour; repainting it shows the new selection.
-    MathGrid1->update();
+    chart_->update();
     UpdateDayCaption();
     BuildDayInfo();
 }
@@ -58,7 +58,7 @@ void TMainForm::ShowSelectedDay() {
 // the day before and after, within the month; Page Up and Page Down move a
 // month, with Ctrl a year; Home shows today's month with today selected; End
 // and Ctrl+End select the month's last day, Ctrl+Home its first.
-void TMainForm::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     const int column = navigationBar_->Column();
     const int lastDay = navigationBar_->DaysOfShownMonth();
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);

@@ -1,8 +1,8 @@
 #include "mainwindow/NavigationBar.h"
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 #include "mainwindow/Bands.h"
-#include "mainwindow/DateUnit.h"
+#include "mainwindow/PeriodDialog.h"
 #include "model/Age.h"
 #include "model/Calendar.h"
 #include "platform/Beep.h"
@@ -17,10 +17,10 @@ namespace pelmora::mainwindow {
 
 using namespace std::chrono;
 using controls::HoverLook;
-using controls::TProLabel;
+using controls::LabelButton;
 
 NavigationBar::NavigationBar(QWidget* parent) : QFrame(parent) {
-    StyleAsBand(this, "Panel3");
+    StyleAsBand(this, "NavigationBar");
     QHBoxLayout* row = RowLayout(this);
     PrevYearBtn = MakeBarLabel("PrevYearBtn", "Prev Year", this);
     PrevMonthBtn = MakeBarLabel("PrevMonthBtn", "Prev Month", this);
@@ -39,15 +39,15 @@ NavigationBar::NavigationBar(QWidget* parent) : QFrame(parent) {
     row->addSpacing(12);
     row->addWidget(NextYearBtn);
     row->addSpacing(4);
-    const std::pair<TProLabel*, int> moves[] = {
+    const std::pair<LabelButton*, int> moves[] = {
         {PrevYearBtn, -12}, {PrevMonthBtn, -1}, {NextMonthBtn, 1}, {NextYearBtn, 12}};
     for (const auto& [button, months] : moves) {
         button->SetHoverLook(HoverLook::Button);
-        connect(button, &TProLabel::clicked, this,
+        connect(button, &LabelButton::clicked, this,
                 [this, months = months] { emit moveRequested(months); });
     }
     ExDate->SetHoverLook(HoverLook::Button);
-    connect(ExDate, &TProLabel::clicked, this,
+    connect(ExDate, &LabelButton::clicked, this,
             [this] { platform::Guarded(this, [this] { ChoosePeriod(); }); });
 }
 
@@ -94,7 +94,7 @@ void NavigationBar::MoveMonths(int months) {
     ShowMonth(year_month_day{model::AddMonths(periodStart_, months)});
 }
 
-TProLabel* NavigationBar::MoveButton(int months) const {
+LabelButton* NavigationBar::MoveButton(int months) const {
     switch (months) {
     case -12:
         return PrevYearBtn;
@@ -110,7 +110,7 @@ TProLabel* NavigationBar::MoveButton(int months) const {
 }
 
 void NavigationBar::PressMoveButton(int months) {
-    const TProLabel* button = MoveButton(months);
+    const LabelButton* button = MoveButton(months);
     if (button != nullptr && button->isEnabled()) {
         emit moveRequested(months);
     }

@@ -5,7 +5,7 @@
 #include <chrono>
 
 namespace pelmora::controls {
-class TProLabel;
+class LabelButton;
 }
 
 namespace pelmora::mainwindow {
@@ -67,17 +67,17 @@ signals:
 private:
     void ShowMonthCaption();
     void UpdateButtons();
-    controls::TProLabel* MoveButton(int months) const;
+    controls::LabelButton* MoveButton(int months) const;
 
     std::chrono::sys_days periodStart_{};
     int column_ = 1;
     bool buttonsEnabled_ = true;
 
-    controls::TProLabel* PrevYearBtn = nullptr;
-    controls::TProLabel* PrevMonthBtn = nullptr;
-    controls::TProLabel* ExDate = nullptr;
-    controls::TProLabel* NextMonthBtn = nullptr;
-    controls::TProLabel* NextYearBtn = nullptr;
+    controls::LabelButton* PrevYearBtn = nullptr;
+    controls::LabelButton* PrevMonthBtn = nullptr;
+    controls::LabelButton* ExDate = nullptr;
+    controls::LabelButton* NextMonthBtn = nullptr;
+    controls::LabelButton* NextYearBtn = nullptr;
 };
 
 } // namespace pelmora::mainwindow

@@ -1,10 +1,10 @@
 #include "mainwindow/OptionsFlow.h"
 
-#include "dialogs/DaysUnit.h"
-#include "dialogs/InfoUnit.h"
-#include "dialogs/SettUnit.h"
+#include "dialogs/GradationDialog.h"
+#include "dialogs/DisplayOptionsDialog.h"
+#include "dialogs/CurveOptionsDialog.h"
 #include "mainwindow/InfoArea.h"
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/TopBar.h"
 #include "output/PrinterColours.h"
 #include "storage/AppSettings.h"
@@ -15,70 +15,70 @@
 
 namespace pelmora::mainwindow {
 
-TOptionsFlow::TOptionsFlow(QWidget* window, storage::AppSettings& settings, Steps steps)
-    : QObject(window), FWindow(window), FSettings(settings), FSteps(std::move(steps)) {}
+OptionsFlow::OptionsFlow(QWidget* window, storage::AppSettings& settings, Steps steps)
+    : QObject(window), window_(window), settings_(settings), steps_(std::move(steps)) {}
 
-void TOptionsFlow::AverageLineRequested() {
+void OptionsFlow::AverageLineRequested() {
     RunCurvesDialog(true);
 }
 
-void TOptionsFlow::LineColorsRequested() {
+void OptionsFlow::LineColorsRequested() {
     RunCurvesDialog(false);
 }
 
-void TOptionsFlow::RunCurvesDialog(bool averageFace) {
+void OptionsFlow::RunCurvesDialog(bool averageFace) {
     const dialogs::SettFace face =
         averageFace ? dialogs::SettFace::AverageLine : dialogs::SettFace::LineColors;
-    if (!dialogs::ExecSettForm(FWindow, face, FSettings)) {
+    if (!dialogs::ExecSettForm(window_, face, settings_)) {
         return;
     }
-    FSteps.applyCurveSettings();
-    FSteps.refreshMainWindow();
+    steps_.applyCurveSettings();
+    steps_.refreshMainWindow();
 }
 
-void TOptionsFlow::GradationRequested() {
-    if (dialogs::ExecDaysForm(FWindow, FSettings.gradationBounds)) {
-        FSteps.buildAdditionalInfo();
+void OptionsFlow::GradationRequested() {
+    if (dialogs::ExecDaysForm(window_, settings_.gradationBounds)) {
+        steps_.buildAdditionalInfo();
     }
 }
 
-void TOptionsFlow::DisplayOptionsRequested() {
-    const bool showDayInfo = FSettings.showDayInfo;
-    const bool showAddInfo = FSettings.showAddInfo;
-    if (!dialogs::ExecInfoForm(FWindow, FSettings, output::DefaultPrinterColourCount())) {
+void OptionsFlow::DisplayOptionsRequested() {
+    const bool showDayInfo = settings_.showDayInfo;
+    const bool showAddInfo = settings_.showAddInfo;
+    if (!dialogs::ExecInfoForm(window_, settings_, output::DefaultPrinterColourCount())) {
         return;
     }
     // Only the display options change the layout; a change of a print or
     // tray option keeps the areas as the user sized them.
-    if (FSettings.showDayInfo == showDayInfo && FSettings.showAddInfo == showAddInfo) {
+    if (settings_.showDayInfo == showDayInfo && settings_.showAddInfo == showAddInfo) {
         return;
     }
-    const bool areaShown = FSteps.informationAreaShown();
-    FSteps.layoutInformationAreas();
+    const bool areaShown = steps_.informationAreaShown();
+    steps_.layoutInformationAreas();
     // The chart takes or gives back the area's height in the next layout.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (FSteps.informationAreaShown() != areaShown) {
-        FSteps.refreshMainWindow();
+    if (steps_.informationAreaShown() != areaShown) {
+        steps_.refreshMainWindow();
     }
 }
 
 // The four Options entries that open dialogs, wired to the refresh chain.
-void TMainForm::WireOptions() {
-    TOptionsFlow::Steps steps;
+void MainWindow::WireOptions() {
+    OptionsFlow::Steps steps;
     steps.applyCurveSettings = [this] { ApplyCurveSettings(); };
     steps.refreshMainWindow = [this] { RefreshMainWindow(); };
     steps.buildAdditionalInfo = [this] { BuildAdditionalInfo(); };
     steps.layoutInformationAreas = [this] { LayoutInformationAreas(); };
     steps.informationAreaShown = [this] { return infoArea_->isVisible(); };
-    auto* flow = new TOptionsFlow(this, settings_, std::move(steps));
-    auto wire = [this, flow](void (TopBar::*entry)(), void (TOptionsFlow::*handler)()) {
+    auto* flow = new OptionsFlow(this, settings_, std::move(steps));
+    auto wire = [this, flow](void (TopBar::*entry)(), void (OptionsFlow::*handler)()) {
         connect(topBar_, entry, this,
                 [this, flow, handler] { Handle([flow, handler] { (flow->*handler)(); }); });
     };
-    wire(&TopBar::averageLineRequested, &TOptionsFlow::AverageLineRequested);
-    wire(&TopBar::lineColorsRequested, &TOptionsFlow::LineColorsRequested);
-    wire(&TopBar::displayOptionsRequested, &TOptionsFlow::DisplayOptionsRequested);
-    wire(&TopBar::gradationRequested, &TOptionsFlow::GradationRequested);
+    wire(&TopBar::averageLineRequested, &OptionsFlow::AverageLineRequested);
+    wire(&TopBar::lineColorsRequested, &OptionsFlow::LineColorsRequested);
+    wire(&TopBar::displayOptionsRequested, &OptionsFlow::DisplayOptionsRequested);
+    wire(&TopBar::gradationRequested, &OptionsFlow::GradationRequested);
 }
 
 } // namespace pelmora::mainwindow

@@ -15,7 +15,7 @@ namespace pelmora::mainwindow {
 // dialogs, and what a confirmed change does to the window. The frame gives it
 // the steps of its refresh chain; a dialog that ends with Cancel changes
 // nothing and refreshes nothing.
-class TOptionsFlow : public QObject {
+class OptionsFlow : public QObject {
     Q_OBJECT
 
 public:
@@ -32,7 +32,7 @@ public:
         std::function<bool()> informationAreaShown;
     };
 
-    TOptionsFlow(QWidget* window, storage::AppSettings& settings, Steps steps);
+    OptionsFlow(QWidget* window, storage::AppSettings& settings, Steps steps);
 
     // "Average line" and "Line color and width": a change refreshes the view.
     void AverageLineRequested();
@@ -48,9 +48,9 @@ public:
 private:
     void RunCurvesDialog(bool averageFace);
 
-    QWidget* FWindow;
-    storage::AppSettings& FSettings;
-    Steps FSteps;
+    QWidget* window_;
+    storage::AppSettings& settings_;
+    Steps steps_;
 };
 
 } // namespace pelmora::mainwindow

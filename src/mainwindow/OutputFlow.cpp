@@ -1,6 +1,6 @@
 // The output entries of the Biorhythms menu: the picture file, the
 // clipboard, the printed report, its preview and its PDF file.
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 
 #include "mainwindow/Legend.h"
 #include "mainwindow/TopBar.h"
@@ -17,7 +17,7 @@ namespace pelmora::mainwindow {
 
 using model::ComponentKind;
 
-void TMainForm::WireOutput() {
+void MainWindow::WireOutput() {
     // Each entry acts only while a first person is shown, as the menu
     // enables them.
     const auto wire = [this](auto signal, std::function<void()> body) {
@@ -30,11 +30,11 @@ void TMainForm::WireOutput() {
         });
     };
     wire(&TopBar::savePictureRequested, [this] {
-        output::SavePicture(this, MathGrid1->MakePicture(), storage::DataFolder(),
+        output::SavePicture(this, chart_->MakePicture(), storage::DataFolder(),
                             texts::SuggestPictureName(CurrentInfoState()));
     });
     wire(&TopBar::copyToClipboardRequested,
-         [this] { output::CopyPictureToClipboard(MathGrid1->MakePicture()); });
+         [this] { output::CopyPictureToClipboard(chart_->MakePicture()); });
     wire(&TopBar::printRequested, [this] { output::PrintReport(this, CurrentReportInput()); });
     wire(&TopBar::printPreviewRequested,
          [this] { output::PreviewReport(this, CurrentReportInput()); });
@@ -45,7 +45,7 @@ void TMainForm::WireOutput() {
     });
 }
 
-output::ReportInput TMainForm::CurrentReportInput() const {
+output::ReportInput MainWindow::CurrentReportInput() const {
     output::ReportInput input;
     input.state = CurrentInfoState();
     output::PrintChartInput& chart = input.chart;
@@ -59,14 +59,14 @@ output::ReportInput TMainForm::CurrentReportInput() const {
     chart.secondCycleColour = curves_[SecondCycleCurve].Color();
     chart.secondAverageColour = curves_[SecondAverageCurve].Color();
     chart.inColour = settings_.printInColour;
-    chart.plotWidth = MathGrid1->PlotSize().width();
+    chart.plotWidth = chart_->PlotSize().width();
     chart.legend = texts::BuildLegendEntries(
         input.state, visibleCurves_.Highest().value_or(ComponentKind::Physical));
     const QFont legendFont = legend_->font();
     chart.legendTextHeight =
         static_cast<int>(std::nearbyint(legendFont.pointSizeF() * legend_->logicalDpiY() / 72.0));
-    chart.fontSize = MathGrid1->font().pointSize();
-    input.chartPictureSize = MathGrid1->size();
+    chart.fontSize = chart_->font().pointSize();
+    input.chartPictureSize = chart_->size();
     input.fontName = settings_.printFontName;
     input.printDayInfo = settings_.printDayInfo;
     input.printAddInfo = settings_.printAddInfo;

@@ -1,6 +1,6 @@
 #include "mainwindow/PersonBar.h"
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 #include "controls/ScrollingMenu.h"
 #include "mainwindow/Bands.h"
 #include "model/Calendar.h"
@@ -19,7 +19,7 @@
 namespace pelmora::mainwindow {
 
 using controls::HoverLook;
-using controls::TProLabel;
+using controls::LabelButton;
 using texts::PersonsMode;
 
 namespace {
@@ -35,7 +35,7 @@ constexpr char SelectHint[] = "Click to select the person";
 } // namespace
 
 PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(parent), store_(store) {
-    StyleAsBand(this, "Panel2");
+    StyleAsBand(this, "PersonBar");
     QHBoxLayout* row = RowLayout(this);
     BioModeLabel = MakeBarLabel("BioModeLabel", ToCompatibilityCaption, this);
     BioModeLabel->SetHoverLook(HoverLook::Button);
@@ -48,7 +48,7 @@ PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(pare
     row->addSpacing(4);
     row->addWidget(BioModeLabel);
     row->addSpacing(12);
-    for (TProLabel* label : {ForLabel, User1Label, AndLabel, User2Label}) {
+    for (LabelButton* label : {ForLabel, User1Label, AndLabel, User2Label}) {
         row->addWidget(label);
     }
     row->addStretch(1);
@@ -68,18 +68,18 @@ PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(pare
     connect(UserPopupMenu->addAction("View/Edit test results"), &QAction::triggered, this,
             [this] { emit testResultsRequested(popupPerson_); });
 
-    connect(BioModeLabel, &TProLabel::clicked, this, &PersonBar::modeSwitchClicked);
-    connect(SwitchItem, &TProLabel::clicked, this, &PersonBar::shapeSwitchClicked);
+    connect(BioModeLabel, &LabelButton::clicked, this, &PersonBar::modeSwitchClicked);
+    connect(SwitchItem, &LabelButton::clicked, this, &PersonBar::shapeSwitchClicked);
     for (int person : {1, 2}) {
-        TProLabel* label = Label(person);
+        LabelButton* label = Label(person);
         label->SetFontColor(platform::clPurple);
         label->setToolTip(SelectHint);
         label->SetHoverLook(HoverLook::PersonName);
-        connect(label, &TProLabel::clicked, this,
+        connect(label, &LabelButton::clicked, this,
                 [this, person] { platform::Guarded(this, [&] { UserLabelClick(person); }); });
-        connect(label, &TProLabel::mouseEntered, this,
+        connect(label, &LabelButton::mouseEntered, this,
                 [this, person] { platform::Guarded(this, [&] { UserLabelMouseEnter(person); }); });
-        connect(label, &TProLabel::mouseReleased, this,
+        connect(label, &LabelButton::mouseReleased, this,
                 [this, person](QMouseEvent* event) { UserLabelMouseUp(person, event); });
         label->installEventFilter(this);
     }
@@ -102,7 +102,7 @@ bool PersonBar::eventFilter(QObject* watched, QEvent* event) {
                 static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
         }
         if (popupKey) {
-            TProLabel* label = Label(person);
+            LabelButton* label = Label(person);
             OpenUserPopup(person, label->mapToGlobal(QPoint(0, label->height())));
             if (UserPopupMenu->isVisible()) {
                 ChooseFirstEntry(*UserPopupMenu);
@@ -113,7 +113,7 @@ bool PersonBar::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
-TProLabel* PersonBar::Label(int person) const {
+LabelButton* PersonBar::Label(int person) const {
     return person == 2 ? User2Label : User1Label;
 }
 
@@ -158,7 +158,7 @@ void PersonBar::RestorePersons(const QString& first, const QString& second) {
     const QStringList& names = store_.ListPersons();
     User1Label->SetCaption(first);
     User2Label->SetCaption(second);
-    for (TProLabel* label : {User1Label, User2Label}) {
+    for (LabelButton* label : {User1Label, User2Label}) {
         if (!names.contains(label->Caption())) {
             label->SetCaption(storage::NoPersonCaption);
         }
@@ -176,7 +176,7 @@ void PersonBar::ToggleMode() {
     SetCaptionMode(CaptionMode() == PersonsMode::Personal ? PersonsMode::Compatibility
                                                           : PersonsMode::Personal);
     const QStringList& names = store_.ListPersons();
-    for (TProLabel* label : {User1Label, User2Label}) {
+    for (LabelButton* label : {User1Label, User2Label}) {
         if (!names.contains(label->Caption())) {
             label->SetCaption(storage::NoPersonCaption);
         }
@@ -237,7 +237,7 @@ void PersonBar::UpdateUsersMenu() {
 }
 
 void PersonBar::UserLabelMouseEnter(int person) {
-    TProLabel* label = Label(person);
+    LabelButton* label = Label(person);
     if (IsHidden(person)) {
         // A hidden label is no button: no hand over it.
         label->setCursor(Qt::ArrowCursor);

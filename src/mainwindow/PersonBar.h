@@ -11,7 +11,7 @@ class QMenu;
 class QMouseEvent;
 
 namespace pelmora::controls {
-class TProLabel;
+class LabelButton;
 }
 namespace pelmora::storage {
 class PersonStore;
@@ -77,7 +77,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    controls::TProLabel* Label(int person) const;
+    controls::LabelButton* Label(int person) const;
     void OpenUserPopup(int person, const QPoint& globalPosition);
     bool IsHidden(int person) const;
     void UserLabelClick(int person);
@@ -90,12 +90,12 @@ private:
     int usersMenuPerson_ = 0;
     int popupPerson_ = 0;
 
-    controls::TProLabel* BioModeLabel = nullptr;
-    controls::TProLabel* ForLabel = nullptr;
-    controls::TProLabel* User1Label = nullptr;
-    controls::TProLabel* AndLabel = nullptr;
-    controls::TProLabel* User2Label = nullptr;
-    controls::TProLabel* SwitchItem = nullptr;
+    controls::LabelButton* BioModeLabel = nullptr;
+    controls::LabelButton* ForLabel = nullptr;
+    controls::LabelButton* User1Label = nullptr;
+    controls::LabelButton* AndLabel = nullptr;
+    controls::LabelButton* User2Label = nullptr;
+    controls::LabelButton* SwitchItem = nullptr;
     QMenu* UsersMenu = nullptr;
     QMenu* UserPopupMenu = nullptr;
 };

@@ -1,17 +1,17 @@
 // The person dialogs opened from the person labels: adding a person on a
 // label, and the label menu's "Edit person", "Pass the test" and
 // "View/Edit test results".
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 
-#include "dialogs/AddUnit.h"
-#include "dialogs/ResUnit.h"
-#include "dialogs/TestUnit.h"
+#include "dialogs/PersonEditor.h"
+#include "dialogs/TestResultsDialog.h"
+#include "dialogs/QuestionnaireDialog.h"
 #include "mainwindow/PersonBar.h"
 #include "storage/PersonStore.h"
 
 namespace pelmora::mainwindow {
 
-void TMainForm::WirePersonDialogs() {
+void MainWindow::WirePersonDialogs() {
     connect(personBar_, &PersonBar::addPersonRequested, this,
             [this](int person) { Handle([this, person] { AddPersonFlow(person); }); });
     connect(personBar_, &PersonBar::editPersonRequested, this,
@@ -22,7 +22,7 @@ void TMainForm::WirePersonDialogs() {
             [this](int person) { Handle([this, person] { EditTestResults(person); }); });
 }
 
-void TMainForm::AddPersonFlow(int person) {
+void MainWindow::AddPersonFlow(int person) {
     if (!dialogs::ExecAddForm(this, dialogs::AddMode::Add, QString(), *store_)) {
         return;
     }
@@ -34,7 +34,7 @@ void TMainForm::AddPersonFlow(int person) {
     RefreshMainWindow();
 }
 
-void TMainForm::EditPerson(int person) {
+void MainWindow::EditPerson(int person) {
     if (!personBar_->ShowsPerson(person)) {
         return;
     }
@@ -48,7 +48,7 @@ void TMainForm::EditPerson(int person) {
     RefreshMainWindow();
 }
 
-void TMainForm::PassTest(int person) {
+void MainWindow::PassTest(int person) {
     if (!personBar_->ShowsPerson(person)) {
         return;
     }
@@ -57,7 +57,7 @@ void TMainForm::PassTest(int person) {
     }
 }
 
-void TMainForm::EditTestResults(int person) {
+void MainWindow::EditTestResults(int person) {
     if (!personBar_->ShowsPerson(person)) {
         return;
     }

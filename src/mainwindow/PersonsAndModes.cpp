@@ -1,7 +1,7 @@
 // Persons and modes: the mode and shape switches, choosing a person, the
 // component bar that switches curves on and off, and the tabs of the day
 // lists.
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 
 #include "mainwindow/ComponentBar.h"
 #include "mainwindow/InfoArea.h"
@@ -31,7 +31,7 @@ std::optional<ComponentKind> ComponentNamed(const QString& name) {
 
 } // namespace
 
-void TMainForm::WirePersonsAndModes() {
+void MainWindow::WirePersonsAndModes() {
     connect(personBar_, &PersonBar::modeSwitchClicked, this,
             [this] { Handle([this] { ModeSwitchClick(); }); });
     connect(personBar_, &PersonBar::shapeSwitchClicked, this,
@@ -49,27 +49,27 @@ void TMainForm::WirePersonsAndModes() {
     });
 }
 
-void TMainForm::ModeSwitchClick() {
+void MainWindow::ModeSwitchClick() {
     personBar_->ToggleMode();
     ApplyPersonsMode();
     RefreshMainWindow();
 }
 
-void TMainForm::ShapeSwitchClick() {
+void MainWindow::ShapeSwitchClick() {
     if (!viewIdle_) {
         return;
     }
     ViewBusy busy(viewIdle_);
     const bool enhanced = personBar_->Shape() == model::ShapeMode::Standard;
     personBar_->SetShape(enhanced ? model::ShapeMode::Enhanced : model::ShapeMode::Standard);
-    MathGrid1->SetMode(enhanced ? chart::TMathGridMode::smAdvanced
-                                : chart::TMathGridMode::smSimple);
+    chart_->SetMode(enhanced ? chart::ScaleLabels::Percent
+                                : chart::ScaleLabels::Phases);
     RefreshMainWindow();
 }
 
 // Applies the mode of the mode switch: the second person's label, the
 // controls that need a first person, and the curves drawn.
-void TMainForm::ApplyPersonsMode() {
+void MainWindow::ApplyPersonsMode() {
     personsMode_ = personBar_->CaptionMode();
     const bool personal = personsMode_ == PersonsMode::Personal;
     personBar_->ShowMode(personsMode_);
@@ -104,7 +104,7 @@ void TMainForm::ApplyPersonsMode() {
     }
 }
 
-void TMainForm::ComponentItemClick(ComponentKind kind) {
+void MainWindow::ComponentItemClick(ComponentKind kind) {
     if (!viewIdle_) {
         return;
     }
@@ -113,11 +113,11 @@ void TMainForm::ComponentItemClick(ComponentKind kind) {
     }
     ViewBusy busy(viewIdle_);
     ToggleComponentItem(kind);
-    MathGrid1->ClearPlot();
+    chart_->ClearPlot();
     RefreshView();
 }
 
-void TMainForm::ToggleComponentItem(ComponentKind kind) {
+void MainWindow::ToggleComponentItem(ComponentKind kind) {
     const bool compatibility = personsMode_ == PersonsMode::Compatibility;
     if (compatibility) {
         visibleCurves_.Clear();
@@ -138,14 +138,14 @@ void TMainForm::ToggleComponentItem(ComponentKind kind) {
     }
 }
 
-void TMainForm::TabChosen(int tag, bool changed) {
+void MainWindow::TabChosen(int tag, bool changed) {
     settings_.personalActiveItem = infoArea_->TabCaption(tag);
     if (changed) {
         infoArea_->ShowDayLists(texts::BuildDayLists(CurrentInfoState(), tag));
     }
 }
 
-void TMainForm::CollectSettings() {
+void MainWindow::CollectSettings() {
     settings_.enhancedShape = Shape() == model::ShapeMode::Enhanced;
     settings_.compatibilityMode = personBar_->CaptionMode() == PersonsMode::Compatibility;
     settings_.person1Name = personBar_->PersonName(1);

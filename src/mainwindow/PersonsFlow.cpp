@@ -1,7 +1,7 @@
 // The Persons dialog opened from the Biorhythms menu, what the window does
 // for it (labels, mode and refresh follow its commands), and the report of a
 // shown person whose stored birth date cannot be read.
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 
 #include "mainwindow/PersonBar.h"
 #include "mainwindow/TopBar.h"
@@ -9,16 +9,16 @@
 
 namespace pelmora::mainwindow {
 
-void TMainForm::WirePersonsFlow() {
+void MainWindow::WirePersonsFlow() {
     connect(topBar_, &TopBar::personsRequested, this,
             [this] { Handle([this] { OpenPersonsDialog(); }); });
 }
 
-void TMainForm::OpenPersonsDialog() {
+void MainWindow::OpenPersonsDialog() {
     dialogs::ExecUserForm(this, *store_, *this);
 }
 
-void TMainForm::ReportUnreadableDates() {
+void MainWindow::ReportUnreadableDates() {
     reportQueued_ = false;
     for (const QString& message : birthDates_->TakeReports()) {
         platform::ShowMessage(this, {QStringLiteral("Pelmora"), message, QMessageBox::Critical,
@@ -26,19 +26,19 @@ void TMainForm::ReportUnreadableDates() {
     }
 }
 
-QString TMainForm::PersonCaption(int label) const {
+QString MainWindow::PersonCaption(int label) const {
     return personBar_->PersonName(label);
 }
 
-void TMainForm::SetPersonCaption(int label, const QString& caption) {
+void MainWindow::SetPersonCaption(int label, const QString& caption) {
     personBar_->SetPersonName(label, caption);
 }
 
-bool TMainForm::IsCompatibilityMode() const {
+bool MainWindow::IsCompatibilityMode() const {
     return personsMode_ == texts::PersonsMode::Compatibility;
 }
 
-void TMainForm::SetPersonalMode() {
+void MainWindow::SetPersonalMode() {
     personBar_->SetCaptionMode(texts::PersonsMode::Personal);
 }
 

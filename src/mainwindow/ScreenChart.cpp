@@ -22,7 +22,7 @@ namespace {
 
 // Where the two persons' lines lie on top of each other they are drawn as one
 // line: four days in the first person's colour, then four days in purple.
-platform::TColor CoincidenceColour(double x, double maxX, platform::TColor firstColour) {
+platform::Colour CoincidenceColour(double x, double maxX, platform::Colour firstColour) {
     const long long k = static_cast<long long>(std::trunc(x)) % 8;
     return static_cast<double>(k) <= maxX * 0.125 ? firstColour : platform::clPurple;
 }
@@ -47,8 +47,8 @@ void PlotPersonal(ScreenCurves& curves, const ScreenChartInput& in, double step)
 // One point of the selected cycle for both persons.
 void PlotCompatibleCycle(ScreenCurves& curves, const ScreenChartInput& in, ComponentKind cycle,
                          double x) {
-    chart::TMathCurve& own = FirstPersonCurve(curves, cycle);
-    chart::TMathCurve& other = curves[SecondCycleCurve];
+    chart::ChartCurve& own = FirstPersonCurve(curves, cycle);
+    chart::ChartCurve& other = curves[SecondCycleCurve];
     other.SetPenWidth(own.PenWidth());
     const double value1 = in.first->Value(cycle, x);
     const double value2 = in.second->Value(cycle, x);
@@ -66,8 +66,8 @@ void PlotCompatibleCycle(ScreenCurves& curves, const ScreenChartInput& in, Compo
 
 // One point of both persons' Average lines.
 void PlotCompatibleAverage(ScreenCurves& curves, const ScreenChartInput& in, double x) {
-    chart::TMathCurve& own = FirstPersonCurve(curves, ComponentKind::Average);
-    chart::TMathCurve& other = curves[SecondAverageCurve];
+    chart::ChartCurve& own = FirstPersonCurve(curves, ComponentKind::Average);
+    chart::ChartCurve& other = curves[SecondAverageCurve];
     const model::CycleValues values1 = in.first->Values(x);
     const model::CycleValues values2 = in.second->Values(x);
     const double acc1 = model::AverageAcc(values1, in.first->Weights());
@@ -102,7 +102,7 @@ void PlotCompatibility(ScreenCurves& curves, const ScreenChartInput& in, double 
 } // namespace
 
 void PlotScreenCurves(ScreenCurves& curves, const ScreenChartInput& input) {
-    for (chart::TMathCurve& curve : curves) {
+    for (chart::ChartCurve& curve : curves) {
         curve.ResetCurve();
     }
     if (input.plotColumns < 1 || input.first == nullptr) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/MathCtrl.h"
+#include "chart/MonthChart.h"
 #include "model/Components.h"
 #include "model/PersonMonth.h"
 #include "texts/InfoState.h"
@@ -34,13 +34,13 @@ private:
 // indices 0 .. 6: the first person's four cycles and Average, then the second
 // person's selected cycle and Average.
 inline constexpr int ScreenCurveCount = 7;
-using ScreenCurves = std::array<chart::TMathCurve, ScreenCurveCount>;
+using ScreenCurves = std::array<chart::ChartCurve, ScreenCurveCount>;
 
 inline constexpr int SecondCycleCurve = 5;   // MathCurve6
 inline constexpr int SecondAverageCurve = 6; // MathCurve7
 
 // The curve of a component of the first person (MathCurve1 .. MathCurve5).
-inline chart::TMathCurve& FirstPersonCurve(ScreenCurves& curves, model::ComponentKind kind) {
+inline chart::ChartCurve& FirstPersonCurve(ScreenCurves& curves, model::ComponentKind kind) {
     return curves[model::ComponentIndex(kind)];
 }
 

@@ -1,9 +1,9 @@
 // The best and worst days search: the search link of the information area
 // opens the search window (made on first use and kept), and a double click on
 // a found day shows that day here.
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 
-#include "dialogs/PickUnit.h"
+#include "dialogs/SearchWindow.h"
 #include "mainwindow/InfoArea.h"
 #include "mainwindow/NavigationBar.h"
 #include "mainwindow/PersonBar.h"
@@ -16,40 +16,40 @@ namespace pelmora::mainwindow {
 
 using namespace std::chrono;
 
-void TMainForm::WireSearch() {
+void MainWindow::WireSearch() {
     connect(infoArea_, &InfoArea::searchRequested, this,
             [this] { Handle([this] { SearchLabelClick(); }); });
 }
 
-void TMainForm::SearchLabelClick() {
-    if (pickForm_ == nullptr) {
+void MainWindow::SearchLabelClick() {
+    if (searchWindow_ == nullptr) {
         const QString shownMonth =
             storage::TextOf(model::FormatMonthYear(year_month_day{navigationBar_->PeriodStart()}));
         // Each search is made for the first person shown when it starts.
-        pickForm_ = new dialogs::TPickForm(
+        searchWindow_ = new dialogs::SearchWindow(
             this, settings_, *settingsFile_, *store_, [this] { return personBar_->PersonName(1); },
             shownMonth);
-        connect(pickForm_, &dialogs::TPickForm::daySelected, this,
+        connect(searchWindow_, &dialogs::SearchWindow::daySelected, this,
                 [this](QDate day) { Handle([this, day] { GoToFoundDay(day); }); });
     }
-    pickForm_->ShowActive();
+    searchWindow_->ShowActive();
 }
 
 // The month of the day with the day selected, then the whole refresh chain.
-void TMainForm::GoToFoundDay(QDate day) {
+void MainWindow::GoToFoundDay(QDate day) {
     navigationBar_->ShowMonth(year{day.year()} / unsigned(day.month()) / 1);
     navigationBar_->SelectColumn(day.day());
 }
 
 // The main window closes: a running search ends after its current month, and
 // the search window hands its fields to the settings before they are saved.
-void TMainForm::CloseSearch() {
-    if (pickForm_ == nullptr) {
+void MainWindow::CloseSearch() {
+    if (searchWindow_ == nullptr) {
         return;
     }
-    pickForm_->StopSearch();
-    if (pickForm_->isVisible()) {
-        pickForm_->close();
+    searchWindow_->StopSearch();
+    if (searchWindow_->isVisible()) {
+        searchWindow_->close();
     }
 }
 

@@ -1,6 +1,6 @@
 #include "mainwindow/TopBar.h"
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 #include "mainwindow/Bands.h"
 
 #include <QAction>
@@ -13,7 +13,7 @@
 namespace pelmora::mainwindow {
 
 using controls::HoverLook;
-using controls::TProLabel;
+using controls::LabelButton;
 
 namespace {
 
@@ -26,14 +26,14 @@ QMenu* MakeMenu(const QString& name, QWidget* parent) {
 } // namespace
 
 TopBar::TopBar(QWidget* parent) : QFrame(parent) {
-    StyleAsBand(this, "Panel1");
+    StyleAsBand(this, "TopBar");
     setFocusPolicy(Qt::NoFocus);
     QHBoxLayout* row = RowLayout(this);
     BioItem = MakeBarLabel("BioItem", "Biorhythms", this);
     BioItem->SetOffsetX(4);
     OptItem = MakeBarLabel("OptItem", "Options", this);
     HelpItem = MakeBarLabel("HelpItem", "Help ", this);
-    for (TProLabel* item : {BioItem, OptItem, HelpItem}) {
+    for (LabelButton* item : {BioItem, OptItem, HelpItem}) {
         item->SetHoverLook(HoverLook::Button);
         row->addWidget(item);
         row->addSpacing(6);
@@ -89,7 +89,7 @@ void TopBar::BuildMenus() {
             &TopBar::aboutRequested);
 
     for (int index = 0; index < MenuCount; ++index) {
-        connect(Item(index), &TProLabel::clicked, this, [this, index] { OpenMenu(index, false); });
+        connect(Item(index), &LabelButton::clicked, this, [this, index] { OpenMenu(index, false); });
         Menu(index)->installEventFilter(this);
     }
     // The keyboard opens the menus as a menu bar's: F10 the first one, Alt
@@ -113,8 +113,8 @@ void TopBar::AddShortcut(QAction* action, const QKeySequence& keys) {
     addAction(action);
 }
 
-TProLabel* TopBar::Item(int index) const {
-    const std::array<TProLabel*, MenuCount> items{BioItem, OptItem, HelpItem};
+LabelButton* TopBar::Item(int index) const {
+    const std::array<LabelButton*, MenuCount> items{BioItem, OptItem, HelpItem};
     return items[static_cast<std::size_t>(index)];
 }
 
@@ -132,7 +132,7 @@ void TopBar::OpenMenu(int index, bool fromKeyboard) {
     }
 }
 
-void TopBar::PopupBelowLabel(TProLabel* label, QMenu* menu) {
+void TopBar::PopupBelowLabel(LabelButton* label, QMenu* menu) {
     controls::ApplyHoverLook(*label, HoverLook::Button, false);
     menu->popup(label->mapToGlobal(QPoint(0, label->height())));
 }

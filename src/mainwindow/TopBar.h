@@ -8,7 +8,7 @@ class QAction;
 class QKeySequence;
 
 namespace pelmora::controls {
-class TProLabel;
+class LabelButton;
 }
 
 namespace pelmora::mainwindow {
@@ -68,14 +68,14 @@ private:
 
     void BuildMenus();
     void AddShortcut(QAction* action, const QKeySequence& keys);
-    controls::TProLabel* Item(int index) const;
+    controls::LabelButton* Item(int index) const;
     QMenu* Menu(int index) const;
     void OpenMenu(int index, bool fromKeyboard);
-    void PopupBelowLabel(controls::TProLabel* label, QMenu* menu);
+    void PopupBelowLabel(controls::LabelButton* label, QMenu* menu);
 
-    controls::TProLabel* BioItem = nullptr;
-    controls::TProLabel* OptItem = nullptr;
-    controls::TProLabel* HelpItem = nullptr;
+    controls::LabelButton* BioItem = nullptr;
+    controls::LabelButton* OptItem = nullptr;
+    controls::LabelButton* HelpItem = nullptr;
     QMenu* BioMenu = nullptr;
     QMenu* OptionsMenu = nullptr;
     QMenu* HelpMenu = nullptr;

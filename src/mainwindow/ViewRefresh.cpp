@@ -1,6 +1,6 @@
 // The refresh chain: the seven curves, the legend, the captions and the two
 // information texts, built from the window's state.
-#include "mainwindow/MainUnit.h"
+#include "mainwindow/MainWindow.h"
 
 #include "mainwindow/InfoArea.h"
 #include "mainwindow/Legend.h"
@@ -22,14 +22,14 @@ namespace pelmora::mainwindow {
 using model::ComponentKind;
 using texts::PersonsMode;
 
-void TMainForm::RefreshMainWindow() {
-    MathGrid1->ClearPlot();
+void MainWindow::RefreshMainWindow() {
+    chart_->ClearPlot();
     RefreshView();
     BuildDayInfo();
     BuildAdditionalInfo();
 }
 
-void TMainForm::RefreshView() {
+void MainWindow::RefreshView() {
     ApplyCurveSettings();
     UpdateLegend();
     UpdateCaption();
@@ -59,23 +59,23 @@ void TMainForm::RefreshView() {
     input.visible = visibleCurves_;
     input.first = first ? &*first : nullptr;
     input.second = second ? &*second : nullptr;
-    input.minX = MathGrid1->MinX();
-    input.maxX = MathGrid1->MaxX();
-    input.plotColumns = MathGrid1->PlotPixels().width();
+    input.minX = chart_->MinX();
+    input.maxX = chart_->MaxX();
+    input.plotColumns = chart_->PlotPixels().width();
     PlotScreenCurves(curves_, input);
-    MathGrid1->update();
+    chart_->update();
     UpdateDayCaption();
 }
 
-std::optional<InfoPerson> TMainForm::ReadInfoPerson(const QString& name) const {
+std::optional<InfoPerson> MainWindow::ReadInfoPerson(const QString& name) const {
     const auto birth = birthDates_->Read(name, platform::Today());
     if (!birth) {
         // Reported once, after the refresh that met it; the person counts as
         // not shown meanwhile.
         if (!reportQueued_) {
-            auto* self = const_cast<TMainForm*>(this);
+            auto* self = const_cast<MainWindow*>(this);
             self->reportQueued_ = true;
-            QMetaObject::invokeMethod(self, &TMainForm::ReportUnreadableDates,
+            QMetaObject::invokeMethod(self, &MainWindow::ReportUnreadableDates,
                                       Qt::QueuedConnection);
         }
         return std::nullopt;
@@ -89,11 +89,11 @@ std::optional<InfoPerson> TMainForm::ReadInfoPerson(const QString& name) const {
     return person;
 }
 
-bool TMainForm::ShowsFirstPerson() const {
+bool MainWindow::ShowsFirstPerson() const {
     return personBar_->ShowsPerson(1);
 }
 
-InfoState TMainForm::CurrentInfoState() const {
+InfoState MainWindow::CurrentInfoState() const {
     InfoState state;
     state.mode = personsMode_;
     state.shape = Shape();
@@ -112,16 +112,16 @@ InfoState TMainForm::CurrentInfoState() const {
     state.average.useTestResults = settings_.useTestResults;
     state.gradation = settings_.gradationBounds;
     state.thousandsSeparator = QLocale().groupSeparator().toStdString();
-    state.plotWidth = MathGrid1->PlotSize().width();
+    state.plotWidth = chart_->PlotSize().width();
     state.additionalInfoShown = settings_.showAddInfo;
     return state;
 }
 
-void TMainForm::BuildDayInfo() {
+void MainWindow::BuildDayInfo() {
     infoArea_->ShowDayInfo(texts::BuildDayInfo(CurrentInfoState()));
 }
 
-void TMainForm::BuildAdditionalInfo() {
+void MainWindow::BuildAdditionalInfo() {
     if (!settings_.showAddInfo || !personBar_->ShowsPerson(1)) {
         return;
     }
@@ -130,18 +130,18 @@ void TMainForm::BuildAdditionalInfo() {
     infoArea_->ShowAdditionalInfo(texts::BuildAdditionalInfo(state, infoArea_->CurrentTab()));
 }
 
-void TMainForm::UpdateDayCaption() {
+void MainWindow::UpdateDayCaption() {
     infoArea_->SetDayCaption(
         texts::DayInfoCaption(navigationBar_->PeriodStart(), navigationBar_->Column()));
-    MathGrid1->setAccessibleDescription(
+    chart_->setAccessibleDescription(
         texts::ChartDescription(navigationBar_->PeriodStart(), navigationBar_->Column()));
 }
 
-void TMainForm::UpdateCaption() {
+void MainWindow::UpdateCaption() {
     setWindowTitle("Pelmora - " + texts::ModeCaption(personsMode_, Shape()));
 }
 
-void TMainForm::UpdateLegend() {
+void MainWindow::UpdateLegend() {
     std::vector<LegendEntry> entries;
     // Nothing to name without persons: every entry hidden.
     if (!store_->ListPersons().isEmpty()) {
@@ -155,7 +155,7 @@ void TMainForm::UpdateLegend() {
         for (const texts::LegendEntry& entry :
              texts::BuildLegendEntries(personsMode_, k, name(1), name(2))) {
             // Personal mode numbers the components, Compatibility the persons.
-            const platform::TColor colour =
+            const platform::Colour colour =
                 personal
                     ? FirstPersonCurve(curves_, static_cast<ComponentKind>(entry.number)).Color()
                 : entry.number == 1           ? FirstPersonCurve(curves_, k).Color()
@@ -167,7 +167,7 @@ void TMainForm::UpdateLegend() {
     legend_->ShowEntries(entries);
 }
 
-void TMainForm::ApplyCurveSettings() {
+void MainWindow::ApplyCurveSettings() {
     for (int ordinal = 1; ordinal <= model::ComponentCount; ++ordinal) {
         const auto kind = static_cast<ComponentKind>(ordinal);
         const auto i = static_cast<std::size_t>(ordinal - 1);
@@ -179,7 +179,7 @@ void TMainForm::ApplyCurveSettings() {
 }
 
 // Shows, hides and sizes the two information areas from the settings.
-void TMainForm::LayoutInformationAreas() {
+void MainWindow::LayoutInformationAreas() {
     infoArea_->ShowParts(settings_.showDayInfo, settings_.showAddInfo, width());
 }
 

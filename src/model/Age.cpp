@@ -49,13 +49,13 @@ int WholeMonths(sys_days earlier, sys_days later) {
 
 } // namespace
 
-TLived FormatAge(sys_days birth, sys_days selected, std::string_view thousandsSeparator) {
+LivedTime FormatAge(sys_days birth, sys_days selected, std::string_view thousandsSeparator) {
     const sys_days earlier = std::min(birth, selected);
     const sys_days later = std::max(birth, selected);
     const int months = WholeMonths(earlier, later);
     const long long days = (later - AddMonths(earlier, months)).count();
 
-    TLived lived;
+    LivedTime lived;
     lived.AgeText = std::to_string(months / 12) + " years " + std::to_string(months % 12) +
                     " months " + std::to_string(days) + " days";
     const std::int64_t diff = (selected - birth).count();

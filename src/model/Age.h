@@ -8,7 +8,7 @@
 namespace pelmora::model {
 
 // Age and lived time as ready texts.
-struct TLived {
+struct LivedTime {
     std::string AgeText;   // "%d years %d months %d days", never signed
     std::string LivedDays; // selected - birth, grouped, "-" first when not born yet
     std::string LivedHours;
@@ -18,7 +18,7 @@ struct TLived {
 
 // The distance from birth to selected (either order). The counts are grouped
 // in threes with thousandsSeparator (the locale's; tests use ",").
-TLived FormatAge(std::chrono::sys_days birth, std::chrono::sys_days selected,
+LivedTime FormatAge(std::chrono::sys_days birth, std::chrono::sys_days selected,
                  std::string_view thousandsSeparator);
 
 // The date n whole months later (n may be negative); the day of month is kept

@@ -31,7 +31,7 @@ bool Visible(const PrintChartInput& input, ComponentKind kind) {
     return input.visible[model::ComponentIndex(kind)];
 }
 
-TColor Colour(const PrintChartInput& input, ComponentKind kind) {
+Colour CurveColourOf(const PrintChartInput& input, ComponentKind kind) {
     return input.colours[model::ComponentIndex(kind)];
 }
 
@@ -42,7 +42,7 @@ void Segment(Canvas& canvas, const ChartMap& map, double x, double s, Value valu
     canvas.LineTo(map.X(x + s), map.Y(value(x + s)));
 }
 
-void SetCurveColour(Canvas& canvas, const PrintChartInput& input, TColor colour) {
+void SetCurveColour(Canvas& canvas, const PrintChartInput& input, Colour colour) {
     if (input.inColour) {
         canvas.SetPenColor(colour);
     }
@@ -61,7 +61,7 @@ void DrawPersonal(Canvas& canvas, const PrintChartInput& input, const ChartMap& 
     for (double x = 0.0; x < Columns; x += s) {
         const bool next = Round(x) > d;
         for (ComponentKind cycle : model::Cycles) {
-            SetCurveColour(canvas, input, Colour(input, cycle));
+            SetCurveColour(canvas, input, CurveColourOf(input, cycle));
             if (!Visible(input, cycle)) {
                 continue;
             }
@@ -72,7 +72,7 @@ void DrawPersonal(Canvas& canvas, const PrintChartInput& input, const ChartMap& 
             }
         }
         if (Visible(input, ComponentKind::Average)) {
-            SetCurveColour(canvas, input, Colour(input, ComponentKind::Average));
+            SetCurveColour(canvas, input, CurveColourOf(input, ComponentKind::Average));
             const auto average = [&](double at) { return person.Average(at); };
             Segment(canvas, map, x, s, average);
             if (next && MarksColumn(d, model::Ordinal(ComponentKind::Average))) {
@@ -103,13 +103,13 @@ void DrawCompatibility(Canvas& canvas, const PrintChartInput& input, const Chart
             if (!Visible(input, cycle)) {
                 continue;
             }
-            SetCurveColour(canvas, input, Colour(input, cycle));
+            SetCurveColour(canvas, input, CurveColourOf(input, cycle));
             Segment(canvas, map, x, s, [&](double at) { return first.Value(cycle, at); });
             SetCurveColour(canvas, input, input.secondCycleColour);
             Segment(canvas, map, x, s, [&](double at) { return second.Value(cycle, at); });
         }
         if (average) {
-            SetCurveColour(canvas, input, Colour(input, ComponentKind::Average));
+            SetCurveColour(canvas, input, CurveColourOf(input, ComponentKind::Average));
             Segment(canvas, map, x, s, [&](double at) { return first.Average(at); });
             SetCurveColour(canvas, input, input.secondAverageColour);
             Segment(canvas, map, x, s, [&](double at) { return second.Average(at); });
@@ -174,8 +174,8 @@ void DrawLegend(Canvas& canvas, const PrintChartInput& input, int left, int bott
 
     const int penWidth = canvas.PenWidth();
     const platform::PenStyle penStyle = canvas.GetPenStyle();
-    const TColor penColour = canvas.PenColor();
-    const TColor fontColour = canvas.FontColor();
+    const Colour penColour = canvas.PenColor();
+    const Colour fontColour = canvas.FontColor();
     canvas.SetPenWidth(4);
     canvas.SetPenStyle(platform::PenStyle::InsideFrame);
     const int u = Round(width * (1.0 / Columns) * (1.0 / 3.0));
@@ -199,7 +199,7 @@ void DrawMarker(Canvas& canvas, int shape, int x, int y, int chartWidth) {
     }
     const int r = static_cast<int>(std::trunc(chartWidth * (1.0 / Columns) * (1.0 / 3.0) * 0.5));
     canvas.SetBrushColor(platform::clBlack);
-    const TColor penColour = canvas.PenColor();
+    const Colour penColour = canvas.PenColor();
     canvas.SetPenColor(platform::clBlack);
     switch (shape) {
     case 1:
@@ -251,7 +251,7 @@ void DrawPrintChart(Canvas& canvas, const PrintChartInput& input, int left, int 
 
 void PrintChartBlock(Canvas& canvas, const PrintChartInput& input, int left, int top, int right,
                      int bottom) {
-    const TColor penColour = canvas.PenColor();
+    const Colour penColour = canvas.PenColor();
     canvas.SetPenWidth(2);
     canvas.SetBrushColor(platform::clWhite);
     canvas.Rectangle(left, top, right, bottom);

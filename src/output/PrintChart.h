@@ -10,7 +10,7 @@
 
 namespace pelmora::output {
 
-using platform::TColor;
+using platform::Colour;
 
 // What the printed chart shows: the screen chart's month, persons, curves,
 // colours and legend, and its plot width (one sample per screen column).
@@ -20,11 +20,11 @@ struct PrintChartInput {
     std::array<bool, model::ComponentCount> visible = {true, true, true, true, true};
     // Colours of the first person's curves, and of the second person's
     // cycle and Average curves as the screen has them.
-    std::array<TColor, model::ComponentCount> colours = {platform::clRed, platform::clBlue,
+    std::array<Colour, model::ComponentCount> colours = {platform::clRed, platform::clBlue,
                                                          platform::clMaroon, platform::clGreen,
                                                          platform::clYellow};
-    TColor secondCycleColour = platform::clPurple;
-    TColor secondAverageColour = platform::clPurple;
+    Colour secondCycleColour = platform::clPurple;
+    Colour secondAverageColour = platform::clPurple;
     // Curves keep their colours; otherwise every curve is black.
     bool inColour = false;
     // Width of the screen chart's plot area in pixels.

@@ -110,12 +110,12 @@ void Canvas::ApplyBrush() {
     }
 }
 
-void Canvas::SetBrushColor(TColor color) {
+void Canvas::SetBrushColor(Colour color) {
     brushColor_ = color;
     ApplyBrush();
 }
 
-TColor Canvas::BrushColor() const {
+Colour Canvas::BrushColor() const {
     return brushColor_;
 }
 
@@ -124,14 +124,14 @@ void Canvas::SetBrushStyle(BrushStyle style) {
     ApplyBrush();
 }
 
-void Canvas::SetPenColor(TColor color) {
+void Canvas::SetPenColor(Colour color) {
     if (color != penColor_) {
         penColor_ = color;
         ApplyPen();
     }
 }
 
-TColor Canvas::PenColor() const {
+Colour Canvas::PenColor() const {
     return penColor_;
 }
 
@@ -259,11 +259,11 @@ void Canvas::Polygon(std::span<const QPoint> points) {
     painter_->drawPolygon(points.data(), static_cast<int>(points.size()));
 }
 
-void Canvas::SetPixel(int x, int y, TColor color) {
+void Canvas::SetPixel(int x, int y, Colour color) {
     painter_->fillRect(DevicePixel(QPoint(x, y)), ToQColor(color));
 }
 
-TColor Canvas::Pixel(int x, int y) const {
+Colour Canvas::Pixel(int x, int y) const {
     QPaintDevice* device = painter_->device();
     if (device == nullptr || device->devType() != QInternal::Image) {
         return clNone;
@@ -275,7 +275,7 @@ TColor Canvas::Pixel(int x, int y) const {
     return FromQColor(QColor::fromRgb(image->pixel(x, y)));
 }
 
-void Canvas::AssignFont(const QFont& font, TColor color) {
+void Canvas::AssignFont(const QFont& font, Colour color) {
     painter_->setFont(font);
     fontColor_ = color;
 }
@@ -312,11 +312,11 @@ void Canvas::SetFontUnderline(bool underline) {
     painter_->setFont(font);
 }
 
-void Canvas::SetFontColor(TColor color) {
+void Canvas::SetFontColor(Colour color) {
     fontColor_ = color;
 }
 
-TColor Canvas::FontColor() const {
+Colour Canvas::FontColor() const {
     return fontColor_;
 }
 
@@ -349,7 +349,7 @@ void Canvas::Draw(int x, int y, const QImage& image) {
     painter_->drawImage(QPoint(x, y), image);
 }
 
-void Canvas::DrawTransparent(int x, int y, const QImage& image, TColor transparentColor,
+void Canvas::DrawTransparent(int x, int y, const QImage& image, Colour transparentColor,
                              qreal imageRatio) {
     const bool direct =
         image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;

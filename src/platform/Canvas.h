@@ -68,13 +68,13 @@ public:
     QPaintDevice* Device() const;
 
     // Brush.
-    void SetBrushColor(TColor color);
-    TColor BrushColor() const;
+    void SetBrushColor(Colour color);
+    Colour BrushColor() const;
     void SetBrushStyle(BrushStyle style);
 
     // Pen (the mode is always copy).
-    void SetPenColor(TColor color);
-    TColor PenColor() const;
+    void SetPenColor(Colour color);
+    Colour PenColor() const;
     void SetPenWidth(int width);
     int PenWidth() const;
     void SetPenStyle(PenStyle style);
@@ -95,21 +95,21 @@ public:
     void Polygon(std::span<const QPoint> points);
 
     // One pixel; the pen is not changed.
-    void SetPixel(int x, int y, TColor color);
+    void SetPixel(int x, int y, Colour color);
     // The colour of a pixel, for QImage devices; clNone on other devices or
     // outside the image.
-    TColor Pixel(int x, int y) const;
+    Colour Pixel(int x, int y) const;
 
     // Font: takes family, size and style of another font and the text colour.
-    void AssignFont(const QFont& font, TColor color);
+    void AssignFont(const QFont& font, Colour color);
     QFont Font() const;
     void SetFontName(const QString& family);
     void SetFontSize(int points);
     int FontSize() const;
     void SetFontBold(bool bold);
     void SetFontUnderline(bool underline);
-    void SetFontColor(TColor color);
-    TColor FontColor() const;
+    void SetFontColor(Colour color);
+    Colour FontColor() const;
     // The absolute height of the font in device pixels:
     // nearest(point size x vertical pixels per inch / 72).
     int FontPixelHeight() const;
@@ -123,7 +123,7 @@ public:
     // The same, leaving out every pixel of the transparent colour. An image
     // made for a scaled screen gives its pixels per point as imageRatio; it
     // then covers its size divided by that ratio.
-    void DrawTransparent(int x, int y, const QImage& image, TColor transparentColor,
+    void DrawTransparent(int x, int y, const QImage& image, Colour transparentColor,
                          qreal imageRatio = 1);
 
     // Restricts drawing to left..right-1 by top..bottom-1, or lifts it.
@@ -143,7 +143,7 @@ private:
     // between a few colours (curves plotted side by side) neither builds a
     // new pen nor converts a colour at every switch.
     struct CachedPen {
-        TColor color = clNone;
+        Colour color = clNone;
         int width = 0;
         QPen pen;
     };
@@ -152,13 +152,13 @@ private:
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;
-    TColor brushColor_ = clWhite;
+    Colour brushColor_ = clWhite;
     BrushStyle brushStyle_ = BrushStyle::Solid;
-    TColor penColor_ = clBlack;
+    Colour penColor_ = clBlack;
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;
     QPoint penPos_;
-    TColor fontColor_ = clBlack;
+    Colour fontColor_ = clBlack;
     // Device pixels per coordinate unit: above 1 on a scaled screen.
     qreal pixelRatio_ = 1;
 };

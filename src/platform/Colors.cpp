@@ -11,7 +11,7 @@ namespace pelmora::platform {
 namespace {
 
 struct PaletteEntry {
-    TColor colour;
+    Colour colour;
     QPalette::ColorGroup group;
     QPalette::ColorRole role;
 };
@@ -68,7 +68,7 @@ double Luminance(const QColor& color) {
 
 } // namespace
 
-QColor ToQColor(TColor color) {
+QColor ToQColor(Colour color) {
     if (color == clNone) {
         return QColor(0, 0, 0, 0);
     }
@@ -82,13 +82,13 @@ QColor ToQColor(TColor color) {
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-TColor FromQColor(const QColor& color) {
+Colour FromQColor(const QColor& color) {
     const QRgb rgb = color.rgb();
-    return static_cast<TColor>(qRed(rgb)) | (static_cast<TColor>(qGreen(rgb)) << 8) |
-           (static_cast<TColor>(qBlue(rgb)) << 16);
+    return static_cast<Colour>(qRed(rgb)) | (static_cast<Colour>(qGreen(rgb)) << 8) |
+           (static_cast<Colour>(qBlue(rgb)) << 16);
 }
 
-TColor ColorToRGB(TColor color) {
+Colour ColorToRGB(Colour color) {
     if (IsSystemColour(color)) {
         return FromQColor(ToQColor(color));
     }

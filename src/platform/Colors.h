@@ -11,7 +11,7 @@ namespace pelmora::platform {
 // clNone (0x1FFFFFFF) for "no colour". Everything that keeps a colour
 // (settings, curves, labels, the chart) keeps this number; ToQColor is the
 // one place that turns it into a QColor.
-using TColor = storage::Colour;
+using Colour = storage::Colour;
 
 // The named plain colours and clNone, as the storage layer names them.
 using storage::clAqua;
@@ -65,14 +65,14 @@ using storage::SystemColourCount;
 // The QColor of a colour value. System colours are taken from the
 // application's palette (the Fusion light palette the program runs with);
 // clNone is transparent; any other value uses its low 24 bits as BGR.
-QColor ToQColor(TColor color);
+QColor ToQColor(Colour color);
 
 // The plain 0x00BBGGRR value of an opaque QColor (alpha is ignored).
-TColor FromQColor(const QColor& color);
+Colour FromQColor(const QColor& color);
 
 // A colour value with system colours resolved to their current plain value;
 // plain values are returned unchanged.
-TColor ColorToRGB(TColor color);
+Colour ColorToRGB(Colour color);
 
 // How far two colours stand apart to the eye: the ratio of their relative
 // luminances (each plus 0.05), the lighter one over the darker one. 1 for

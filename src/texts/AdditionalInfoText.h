@@ -13,7 +13,7 @@ namespace pelmora::texts {
 // Which controls of the Additional info area are shown.
 enum class AdditionalForm {
     Unchanged,     // area hidden or no first person: keep what it shows
-    DayLists,      // Personal, Enhanced: AddPanel (tabs, headers, Memo1/Memo2)
+    DayLists,      // Personal, Enhanced: AddPanel (tabs, headers, leftListMemo_/rightListMemo_)
     Balance,       // Personal, Standard: AddMemo with the month balance
     Compatibility, // Compatibility: AddMemo with the compatibility table
 };
@@ -21,11 +21,11 @@ enum class AdditionalForm {
 // The two lists of the tabbed panel for one tab (1..5 = Physical .. Average).
 struct DayListsText {
     int tab = 1;
-    // Captions of the header labels over Memo1 and Memo2: "Good days" and
+    // Captions of the header labels over leftListMemo_ and rightListMemo_: "Good days" and
     // "Bad days", or "Best day" and "Worst day" on the Average tab.
     QString leftHeader;
     QString rightHeader;
-    // Lines of Memo1 (good days or the best day) and Memo2 (bad days or the
+    // Lines of leftListMemo_ (good days or the best day) and rightListMemo_ (bad days or the
     // worst day), each a DayListEntry.
     QStringList left;
     QStringList right;

@@ -29,7 +29,7 @@ double SelectedX(const InfoState& state) {
 }
 
 // The four counts without their leading minus sign, for the time until birth.
-void DropSign(model::TLived& lived) {
+void DropSign(model::LivedTime& lived) {
     for (std::string* count :
          {&lived.LivedDays, &lived.LivedHours, &lived.LivedMinutes, &lived.LivedSeconds}) {
         if (!count->empty()) {
@@ -38,7 +38,7 @@ void DropSign(model::TLived& lived) {
     }
 }
 
-QString CountsText(const model::TLived& lived) {
+QString CountsText(const model::LivedTime& lived) {
     return QStringLiteral(" (or ") + storage::TextOf(lived.LivedDays) +
            QStringLiteral(" days or ") + storage::TextOf(lived.LivedHours) +
            QStringLiteral(" hours or ") + storage::TextOf(lived.LivedMinutes) +
@@ -47,7 +47,7 @@ QString CountsText(const model::TLived& lived) {
 }
 
 QStringList PersonalLines(const InfoState& state, const InfoPerson& person) {
-    model::TLived lived =
+    model::LivedTime lived =
         model::FormatAge(person.birth, SelectedDay(state), state.thousandsSeparator);
     if (lived.LivedDays.find('-') != std::string::npos) {
         DropSign(lived);

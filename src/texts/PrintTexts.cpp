@@ -58,7 +58,7 @@ QStringList AgeLines(const InfoState& state, const InfoPerson& person, const Day
         // the very lines the page prints.
         return info.lines;
     }
-    const model::TLived lived =
+    const model::LivedTime lived =
         model::FormatAge(person.birth, state.periodStart + std::chrono::days{state.column - 1},
                          state.thousandsSeparator);
     return {QStringLiteral("Age: ") + storage::TextOf(lived.AgeText),

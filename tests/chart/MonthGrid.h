@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/MathCtrl.h"
+#include "chart/MonthChart.h"
 
 #include <memory>
 
@@ -8,8 +8,8 @@ namespace pelmora::chart {
 
 // The main window's chart on a silver background: world 0..31 by -1..1, a
 // grid line per day and the zero line, framed, width x height pixels.
-inline std::unique_ptr<TMathGrid> MakeMonthGrid(int width, int height) {
-    auto grid = std::make_unique<TMathGrid>();
+inline std::unique_ptr<MonthChart> MakeMonthGrid(int width, int height) {
+    auto grid = std::make_unique<MonthChart>();
     grid->SetColor(platform::clSilver);
     grid->SetDecimals(0);
     grid->SetMinY(-1);
@@ -17,7 +17,7 @@ inline std::unique_ptr<TMathGrid> MakeMonthGrid(int width, int height) {
     grid->SetSizeX(31);
     grid->SetPartsX(31);
     grid->SetPartsY(2);
-    grid->SetOptions(TMathGridOption::mgBorder | TMathGridOption::mgWeb);
+    grid->SetOptions(ChartOption::Border | ChartOption::Grid);
     grid->SetBounds(0, 0, width, height);
     return grid;
 }

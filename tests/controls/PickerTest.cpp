@@ -1,6 +1,6 @@
-#include "controls/FontComboBox.h"
-#include "controls/LimitedSpin.h"
-#include "controls/VeskColorComboBox.h"
+#include "controls/FontPicker.h"
+#include "controls/LimitedSpinBox.h"
+#include "controls/ColourPicker.h"
 #include "platform/Beep.h"
 #include "support/GuiFixture.h"
 
@@ -15,14 +15,14 @@
 namespace pelmora::controls {
 namespace {
 
-using platform::TColor;
+using platform::Colour;
 
-QRgb Rgb(TColor colour) {
+QRgb Rgb(Colour colour) {
     return platform::ToQColor(colour).rgb();
 }
 
 // One entry drawn into an image of its own.
-QImage DrawEntry(const TOwnerDrawComboBox& box, int index, const TOwnerDrawState& state,
+QImage DrawEntry(const OwnerDrawComboBox& box, int index, const OwnerDrawState& state,
                  QSize size = {120, 16}) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -34,7 +34,7 @@ QImage DrawEntry(const TOwnerDrawComboBox& box, int index, const TOwnerDrawState
 class ColorPickerTest : public testing::GuiTest {};
 
 TEST_F(ColorPickerTest, SelectsByColourAndReportsNoneWithoutSelection) {
-    TVeskColorComboBox box;
+    ColourPicker box;
     EXPECT_EQ(box.SelectedColor(), platform::clNone);
     for (std::size_t i = 0; i < 10; ++i) {
         box.AddColor(ColorPalette[i]);
@@ -56,10 +56,10 @@ TEST_F(ColorPickerTest, SelectsByColourAndReportsNoneWithoutSelection) {
 }
 
 TEST_F(ColorPickerTest, RaisesChangeOnlyForTheUsersChoice) {
-    TVeskColorComboBox box;
+    ColourPicker box;
     box.AddColor(platform::clRed);
     box.AddColor(platform::clBlue);
-    QSignalSpy changed(&box, &TVeskColorComboBox::colorChanged);
+    QSignalSpy changed(&box, &ColourPicker::colorChanged);
     box.SelectColor(platform::clBlue);
     EXPECT_EQ(changed.count(), 0);
     box.show();
@@ -72,11 +72,11 @@ TEST_F(ColorPickerTest, RaisesChangeOnlyForTheUsersChoice) {
 // The swatch: a rectangle 2 pixels inside the entry, filled with the colour
 // and outlined in the text colour of the entry's state.
 TEST_F(ColorPickerTest, DrawsASwatchOutlinedForTheState) {
-    TVeskColorComboBox box;
+    ColourPicker box;
     box.AddColor(platform::clLime);
     struct Case {
-        TOwnerDrawState state;
-        TColor outline;
+        OwnerDrawState state;
+        Colour outline;
     };
     const Case cases[] = {
         {{false, false, true, true}, platform::clBtnText},
@@ -95,7 +95,7 @@ TEST_F(ColorPickerTest, DrawsASwatchOutlinedForTheState) {
 }
 
 TEST_F(ColorPickerTest, ClosedBoxShowsTheSelectedSwatch) {
-    TVeskColorComboBox box;
+    ColourPicker box;
     box.AddColor(platform::clFuchsia);
     box.resize(80, box.sizeHint().height());
     const QPoint centre(box.width() / 3, box.height() / 2);
@@ -130,7 +130,7 @@ protected:
         }
     }
 
-    static QStringList Entries(const TFontComboBox& box) {
+    static QStringList Entries(const FontPicker& box) {
         QStringList names;
         for (int i = 0; i < box.count(); ++i) {
             names.append(box.itemText(i));
@@ -143,7 +143,7 @@ TEST_F(FontPickerTest, ListsSortedFamiliesWithoutDefaultAndBitmapFontsOnlyWithou
     ASSERT_TRUE(QFontDatabase::families().contains("Pelmora Bitmap"));
     ASSERT_FALSE(QFontDatabase::isSmoothlyScalable("Pelmora Bitmap"));
 
-    TFontComboBox box;
+    FontPicker box;
     QStringList all = Entries(box);
     EXPECT_TRUE(all.contains("Pelmora Bitmap"));
     EXPECT_TRUE(all.contains("DejaVu Sans"));
@@ -167,7 +167,7 @@ TEST_F(FontPickerTest, ListsSortedFamiliesWithoutDefaultAndBitmapFontsOnlyWithou
 
 // Each stroke of the two letters ends one pixel before its last point.
 TEST_F(FontPickerTest, TrueTypeMarkIsAGreyTUnderABlackOne) {
-    const QImage mark = TFontComboBox::TrueTypeMark(Qt::white);
+    const QImage mark = FontPicker::TrueTypeMark(Qt::white);
     ASSERT_EQ(mark.size(), QSize(12, 12));
     const QRgb grey = Rgb(platform::clGray);
     const QRgb black = Rgb(platform::clBlack);
@@ -201,7 +201,7 @@ int FirstInk(const QImage& image, int from) {
 }
 
 TEST_F(FontPickerTest, ListEntriesCarryTheMarkAndStartTheirTextFurtherRight) {
-    TFontComboBox box;
+    FontPicker box;
     box.SetTTonly(true);
     box.SetUseItemFont(true);
     const int index = box.findText("DejaVu Sans");
@@ -221,7 +221,7 @@ TEST_F(FontPickerTest, ListEntriesCarryTheMarkAndStartTheirTextFurtherRight) {
 }
 
 TEST_F(FontPickerTest, EntriesAreDrawnInTheirOwnFaceWhenAsked) {
-    TFontComboBox box;
+    FontPicker box;
     box.SetTTonly(true);
     const int mono = box.findText("DejaVu Sans Mono");
     const int serif = box.findText("DejaVu Serif");
@@ -230,7 +230,7 @@ TEST_F(FontPickerTest, EntriesAreDrawnInTheirOwnFaceWhenAsked) {
     // The same text in the control's font would look alike; in its own face
     // each entry differs from how the control's font writes it.
     const QSize size(200, box.ItemHeight());
-    const TOwnerDrawState state{false, false, true, false};
+    const OwnerDrawState state{false, false, true, false};
     const QImage plain = DrawEntry(box, mono, state, size);
     box.SetUseItemFont(true);
     const int monoNow = box.findText("DejaVu Sans Mono");
@@ -239,7 +239,7 @@ TEST_F(FontPickerTest, EntriesAreDrawnInTheirOwnFaceWhenAsked) {
 
 // Twice the point size, grown where the font's lines are taller.
 TEST_F(FontPickerTest, ItemHeightFollowsTheFont) {
-    TFontComboBox box;
+    FontPicker box;
     EXPECT_EQ(box.maxVisibleItems(), 16);
     QFont font = box.font();
     font.setPointSize(8);
@@ -255,7 +255,7 @@ TEST_F(FontPickerTest, ItemHeightFollowsTheFont) {
 
 TEST_F(FontPickerTest, UpdateAllFormsGivesEveryWindowTheChosenFamily) {
     QWidget other;
-    TFontComboBox box;
+    FontPicker box;
     box.SetTTonly(true);
     box.SetUpdateAllForms(true);
     box.show();
@@ -274,7 +274,7 @@ TEST_F(FontPickerTest, UpdateAllFormsGivesEveryWindowTheChosenFamily) {
 class LimitedSpinTest : public testing::GuiTest {};
 
 TEST_F(LimitedSpinTest, StopsAtTheBoundsAndRefusesTypingWhenClosed) {
-    TLimitedSpinBox spin;
+    LimitedSpinBox spin;
     spin.setRange(1, 10);
     spin.SetTypingEnabled(false);
     spin.setValue(10);
@@ -294,7 +294,7 @@ TEST_F(LimitedSpinTest, StopsAtTheBoundsAndRefusesTypingWhenClosed) {
 }
 
 TEST_F(LimitedSpinTest, TypesAtMostTheLimitButShowsLongerValues) {
-    TLimitedSpinBox spin;
+    LimitedSpinBox spin;
     spin.setRange(50, 100);
     spin.SetMaxTypedLength(2);
     spin.setValue(99);

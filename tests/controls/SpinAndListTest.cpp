@@ -1,6 +1,6 @@
-#include "controls/MySpin.h"
-#include "controls/mylistbox.h"
-#include "controls/mylistbox2.h"
+#include "controls/WrappingSpinBox.h"
+#include "controls/FollowingListBox.h"
+#include "controls/LeadingListBox.h"
 #include "platform/Beep.h"
 #include "support/GuiFixture.h"
 
@@ -26,7 +26,7 @@ protected:
         QApplication::sendEvent(&spin, &out);
     }
 
-    TMySpinEdit spin;
+    WrappingSpinBox spin;
 };
 
 TEST_F(SpinEditTest, StepsWrapAroundAtTheBounds) {
@@ -69,7 +69,7 @@ TEST_F(SpinEditTest, ValueReadsTheTextAndIsBoundedWhenTheFieldIsLeft) {
 
 TEST_F(SpinEditTest, ChangeEventFiresForEveryTextChange) {
     int changes = 0;
-    spin.OnChange = [&](TMySpinEdit* sender) {
+    spin.OnChange = [&](WrappingSpinBox* sender) {
         EXPECT_EQ(sender, &spin);
         ++changes;
     };
@@ -98,7 +98,7 @@ TEST_F(SpinEditTest, DisabledEditorAndReadOnlyRefuseInput) {
 }
 
 TEST_F(SpinEditTest, WithoutBoundsStepsGoOn) {
-    TMySpinEdit free;
+    WrappingSpinBox free;
     EXPECT_EQ(free.text(), QStringLiteral("0"));
     free.StepUp();
     EXPECT_EQ(free.Value(), 1);
@@ -122,8 +122,8 @@ class ListBoxTest : public testing::GuiTest {};
 
 TEST_F(ListBoxTest, DatesScrolledByTheirBarMoveTheNames) {
     QWidget window;
-    auto* names = new TMyListBox(&window);
-    auto* dates = new TMyListBox2(&window);
+    auto* names = new FollowingListBox(&window);
+    auto* dates = new LeadingListBox(&window);
     names->setGeometry(0, 0, 100, 120);
     dates->setGeometry(100, 0, 100, 120);
     for (int i = 0; i < 60; ++i) {
@@ -131,7 +131,7 @@ TEST_F(ListBoxTest, DatesScrolledByTheirBarMoveTheNames) {
         dates->addItem(QStringLiteral("%1.01.1970").arg(i % 28 + 1));
     }
     int calls = 0;
-    dates->OnVScrollClick = [&](TMyListBox2* sender) {
+    dates->OnVScrollClick = [&](LeadingListBox* sender) {
         ++calls;
         names->SetTopIndex(sender->ScrolledTopIndex());
     };

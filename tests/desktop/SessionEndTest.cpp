@@ -9,9 +9,9 @@ namespace pelmora::desktop {
 namespace {
 
 TEST(SessionEndTest, SigtermArrivesOnceOnTheEventLoop) {
-    TSessionEnd end;
+    SessionEnd end;
     ASSERT_TRUE(end.WatchesTerminate());
-    QSignalSpy ended(&end, &TSessionEnd::endRequested);
+    QSignalSpy ended(&end, &SessionEnd::endRequested);
     ASSERT_EQ(std::raise(SIGTERM), 0);
     // The handler only wrote into the pipe; the event loop delivers it.
     EXPECT_EQ(ended.count(), 0);
@@ -23,16 +23,16 @@ TEST(SessionEndTest, SigtermArrivesOnceOnTheEventLoop) {
 
 TEST(SessionEndTest, AfterItGoesSigtermHasItsDefaultActionAgainAndANewWatchWorks) {
     {
-        TSessionEnd first;
+        SessionEnd first;
         ASSERT_TRUE(first.WatchesTerminate());
     }
     struct sigaction current {};
     ASSERT_EQ(sigaction(SIGTERM, nullptr, &current), 0);
     EXPECT_EQ(current.sa_handler, SIG_DFL);
 
-    TSessionEnd second;
+    SessionEnd second;
     ASSERT_TRUE(second.WatchesTerminate());
-    QSignalSpy ended(&second, &TSessionEnd::endRequested);
+    QSignalSpy ended(&second, &SessionEnd::endRequested);
     ASSERT_EQ(std::raise(SIGTERM), 0);
     EXPECT_TRUE(ended.wait(2000));
 }

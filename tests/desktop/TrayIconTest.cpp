@@ -32,7 +32,7 @@ protected:
         settings.minimizeToTray = minimizeToTray;
         window = std::make_unique<QWidget>();
         window->resize(400, 300);
-        tray = std::make_unique<TTrayIcon>(window.get(), settings);
+        tray = std::make_unique<TrayIcon>(window.get(), settings);
         if (tray->Start()) {
             window->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -60,7 +60,7 @@ protected:
 
     storage::AppSettings settings;
     std::unique_ptr<QWidget> window;
-    std::unique_ptr<TTrayIcon> tray;
+    std::unique_ptr<TrayIcon> tray;
 };
 
 TEST_F(TrayIconTest, StartGoesToTheTrayOnlyWhenAskedAndATrayHostIsThere) {
@@ -164,8 +164,8 @@ TEST_F(TrayIconTest, MenuEntriesInOrderWithRestoreBoldAndTheirRequests) {
     EXPECT_FALSE(entries[1]->font().bold());
     EXPECT_EQ(Icon()->contextMenu()->defaultAction(), entries[0]);
 
-    QSignalSpy closing(tray.get(), &TTrayIcon::closeRequested);
-    QSignalSpy about(tray.get(), &TTrayIcon::aboutRequested);
+    QSignalSpy closing(tray.get(), &TrayIcon::closeRequested);
+    QSignalSpy about(tray.get(), &TrayIcon::aboutRequested);
     entries[1]->trigger();
     EXPECT_EQ(closing.count(), 1);
     EXPECT_EQ(about.count(), 0);

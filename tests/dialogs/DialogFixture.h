@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 #include "support/GuiFixture.h"

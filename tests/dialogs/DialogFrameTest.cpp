@@ -1,7 +1,7 @@
 #include "dialogs/DialogFrame.h"
 #include "support/Pointer.h"
 
-#include "controls/ProCtrls.h"
+#include "controls/LabelButton.h"
 #include "platform/MenuBarHeight.h"
 #include "support/GuiFixture.h"
 
@@ -39,7 +39,7 @@ TEST(DialogFrame, ButtonBarSplitsAtHalfAndButtonsHover) {
     QDialog dialog;
     auto* left = MakeDialogButton("Cancel", &dialog);
     auto* right = MakeDialogButton("Ok", &dialog);
-    TButtonBar bar(left, right, &dialog);
+    ButtonBar bar(left, right, &dialog);
     EXPECT_EQ(bar.height(), platform::MenuBarHeight(&bar));
     dialog.show();
     // width, expected left width: 102.5 -> 102, 103, 103.5 -> 104
@@ -49,7 +49,7 @@ TEST(DialogFrame, ButtonBarSplitsAtHalfAndButtonsHover) {
         EXPECT_EQ(right->x(), half);
         EXPECT_EQ(right->width(), width - half);
     }
-    TButtonBar fixed(MakeDialogButton("Previous question", &dialog),
+    ButtonBar fixed(MakeDialogButton("Previous question", &dialog),
                      MakeDialogButton("Next question", &dialog), &dialog, 193);
     fixed.show();
     fixed.resize(403, fixed.height());

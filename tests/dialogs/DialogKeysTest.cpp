@@ -1,11 +1,11 @@
-#include "dialogs/AddUnit.h"
-#include "dialogs/DaysUnit.h"
+#include "dialogs/PersonEditor.h"
+#include "dialogs/GradationDialog.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/DialogFrame.h"
-#include "dialogs/InfoUnit.h"
-#include "dialogs/ResUnit.h"
-#include "dialogs/SettUnit.h"
-#include "dialogs/TestUnit.h"
+#include "dialogs/DisplayOptionsDialog.h"
+#include "dialogs/TestResultsDialog.h"
+#include "dialogs/CurveOptionsDialog.h"
+#include "dialogs/QuestionnaireDialog.h"
 #include "model/Classification.h"
 #include "storage/AppSettings.h"
 
@@ -65,21 +65,21 @@ TEST_F(DialogKeysTest, ReturnConfirmsAndEscapeCancelsEveryOkDialog) {
     const int goodBefore = bounds.Good(ComponentKind::Physical);
     const bool minimizeBefore = settings.minimizeToTray;
     const Case cases[] = {
-        {"gradation", [&] { return std::make_unique<TDaysForm>(nullptr, bounds); }, Qt::Key_Up,
+        {"gradation", [&] { return std::make_unique<GradationDialog>(nullptr, bounds); }, Qt::Key_Up,
          [&] { return bounds.Good(ComponentKind::Physical) != goodBefore; }},
-        {"display", [&] { return std::make_unique<TInfoForm>(nullptr, settings, 16); },
+        {"display", [&] { return std::make_unique<DisplayOptionsDialog>(nullptr, settings, 16); },
          Qt::Key_Space, [&] { return settings.minimizeToTray != minimizeBefore; }},
         {"average line",
-         [&] { return std::make_unique<TSettForm>(nullptr, SettFace::AverageLine, settings); },
+         [&] { return std::make_unique<CurveOptionsDialog>(nullptr, SettFace::AverageLine, settings); },
          Qt::Key_Space,
          [&] {
              return settings.componentsInAverage != storage::AppSettings().componentsInAverage;
          }},
         {"line colours",
-         [&] { return std::make_unique<TSettForm>(nullptr, SettFace::LineColors, settings); },
+         [&] { return std::make_unique<CurveOptionsDialog>(nullptr, SettFace::LineColors, settings); },
          Qt::Key_Up, [&] { return settings.curveColours != storage::AppSettings().curveColours; }},
         {"test results",
-         [&] { return std::make_unique<TResForm>(nullptr, QStringLiteral("Anna"), *store); },
+         [&] { return std::make_unique<TestResultsDialog>(nullptr, QStringLiteral("Anna"), *store); },
          Qt::Key_Up, [&] { return Persons() != Anna; }},
     };
     for (const Case& c : cases) {
@@ -103,7 +103,7 @@ TEST_F(DialogKeysTest, ReturnConfirmsAndEscapeCancelsEveryOkDialog) {
 // without it; a name of blanks keeps "Continue" disabled, so Return does
 // nothing; Escape leaves without storing.
 TEST_F(DialogKeysTest, PersonEditorByKeys) {
-    TAddForm blanks(nullptr, AddMode::Add, QString(), *store, TodayDay());
+    PersonEditor blanks(nullptr, AddMode::Add, QString(), *store, TodayDay());
     Show(blanks);
     ASSERT_EQ(blanks.focusWidget(), blanks.UserName());
     QTest::keyClicks(blanks.UserName(), "   ");
@@ -114,7 +114,7 @@ TEST_F(DialogKeysTest, PersonEditorByKeys) {
     EXPECT_EQ(blanks.result(), QDialog::Rejected);
     EXPECT_EQ(Persons(), Anna);
 
-    TAddForm form(nullptr, AddMode::Add, QString(), *store, TodayDay());
+    PersonEditor form(nullptr, AddMode::Add, QString(), *store, TodayDay());
     Show(form);
     QTest::keyClicks(form.UserName(), " Max ");
     Key(form, Qt::Key_Tab); // to the month
@@ -128,7 +128,7 @@ TEST_F(DialogKeysTest, PersonEditorByKeys) {
 // The questionnaire to its end with Y, N and Return only; Shift+Tab and
 // Space on "Previous question" go back, and a changed answer counts once.
 TEST_F(DialogKeysTest, QuestionnaireByKeys) {
-    TTestForm form(nullptr, QStringLiteral("Anna"), *store);
+    QuestionnaireDialog form(nullptr, QStringLiteral("Anna"), *store);
     Show(form);
     Key(form, Qt::Key_Return); // nothing answered yet: Return does not go on
     EXPECT_EQ(form.CurrentQuestion(), 0);
@@ -167,7 +167,7 @@ TEST_F(DialogKeysTest, QuestionnaireByKeys) {
 TEST_F(DialogKeysTest, LabelOnlyDialogOpensOnItsDefaultButton) {
     QDialog dialog;
     bool confirmed = false;
-    const TOkCancelButtons buttons =
+    const OkCancelButtons buttons =
         LayOutWithOkCancel(dialog, new QVBoxLayout, [&] { confirmed = true; });
     Show(dialog);
     EXPECT_EQ(QApplication::focusWidget(), buttons.ok);

@@ -1,10 +1,10 @@
-#include "controls/FontComboBox.h"
-#include "controls/LimitedSpin.h"
-#include "controls/ProCtrls.h"
-#include "controls/VeskColorComboBox.h"
-#include "dialogs/DaysUnit.h"
-#include "dialogs/InfoUnit.h"
-#include "dialogs/SettUnit.h"
+#include "controls/FontPicker.h"
+#include "controls/LimitedSpinBox.h"
+#include "controls/LabelButton.h"
+#include "controls/ColourPicker.h"
+#include "dialogs/GradationDialog.h"
+#include "dialogs/DisplayOptionsDialog.h"
+#include "dialogs/CurveOptionsDialog.h"
 #include "dialogs/UserChoices.h"
 #include "model/Cycles.h"
 #include "storage/AppSettings.h"
@@ -19,7 +19,7 @@ namespace pelmora::dialogs {
 namespace {
 
 using model::ComponentKind;
-using platform::TColor;
+using platform::Colour;
 using testing::ClickBox;
 using testing::PickColour;
 namespace pc = platform;
@@ -28,8 +28,8 @@ void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-std::vector<TColor> Offered(const controls::TVeskColorComboBox& picker) {
-    std::vector<TColor> colours;
+std::vector<Colour> Offered(const controls::ColourPicker& picker) {
+    std::vector<Colour> colours;
     for (int i = 0; i < picker.count(); ++i) {
         colours.push_back(picker.ColorAt(i));
     }
@@ -38,8 +38,8 @@ std::vector<TColor> Offered(const controls::TVeskColorComboBox& picker) {
 
 class SettFormTest : public testing::GuiTest {
 protected:
-    std::unique_ptr<TSettForm> Open(SettFace face) {
-        auto form = std::make_unique<TSettForm>(nullptr, face, settings);
+    std::unique_ptr<CurveOptionsDialog> Open(SettFace face) {
+        auto form = std::make_unique<CurveOptionsDialog>(nullptr, face, settings);
         form->show();
         return form;
     }
@@ -53,7 +53,7 @@ TEST_F(SettFormTest, EachPickerOffersItsOwnColourAndTheUnusedOnes) {
     EXPECT_FALSE(form->CycleBox(ComponentKind::Physical)->isVisible());
     const auto& physical = *form->ColorBox(ComponentKind::Physical);
     EXPECT_EQ(Offered(physical),
-              (std::vector<TColor>{pc::clBlack, pc::clOlive, pc::clNavy, pc::clTeal, pc::clGray,
+              (std::vector<Colour>{pc::clBlack, pc::clOlive, pc::clNavy, pc::clTeal, pc::clGray,
                                    pc::clRed, pc::clLime, pc::clFuchsia, pc::clAqua, pc::clWhite}));
     EXPECT_EQ(physical.SelectedColor(), pc::clRed);
     EXPECT_EQ(form->ColorBox(ComponentKind::Average)->SelectedColor(), pc::clYellow);
@@ -63,7 +63,7 @@ TEST_F(SettFormTest, EachPickerOffersItsOwnColourAndTheUnusedOnes) {
 TEST_F(SettFormTest, AColourFreedByOneRowIsOfferedToTheOthers) {
     auto form = Open(SettFace::LineColors);
     auto& physical = *form->ColorBox(ComponentKind::Physical);
-    auto contains = [](const std::vector<TColor>& colours, TColor c) {
+    auto contains = [](const std::vector<Colour>& colours, Colour c) {
         return std::find(colours.begin(), colours.end(), c) != colours.end();
     };
     EXPECT_FALSE(contains(Offered(physical), pc::clGreen)); // Intuitional has it
@@ -77,7 +77,7 @@ TEST_F(SettFormTest, AColourFreedByOneRowIsOfferedToTheOthers) {
     PickColour(&physical, pc::clGreen);
     Click(form->OkBtn());
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_EQ(settings.curveColours, (std::array<TColor, 5>{pc::clGreen, pc::clBlue, pc::clMaroon,
+    EXPECT_EQ(settings.curveColours, (std::array<Colour, 5>{pc::clGreen, pc::clBlue, pc::clMaroon,
                                                             pc::clLime, pc::clYellow}));
 }
 
@@ -142,8 +142,8 @@ TEST_F(SettFormTest, AverageFaceStoresTheCyclesAndTestResults) {
 TEST_F(SettFormTest, WidthsStopAtTheirBoundsAndCannotBeTyped) {
     settings.curveWidths = {1, 2, 3, 4, 10};
     auto form = Open(SettFace::LineColors);
-    controls::TLimitedSpinBox* physical = form->WidthEdit(ComponentKind::Physical);
-    controls::TLimitedSpinBox* average = form->WidthEdit(ComponentKind::Average);
+    controls::LimitedSpinBox* physical = form->WidthEdit(ComponentKind::Physical);
+    controls::LimitedSpinBox* average = form->WidthEdit(ComponentKind::Average);
     QTest::keyClick(physical, Qt::Key_Down);
     EXPECT_EQ(physical->value(), 1);
     QTest::keyClick(average, Qt::Key_Up);
@@ -180,8 +180,8 @@ protected:
         bounds.BadBound = {10, 15, 0, 50, 23};
     }
 
-    std::unique_ptr<TDaysForm> Open() {
-        auto form = std::make_unique<TDaysForm>(nullptr, bounds);
+    std::unique_ptr<GradationDialog> Open() {
+        auto form = std::make_unique<GradationDialog>(nullptr, bounds);
         form->show();
         return form;
     }
@@ -195,13 +195,13 @@ TEST_F(DaysFormTest, ShowsTheBoundsOfTheFourCyclesWithinTheirRanges) {
     EXPECT_EQ(form->GoodEdit(ComponentKind::Intellectual)->text(), "100");
     EXPECT_EQ(form->BadEdit(ComponentKind::Intuitional)->value(), 50);
 
-    controls::TLimitedSpinBox* good = form->GoodEdit(ComponentKind::Intellectual);
+    controls::LimitedSpinBox* good = form->GoodEdit(ComponentKind::Intellectual);
     QTest::keyClick(good, Qt::Key_Up);
     EXPECT_EQ(good->value(), 100);
-    controls::TLimitedSpinBox* bad = form->BadEdit(ComponentKind::Intellectual);
+    controls::LimitedSpinBox* bad = form->BadEdit(ComponentKind::Intellectual);
     QTest::keyClick(bad, Qt::Key_Down);
     EXPECT_EQ(bad->value(), 0);
-    controls::TLimitedSpinBox* low = form->GoodEdit(ComponentKind::Intuitional);
+    controls::LimitedSpinBox* low = form->GoodEdit(ComponentKind::Intuitional);
     QTest::keyClick(low, Qt::Key_Down);
     EXPECT_EQ(low->value(), 50);
     // Two characters at most can be typed; 100 comes from the arrows.
@@ -223,7 +223,7 @@ TEST_F(DaysFormTest, OkWithoutAChangeEndsWithCancel) {
 
 TEST_F(DaysFormTest, OneChangeStoresAllEightAndLeavesTheSearchPair) {
     auto form = Open();
-    controls::TLimitedSpinBox* emotional = form->BadEdit(ComponentKind::Emotional);
+    controls::LimitedSpinBox* emotional = form->BadEdit(ComponentKind::Emotional);
     emotional->selectAll();
     QTest::keyClicks(emotional, "20");
     Click(form->OkBtn());
@@ -242,8 +242,8 @@ TEST_F(DaysFormTest, CancelStoresNothing) {
 
 class InfoFormTest : public testing::GuiTest {
 protected:
-    std::unique_ptr<TInfoForm> Open(int printerColours = 1 << 24) {
-        auto form = std::make_unique<TInfoForm>(nullptr, settings, printerColours);
+    std::unique_ptr<DisplayOptionsDialog> Open(int printerColours = 1 << 24) {
+        auto form = std::make_unique<DisplayOptionsDialog>(nullptr, settings, printerColours);
         form->show();
         return form;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/VeskColorComboBox.h"
+#include "controls/ColourPicker.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -20,7 +20,7 @@ inline void ClickBox(QCheckBox* box) {
 }
 
 // Picks a colour as a user does: drops the list down and clicks the entry.
-inline void PickColour(controls::TVeskColorComboBox* picker, platform::TColor colour) {
+inline void PickColour(controls::ColourPicker* picker, platform::Colour colour) {
     int index = -1;
     for (int i = 0; i < picker->count(); ++i) {
         if (picker->ColorAt(i) == colour) {

@@ -1,4 +1,4 @@
-#include "chart/MathCtrl.h"
+#include "chart/MonthChart.h"
 #include "chart/MonthGrid.h"
 #include "support/GuiFixture.h"
 
@@ -13,7 +13,7 @@ static const bool screenScaled = qputenv("QT_SCALE_FACTOR", "2");
 namespace pelmora::chart {
 namespace {
 
-using platform::TColor;
+using platform::Colour;
 
 // The plot of a 676 x 300 chart in control pixels, as on an unscaled screen.
 constexpr int PlotWidthAt676 = 651;
@@ -36,11 +36,11 @@ protected:
     // The chart as the screen shows it, in the screen's pixels.
     QImage Screen() const { return grid->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    static bool Is(const QImage& picture, int x, int y, TColor colour) {
+    static bool Is(const QImage& picture, int x, int y, Colour colour) {
         return picture.pixel(x, y) == platform::ToQColor(colour).rgb();
     }
 
-    std::unique_ptr<TMathGrid> grid;
+    std::unique_ptr<MonthChart> grid;
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 

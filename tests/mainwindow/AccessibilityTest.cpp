@@ -13,7 +13,7 @@ class AccessibilityTest : public MainWindowTest {};
 TEST_F(AccessibilityTest, ChartIsNamedAndDescribesTheMonthAndTheSelectedDay) {
     SetToday(sys_days{year{1999} / September / 7});
     WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(Grid());
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->role(), QAccessible::Chart);
@@ -67,9 +67,9 @@ TEST_F(AccessibilityTest, OnOffItemsLegendAndTextsReadAsTheyShow) {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
     EXPECT_EQ(name(Memo("DayMemo")), "Day info - Tuesday, September 07, 1999");
-    EXPECT_EQ(name(Memo("Memo1")), Label("ProLabel7")->Caption());
-    EXPECT_EQ(name(Memo("Memo2")), Label("ProLabel8")->Caption());
-    EXPECT_FALSE(name(Memo("Memo1")).isEmpty());
+    EXPECT_EQ(name(Memo("leftListMemo")), Label("leftListHeader")->Caption());
+    EXPECT_EQ(name(Memo("rightListMemo")), Label("rightListHeader")->Caption());
+    EXPECT_FALSE(name(Memo("leftListMemo")).isEmpty());
     QTest::keyClick(Grid(), Qt::Key_Left);
     EXPECT_EQ(name(Memo("DayMemo")), "Day info - Monday, September 06, 1999");
 

@@ -1,11 +1,11 @@
 // A new user's first steps through the main window: clicking the empty person
 // label adds a person, answers the test for that person and shows the curves
 // and the Day information.
-#include "controls/MySpin.h"
-#include "controls/ProCtrls.h"
-#include "dialogs/AddUnit.h"
-#include "dialogs/TestUnit.h"
-#include "mainwindow/MainUnit.h"
+#include "controls/WrappingSpinBox.h"
+#include "controls/LabelButton.h"
+#include "dialogs/PersonEditor.h"
+#include "dialogs/QuestionnaireDialog.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
 #include "storage/PersonStore.h"
 #include "support/GuiFixture.h"
@@ -23,17 +23,17 @@ namespace {
 using testing::GuiTest;
 using testing::WhenModal;
 
-template <typename T> T* Child(TMainForm& window, const char* name) {
+template <typename T> T* Child(MainWindow& window, const char* name) {
     T* child = window.findChild<T*>(name);
     EXPECT_NE(child, nullptr) << name;
     return child;
 }
 
-chart::TMathGrid* Grid(TMainForm& window) {
-    return Child<chart::TMathGrid>(window, "MathGrid1");
+chart::MonthChart* Grid(MainWindow& window) {
+    return Child<chart::MonthChart>(window, "chart");
 }
 
-int CurvePixels(TMainForm& window) {
+int CurvePixels(MainWindow& window) {
     const QImage& plot = Grid(window)->PlotBitmap();
     const QRgb background = platform::ToQColor(Grid(window)->Color()).rgb();
     int count = 0;
@@ -48,24 +48,24 @@ int CurvePixels(TMainForm& window) {
 class AddPersonFlowTest : public GuiTest {};
 
 TEST_F(AddPersonFlowTest, ClickingTheEmptyLabelAddsTestsAndShowsThePerson) {
-    TMainForm window;
+    MainWindow window;
     window.resize(800, 600);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_EQ(Child<controls::TProLabel>(window, "User1Label")->Caption(), "(select the person)");
+    ASSERT_EQ(Child<controls::LabelButton>(window, "User1Label")->Caption(), "(select the person)");
     EXPECT_EQ(CurvePixels(window), 0);
     EXPECT_TRUE(Child<QPlainTextEdit>(window, "DayMemo")->toPlainText().isEmpty());
 
     bool edited = false;
     bool tested = false;
-    WhenModal<dialogs::TAddForm>([&](dialogs::TAddForm* form) {
+    WhenModal<dialogs::PersonEditor>([&](dialogs::PersonEditor* form) {
         edited = true;
         EXPECT_EQ(form->windowTitle(), "Add person");
         QTest::keyClicks(form->UserName(), "Anna");
         form->Month()->setCurrentIndex(0);
         form->Day()->setText("5");
         form->Year()->setText("1970");
-        WhenModal<dialogs::TTestForm>([&](dialogs::TTestForm* test) {
+        WhenModal<dialogs::QuestionnaireDialog>([&](dialogs::QuestionnaireDialog* test) {
             tested = true;
             EXPECT_EQ(test->windowTitle(), "Test to Anna");
             for (int i = 0; i < model::QuestionCount && test->isVisible(); ++i) {
@@ -76,11 +76,11 @@ TEST_F(AddPersonFlowTest, ClickingTheEmptyLabelAddsTestsAndShowsThePerson) {
         QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
     });
     ExpectMessage("Test is over", "Physical  \t\t71%");
-    QTest::mouseClick(Child<controls::TProLabel>(window, "User1Label"), Qt::LeftButton);
+    QTest::mouseClick(Child<controls::LabelButton>(window, "User1Label"), Qt::LeftButton);
 
     EXPECT_TRUE(edited);
     EXPECT_TRUE(tested);
-    EXPECT_EQ(Child<controls::TProLabel>(window, "User1Label")->Caption(), "Anna");
+    EXPECT_EQ(Child<controls::LabelButton>(window, "User1Label")->Caption(), "Anna");
     EXPECT_EQ(window.Persons().ListPersons(), QStringList{"Anna"});
     EXPECT_EQ(ReadHomeFile("pelmora.dat"), "[Anna]\r\nBIRTHDAY=05.01.1970\r\nEmotional=71\r\n"
                                            "Physical=71\r\nIntellectual=55\r\nIntuitional=90\r\n");

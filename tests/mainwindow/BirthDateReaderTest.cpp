@@ -21,7 +21,7 @@ TEST_F(BirthDateReaderTest, ReportsEachUnreadableTextOnce) {
     storage::ProfileFile persons(HomePath("pelmora.dat"));
     storage::ProfileFile settings(HomePath("pelmora.ini"));
     storage::PersonStore store(persons, settings);
-    TBirthDateReader reader(store);
+    BirthDateReader reader(store);
 
     EXPECT_EQ(reader.Read("Anna", Today), sys_days{1970y / January / 5});
     EXPECT_EQ(reader.Read("New", Today), Today);

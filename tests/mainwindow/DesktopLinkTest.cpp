@@ -24,7 +24,7 @@ protected:
 
     void Start(bool trayHost) {
         desktop::SetTrayAvailability(trayHost);
-        window = std::make_unique<TMainForm>();
+        window = std::make_unique<MainWindow>();
         window->ShowAtStart();
     }
 

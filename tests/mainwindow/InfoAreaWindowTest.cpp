@@ -16,7 +16,7 @@ class InfoAreaWindowTest : public MainWindowTest {};
 
 TEST_F(InfoAreaWindowTest, TextsFollowPersonModeShapeMonthDayAndTab) {
     WriteFiles(TwoPersons, "");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     EXPECT_TRUE(Memo("DayMemo")->toPlainText().isEmpty());
 
     // A person from the menu.
@@ -61,7 +61,7 @@ TEST_F(InfoAreaWindowTest, TextsFollowPersonModeShapeMonthDayAndTab) {
     EXPECT_TRUE(Panel("AddPanel")->isVisible());
     EXPECT_FALSE(Memo("AddMemo")->isVisible());
     EXPECT_TRUE(Lines(Memo("DayMemo"))[2].endsWith("% "));
-    EXPECT_EQ(Label("ProLabel7")->Caption(), "Good days");
+    EXPECT_EQ(Label("leftListHeader")->Caption(), "Good days");
 
     // Next month.
     Click(Label("NextMonthBtn"));
@@ -70,30 +70,30 @@ TEST_F(InfoAreaWindowTest, TextsFollowPersonModeShapeMonthDayAndTab) {
     const QString october7 = Memo("DayMemo")->toPlainText();
 
     // Another day only rebuilds the Day information.
-    Memo("Memo1")->setPlainText("kept");
+    Memo("leftListMemo")->setPlainText("kept");
     ClickDay(20);
     EXPECT_EQ(Label("DayLabel")->Caption(), "Day info - Wednesday, October 20, 1999");
     EXPECT_NE(Memo("DayMemo")->toPlainText(), october7);
-    EXPECT_EQ(Memo("Memo1")->toPlainText(), "kept");
+    EXPECT_EQ(Memo("leftListMemo")->toPlainText(), "kept");
     EXPECT_EQ(Memo("DayMemo")->toPlainText(), BuildDayInfo(w.CurrentInfoState()).lines.join('\n'));
 
     // The Average tab: best and worst day and the search link.
     Click(Tab(4));
     EXPECT_EQ(CurrentTab(), 5);
     EXPECT_EQ(w.Settings().personalActiveItem, "Average");
-    EXPECT_EQ(Label("ProLabel7")->Caption(), "Best day");
-    EXPECT_EQ(Label("ProLabel8")->Caption(), "Worst day");
-    EXPECT_EQ(Lines(Memo("Memo1")).size(), 1);
-    EXPECT_EQ(Lines(Memo("Memo2")).size(), 1);
-    EXPECT_TRUE(Memo("Memo1")->toPlainText().startsWith("  "));
+    EXPECT_EQ(Label("leftListHeader")->Caption(), "Best day");
+    EXPECT_EQ(Label("rightListHeader")->Caption(), "Worst day");
+    EXPECT_EQ(Lines(Memo("leftListMemo")).size(), 1);
+    EXPECT_EQ(Lines(Memo("rightListMemo")).size(), 1);
+    EXPECT_TRUE(Memo("leftListMemo")->toPlainText().startsWith("  "));
     EXPECT_TRUE(Label("SearchLabel")->isVisible());
     EXPECT_EQ(Tab(4)->FontColor(), platform::clBlack);
     EXPECT_EQ(Tab(0)->FontColor(), platform::clGray);
 
     Click(Tab(1));
     EXPECT_FALSE(Label("SearchLabel")->isVisible());
-    EXPECT_EQ(Label("ProLabel7")->Caption(), "Good days");
-    EXPECT_EQ(Label("ProLabel8")->Caption(), "Bad days");
+    EXPECT_EQ(Label("leftListHeader")->Caption(), "Good days");
+    EXPECT_EQ(Label("rightListHeader")->Caption(), "Bad days");
 }
 
 TEST_F(InfoAreaWindowTest, ClickingTheActiveTabOnlyRecolours) {
@@ -104,45 +104,45 @@ TEST_F(InfoAreaWindowTest, ClickingTheActiveTabOnlyRecolours) {
     EXPECT_EQ(Tab(4)->FontColor(), platform::clBlack);
     EXPECT_TRUE(Label("SearchLabel")->isVisible());
     // One line each: no scroll bars.
-    EXPECT_EQ(Memo("Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(Memo("Memo2")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    Memo("Memo1")->setPlainText("kept");
+    EXPECT_EQ(Memo("leftListMemo")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Memo("rightListMemo")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    Memo("leftListMemo")->setPlainText("kept");
     Click(Tab(4));
-    EXPECT_EQ(Memo("Memo1")->toPlainText(), "kept");
+    EXPECT_EQ(Memo("leftListMemo")->toPlainText(), "kept");
     // Tab widths: a fifth of the row each; lists half the panel each.
-    EXPECT_EQ(Tab(0)->width(), Panel("Panel8")->width() / 5);
-    EXPECT_EQ(Memo("Memo1")->width(), Panel("AddPanel")->width() / 2);
-    EXPECT_EQ(Memo("Memo2")->x(), Panel("AddPanel")->width() / 2);
+    EXPECT_EQ(Tab(0)->width(), Panel("tabBar")->width() / 5);
+    EXPECT_EQ(Memo("leftListMemo")->width(), Panel("AddPanel")->width() / 2);
+    EXPECT_EQ(Memo("rightListMemo")->x(), Panel("AddPanel")->width() / 2);
 }
 
 TEST_F(InfoAreaWindowTest, ListsGetAScrollBarOnlyWhenTheirLinesDoNotFit) {
     // A low good-days bound: about half the month are good Physical days.
     WriteFiles("[Ann]\r\nBIRTHDAY=01.01.1999\r\n",
                "[MODES]\r\nSWITCH MODE=1\r\n[Persons]\r\nPerson1=Ann\r\n[BOUNDS]\r\n11=50\r\n");
-    TMainForm& w = Open(QSize(900, 900));
-    ASSERT_GT(Lines(Memo("Memo1")).size(), 4);
+    MainWindow& w = Open(QSize(900, 900));
+    ASSERT_GT(Lines(Memo("leftListMemo")).size(), 4);
     // A tall information area shows every line; a low one cannot.
-    Find<QSplitter>("Splitter1")->setSizes({400, 450});
+    Find<QSplitter>("infoSplitter")->setSizes({400, 450});
     w.resize(901, 900);
-    EXPECT_EQ(Memo("Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    Find<QSplitter>("Splitter1")->setSizes({800, 80});
+    EXPECT_EQ(Memo("leftListMemo")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    Find<QSplitter>("infoSplitter")->setSizes({800, 80});
     w.resize(900, 900);
-    EXPECT_EQ(Memo("Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(Memo("leftListMemo")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST_F(InfoAreaWindowTest, HiddenAdditionalInfoIsNotRebuiltAndOnlyItsAreaShows) {
     WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n[INFORMATION]\r\nDay=0\r\nComm=1\r\n");
-    TMainForm& w = Open();
-    EXPECT_FALSE(Panel("Panel5")->isVisible());
-    EXPECT_TRUE(Panel("Panel7")->isVisible());
+    MainWindow& w = Open();
+    EXPECT_FALSE(Panel("dayInfoPanel")->isVisible());
+    EXPECT_TRUE(Panel("additionalInfoPanel")->isVisible());
     EXPECT_TRUE(Memo("DayMemo")->toPlainText().startsWith("Age:"));
     EXPECT_EQ(Label("CommLabel")->Caption(), "Additional info - September 1999");
     w.close();
 
     WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n[INFORMATION]\r\nDay=1\r\nComm=0\r\n");
     Open();
-    EXPECT_TRUE(Panel("Panel5")->isVisible());
-    EXPECT_FALSE(Panel("Panel7")->isVisible());
+    EXPECT_TRUE(Panel("dayInfoPanel")->isVisible());
+    EXPECT_FALSE(Panel("additionalInfoPanel")->isVisible());
     Memo("AddMemo")->setPlainText("kept");
     Click(Label("NextMonthBtn"));
     EXPECT_EQ(Memo("AddMemo")->toPlainText(), "kept");
@@ -155,7 +155,7 @@ TEST_F(InfoAreaWindowTest, HiddenAdditionalInfoIsNotRebuiltAndOnlyItsAreaShows) 
 // first layout.
 TEST_F(InfoAreaWindowTest, MonthBalanceIsBuiltForTheVisiblePlotWidth) {
     WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n");
-    TMainForm& w = Open(QSize(706, 520));
+    MainWindow& w = Open(QSize(706, 520));
     const auto shownBalance = [&] {
         const texts::InfoState state = w.CurrentInfoState();
         EXPECT_EQ(state.plotWidth, Grid()->PlotSize().width());

@@ -3,9 +3,9 @@
 // the limits and sizes that keep every control usable.
 #include "MainWindowFixture.h"
 
-#include "controls/MySpin.h"
-#include "dialogs/AddUnit.h"
-#include "mainwindow/DateUnit.h"
+#include "controls/WrappingSpinBox.h"
+#include "dialogs/PersonEditor.h"
+#include "mainwindow/PeriodDialog.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -22,8 +22,8 @@ const char PersonAnna[] = "[Persons]\r\nPerson1=Anna\r\n";
 class KeyboardTest : public MainWindowTest {
 protected:
     // Opens the window as the active one, as a user finds it after start.
-    TMainForm& OpenActive(QSize size = QSize(800, 600)) {
-        TMainForm& w = Open(size);
+    MainWindow& OpenActive(QSize size = QSize(800, 600)) {
+        MainWindow& w = Open(size);
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         return w;
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(KeyboardTest, PageKeysMoveMonthsAndYearsHomeReturnsToToday) {
     WriteFiles(TwoPersons, PersonAnna);
-    TMainForm& w = OpenActive();
+    MainWindow& w = OpenActive();
     // The chart has the focus from the start.
     EXPECT_EQ(QApplication::focusWidget(), Grid());
     ASSERT_EQ(Month(), "September 1999");
@@ -225,7 +225,7 @@ TEST_F(KeyboardTest, ShortcutsTriggerTheEntriesThatShowThem) {
     // With a first person they are on.
     window.reset();
     WriteFiles(TwoPersons, PersonAnna);
-    TMainForm& shownAnna = OpenActive();
+    MainWindow& shownAnna = OpenActive();
     Press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               Grid()->MakePicture().convertToFormat(QImage::Format_RGB32));
@@ -260,40 +260,40 @@ TEST_F(KeyboardTest, PeriodDialogOffersOnlyYears1To9999ReturnSetsEscapeCancels) 
     const sys_days today{year{1999} / September / 7};
     const sys_days shown{year{1999} / September / 1};
     {
-        TDateForm form(nullptr, "September 1999", shown, today);
+        PeriodDialog form(nullptr, "September 1999", shown, today);
         form.show();
-        form.SpinEdit1->setFocus();
-        form.ComboBox1->setCurrentIndex(0);
-        form.SpinEdit1->selectAll();
-        QTest::keyClicks(form.SpinEdit1, "0");
+        form.yearField_->setFocus();
+        form.monthBox_->setCurrentIndex(0);
+        form.yearField_->selectAll();
+        QTest::keyClicks(form.yearField_, "0");
         EXPECT_EQ(form.SelPer->Caption(), "Set selected period - January 1");
         EXPECT_EQ(form.SelPer->toolTip(), "January 1");
-        form.SpinEdit1->selectAll();
-        QTest::keyClicks(form.SpinEdit1, "99999");
-        EXPECT_EQ(form.SpinEdit1->text(), "9999");
+        form.yearField_->selectAll();
+        QTest::keyClicks(form.yearField_, "99999");
+        EXPECT_EQ(form.yearField_->text(), "9999");
         EXPECT_EQ(form.SelPer->Caption(), "Set selected period - January 9999");
-        form.SpinEdit1->selectAll();
-        QTest::keyClicks(form.SpinEdit1, "2004");
+        form.yearField_->selectAll();
+        QTest::keyClicks(form.yearField_, "2004");
         // Return in the year field sets the period.
-        QTest::keyClick(form.SpinEdit1, Qt::Key_Return);
+        QTest::keyClick(form.yearField_, Qt::Key_Return);
         EXPECT_EQ(form.result(), QDialog::Accepted);
         ASSERT_TRUE(form.ChosenDate().has_value());
         EXPECT_EQ(*form.ChosenDate(), year{2004} / January / 1);
     }
     {
-        TDateForm form(nullptr, "September 1999", shown, today);
+        PeriodDialog form(nullptr, "September 1999", shown, today);
         form.show();
-        form.ComboBox1->setFocus();
-        QTest::keyClick(form.ComboBox1, Qt::Key_Down);
-        EXPECT_EQ(form.ComboBox1->currentText(), "October");
-        QTest::keyClick(form.ComboBox1, Qt::Key_Return);
+        form.monthBox_->setFocus();
+        QTest::keyClick(form.monthBox_, Qt::Key_Down);
+        EXPECT_EQ(form.monthBox_->currentText(), "October");
+        QTest::keyClick(form.monthBox_, Qt::Key_Return);
         EXPECT_EQ(form.result(), QDialog::Accepted);
         EXPECT_EQ(*form.ChosenDate(), year{1999} / October / 1);
     }
     {
-        TDateForm form(nullptr, "September 1999", shown, today);
+        PeriodDialog form(nullptr, "September 1999", shown, today);
         form.show();
-        QTest::keyClick(form.ComboBox1, Qt::Key_Down);
+        QTest::keyClick(form.monthBox_, Qt::Key_Down);
         QTest::keyClick(&form, Qt::Key_Escape);
         EXPECT_EQ(form.result(), QDialog::Rejected);
         EXPECT_FALSE(form.isVisible());
@@ -306,19 +306,19 @@ TEST_F(KeyboardTest, PeriodDialogOffersOnlyYears1To9999ReturnSetsEscapeCancels) 
 // areas is moved as far right as it goes.
 TEST_F(KeyboardTest, AdditionalInfoTabsStayWholeAndApartAtTheSmallestWindow) {
     WriteFiles(TwoPersons, "[MODES]\r\nSWITCH MODE=1\r\n[Persons]\r\nPerson1=Anna\r\n");
-    TMainForm& w = OpenActive(QSize(640, 480));
+    MainWindow& w = OpenActive(QSize(640, 480));
     ASSERT_EQ(w.size(), QSize(640, 480));
     ASSERT_TRUE(Panel("AddPanel")->isVisible());
-    auto* splitter2 = Find<QSplitter>("Splitter2");
+    auto* splitter2 = Find<QSplitter>("daySplitter");
     for (int leftWidth : {-1, 10000}) {
         if (leftWidth > 0) {
             splitter2->setSizes({leftWidth, 1});
             QApplication::processEvents();
         }
-        const int rowWidth = Panel("Panel8")->width();
+        const int rowWidth = Panel("tabBar")->width();
         int previousTextRight = -1;
         for (int i = 0; i < 5; ++i) {
-            controls::TProLabel* tab = Tab(i);
+            controls::LabelButton* tab = Tab(i);
             const int textWidth = QFontMetrics(tab->font()).horizontalAdvance(tab->Caption());
             const QRect box = tab->geometry();
             EXPECT_GE(box.width(), textWidth) << tab->Caption().toStdString();
@@ -335,7 +335,7 @@ TEST_F(KeyboardTest, AdditionalInfoTabsStayWholeAndApartAtTheSmallestWindow) {
 // stand: rows with some ink in the strip between the plot's left edge and the
 // first day line form a band; a band made only of whole rows (grid lines) is
 // no label.
-int ScaleLabelBands(chart::TMathGrid& grid) {
+int ScaleLabelBands(chart::MonthChart& grid) {
     const QImage picture = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb background = platform::ToQColor(grid.Color()).rgb();
     // The picture has the screen's pixels; the chart's geometry is logical.
@@ -372,7 +372,7 @@ TEST_F(KeyboardTest, ChartKeepsItsScaleLabelsApartWhenTheInformationAreaGrows) {
         window.reset();
         WriteFiles(TwoPersons, QByteArray("[MODES]\r\nSWITCH MODE=") + shape + "\r\n");
         OpenActive(QSize(640, 480));
-        auto* splitter = Find<QSplitter>("Splitter1");
+        auto* splitter = Find<QSplitter>("infoSplitter");
         splitter->setSizes({10000, 1});
         QApplication::processEvents();
         const int tallBands = ScaleLabelBands(*Grid());
@@ -392,7 +392,7 @@ TEST_F(KeyboardTest, LegendFollowsANewNameInCompatibilityMode) {
                "[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=Anna\r\nPerson2=Bob\r\n");
     OpenActive();
     ASSERT_EQ(LegendName(0)->Caption(), "Physical (Anna)");
-    WhenModal<dialogs::TAddForm>([](dialogs::TAddForm* form) {
+    WhenModal<dialogs::PersonEditor>([](dialogs::PersonEditor* form) {
         form->UserName()->selectAll();
         QTest::keyClicks(form->UserName(), "Maximilian Wolfgang");
         emit form->OkBtn()->clicked();
@@ -402,7 +402,7 @@ TEST_F(KeyboardTest, LegendFollowsANewNameInCompatibilityMode) {
     ASSERT_EQ(LegendName(0)->Caption(), "Physical (Maximilian Wolfgang)");
     ASSERT_EQ(LegendName(1)->Caption(), "Physical (Bob)");
     for (int i = 0; i < 2; ++i) {
-        controls::TProLabel* name = LegendName(i);
+        controls::LabelButton* name = LegendName(i);
         const int textWidth = QFontMetrics(name->font()).horizontalAdvance(name->Caption());
         EXPECT_GE(name->width(), textWidth);
         const QWidget* nextSample = Label(QString("c%1").arg(i + 2));
@@ -416,9 +416,9 @@ TEST_F(KeyboardTest, TabChainRunsInReadingOrder) {
     OpenActive();
     const QStringList order = {
         "BioItem",    "OptItem",     "HelpItem",     "BioModeLabel", "User1Label",   "User2Label",
-        "SwitchItem", "MathGrid1",   "EmItem",       "PhItem",       "InteItem",     "IntuItem",
+        "SwitchItem", "chart",   "EmItem",       "PhItem",       "InteItem",     "IntuItem",
         "AveItem",    "PrevYearBtn", "PrevMonthBtn", "ExDate",       "NextMonthBtn", "NextYearBtn",
-        "ProLabel2",  "ProLabel3",   "ProLabel4",    "ProLabel6",    "ProLabel5",    "SearchLabel"};
+        "WorstHeader",  "ProLabel3",   "ProLabel4",    "ProLabel6",    "ProLabel5",    "SearchLabel"};
     QStringList chain;
     QWidget* widget = Label("BioItem");
     do {

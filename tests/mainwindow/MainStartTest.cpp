@@ -16,14 +16,14 @@ namespace {
 class MainStartTest : public MainWindowTest {};
 
 TEST_F(MainStartTest, FirstStartWithoutFilesShowsTodayAndNobody) {
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     EXPECT_EQ(w.Mode(), PersonsMode::Personal);
     EXPECT_EQ(w.Shape(), model::ShapeMode::Standard);
     EXPECT_EQ(Label("BioModeLabel")->Caption(), "Switch to Compatibility mode");
     EXPECT_EQ(Label("SwitchItem")->Caption(), "Switch to Enhanced mode");
     EXPECT_EQ(Label("User1Label")->Caption(), "(select the person)");
     EXPECT_EQ(Label("User2Label")->Caption(), "(select the person)");
-    for (controls::TProLabel* control :
+    for (controls::LabelButton* control :
          {Label("PrevYearBtn"), Label("PrevMonthBtn"), Label("ExDate"), Label("NextMonthBtn"),
           Label("NextYearBtn")}) {
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
@@ -40,9 +40,9 @@ TEST_F(MainStartTest, FirstStartWithoutFilesShowsTodayAndNobody) {
     EXPECT_TRUE(Memo("DayMemo")->toPlainText().isEmpty());
     EXPECT_TRUE(w.ViewIdle());
     // Both information areas side by side, the line between them shown.
-    EXPECT_TRUE(Panel("Panel5")->isVisible());
-    EXPECT_TRUE(Panel("Panel7")->isVisible());
-    EXPECT_NEAR(Panel("Panel5")->width(), 400, Find<QSplitter>("Splitter2")->handleWidth());
+    EXPECT_TRUE(Panel("dayInfoPanel")->isVisible());
+    EXPECT_TRUE(Panel("additionalInfoPanel")->isVisible());
+    EXPECT_NEAR(Panel("dayInfoPanel")->width(), 400, Find<QSplitter>("daySplitter")->handleWidth());
     // An empty person file: the legend stays hidden.
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(LegendName(i)->FontColor(), platform::clBtnFace);
@@ -55,7 +55,7 @@ TEST_F(MainStartTest, FirstStartWithoutFilesShowsTodayAndNobody) {
 TEST_F(MainStartTest, UnreadablePersonFileIsReportedOnceAndLeftAlone) {
     ASSERT_TRUE(QDir().mkpath(HomePath("pelmora.dat")));
     ExpectMessage("Pelmora", "Unable to read " + HomePath("pelmora.dat") + ": Is a directory.");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     EXPECT_EQ(Label("User1Label")->Caption(), "(select the person)");
     w.close();
     EXPECT_TRUE(QFileInfo(HomePath("pelmora.dat")).isDir());
@@ -82,7 +82,7 @@ TEST_F(MainStartTest, StoredPersonsAndModesFollowTheNameListRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
         WriteFiles(TwoPersons, c.settings);
-        TMainForm& w = Open();
+        MainWindow& w = Open();
         EXPECT_EQ(Label("User1Label")->Caption(), c.user1);
         EXPECT_EQ(Label("User2Label")->Caption(), c.user2);
         EXPECT_EQ(w.Mode(), c.mode);
@@ -93,10 +93,10 @@ TEST_F(MainStartTest, StoredPersonsAndModesFollowTheNameListRules) {
 
 TEST_F(MainStartTest, EnhancedShapeStoredAsFiveIsWrittenBackAsOne) {
     WriteFiles(TwoPersons, "[MODES]\r\nSWITCH MODE=5\r\n[Persons]\r\nPerson1=Anna\r\n");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     EXPECT_EQ(w.Shape(), model::ShapeMode::Enhanced);
     EXPECT_EQ(Label("SwitchItem")->Caption(), "Switch to Standard mode");
-    EXPECT_EQ(Grid()->Mode(), chart::TMathGridMode::smAdvanced);
+    EXPECT_EQ(Grid()->Mode(), chart::ScaleLabels::Percent);
     w.close();
     const QByteArray ini = ReadHomeFile("pelmora.ini");
     EXPECT_TRUE(ini.contains("SWITCH MODE=1\r\n")) << ini.toStdString();
@@ -110,7 +110,7 @@ TEST_F(MainStartTest, AFailedWriteAtCloseIsReportedAndTheWindowCloses) {
     // It cannot be read either, which the start reports first.
     ASSERT_TRUE(QDir(HomePath("")).mkdir("pelmora.ini"));
     ExpectMessage("Pelmora", "Unable to read " + HomePath("pelmora.ini"));
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     ExpectMessage("Pelmora", "Unable to write to");
     w.close();
     EXPECT_FALSE(w.isVisible());
@@ -123,8 +123,8 @@ TEST_F(MainStartTest, RestoreDefaultsAsksFirstAndRebuildsWithoutWriting) {
     WriteFiles(TwoPersons,
                "[Persons]\r\nPerson1=Anna\r\n[Colors]\r\nPhysical=clLime\r\n"
                "[INFORMATION]\r\nDay=0\r\nPrintDayInfo=0\r\n[Thickness]\r\nAverage=3\r\n");
-    TMainForm& w = Open();
-    EXPECT_FALSE(Panel("Panel5")->isVisible());
+    MainWindow& w = Open();
+    EXPECT_FALSE(Panel("dayInfoPanel")->isVisible());
     EXPECT_GT(ColourPixels(platform::clLime), 0);
 
     ExpectMessage("Pelmora", "Are you sure to restore all options to default?",
@@ -141,8 +141,8 @@ TEST_F(MainStartTest, RestoreDefaultsAsksFirstAndRebuildsWithoutWriting) {
     EXPECT_EQ(ColourPixels(platform::clLime), 0);
     EXPECT_GT(ColourPixels(platform::clRed), 0);
     EXPECT_EQ(w.Curves()[SecondAverageCurve].PenWidth(), 1);
-    EXPECT_TRUE(Panel("Panel5")->isVisible());
-    EXPECT_TRUE(Panel("Panel7")->isVisible());
+    EXPECT_TRUE(Panel("dayInfoPanel")->isVisible());
+    EXPECT_TRUE(Panel("additionalInfoPanel")->isVisible());
     EXPECT_EQ(Label("User1Label")->Caption(), "Anna");
     EXPECT_FALSE(Memo("DayMemo")->toPlainText().isEmpty());
     w.close();
@@ -150,7 +150,7 @@ TEST_F(MainStartTest, RestoreDefaultsAsksFirstAndRebuildsWithoutWriting) {
 }
 
 TEST_F(MainStartTest, TopBarMenusOpenBelowTheirLabelsInThePlainLook) {
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     QAction* print = MenuEntry("BioMenu", "Print ...");
     pelmora::testing::SendEnter(Label("BioItem"));
     ASSERT_TRUE(Label("BioItem")->FontUnderline());

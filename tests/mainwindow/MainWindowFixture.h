@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/ProCtrls.h"
-#include "mainwindow/MainUnit.h"
+#include "controls/LabelButton.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Colors.h"
 #include "support/GuiFixture.h"
 #include "support/ModalDialogs.h"
@@ -35,8 +35,8 @@ protected:
     }
 
     // Creates, sizes and shows the window, waiting until it is on screen.
-    TMainForm& Open(QSize size = QSize(800, 600)) {
-        window = std::make_unique<TMainForm>();
+    MainWindow& Open(QSize size = QSize(800, 600)) {
+        window = std::make_unique<MainWindow>();
         window->resize(size);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -49,25 +49,25 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    controls::TProLabel* Label(const QString& name) const {
-        return Find<controls::TProLabel>(name);
+    controls::LabelButton* Label(const QString& name) const {
+        return Find<controls::LabelButton>(name);
     }
     QPlainTextEdit* Memo(const QString& name) const { return Find<QPlainTextEdit>(name); }
     QMenu* Menu(const QString& name) const { return Find<QMenu>(name); }
     QWidget* Panel(const QString& name) const { return Find<QWidget>(name); }
-    chart::TMathGrid* Grid() const { return Find<chart::TMathGrid>("MathGrid1"); }
+    chart::MonthChart* Grid() const { return Find<chart::MonthChart>("chart"); }
     // Component bar items and tabs of the day lists by index 0 .. 4
     // (Physical .. Average); legend captions 0 .. 4, left to right.
-    controls::TProLabel* ComponentItem(int i) const {
+    controls::LabelButton* ComponentItem(int i) const {
         static const char* const names[] = {"EmItem", "PhItem", "InteItem", "IntuItem", "AveItem"};
         return Label(names[i]);
     }
-    controls::TProLabel* Tab(int i) const {
-        static const char* const names[] = {"ProLabel2", "ProLabel3", "ProLabel4", "ProLabel6",
+    controls::LabelButton* Tab(int i) const {
+        static const char* const names[] = {"WorstHeader", "ProLabel3", "ProLabel4", "ProLabel6",
                                             "ProLabel5"};
         return Label(names[i]);
     }
-    controls::TProLabel* LegendName(int i) const { return Label(QString("lc%1").arg(i + 1)); }
+    controls::LabelButton* LegendName(int i) const { return Label(QString("lc%1").arg(i + 1)); }
     // The tab shown in black, 1 .. 5.
     int CurrentTab() const {
         for (int i = 0; i < 5; ++i) {
@@ -94,7 +94,7 @@ protected:
 
     // Moves the mouse into day column `day` of the chart and clicks there.
     void ClickDay(int day) {
-        chart::TMathGrid* grid = Grid();
+        chart::MonthChart* grid = Grid();
         const int cw = grid->PlotSize().width() / 31;
         const QPoint at(grid->PlotTopLeft().x() + (day - 1) * cw + cw / 2,
                         grid->PlotTopLeft().y() + 5);
@@ -103,7 +103,7 @@ protected:
     }
 
     // Pixels of a colour in the columns [x0, x1) of the chart's plot.
-    int ColourPixels(platform::TColor colour, int x0 = 0, int x1 = -1) {
+    int ColourPixels(platform::Colour colour, int x0 = 0, int x1 = -1) {
         const QImage& plot = Grid()->PlotBitmap();
         const QRgb wanted = platform::ToQColor(colour).rgb();
         int count = 0;
@@ -139,7 +139,7 @@ protected:
         GuiTest::TearDown();
     }
 
-    std::unique_ptr<TMainForm> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 // Acting on the next modal dialog, as the other layers' tests do.

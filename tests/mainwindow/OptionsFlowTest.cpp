@@ -1,10 +1,10 @@
-#include "chart/MathCtrl.h"
-#include "controls/LimitedSpin.h"
-#include "controls/ProCtrls.h"
-#include "controls/VeskColorComboBox.h"
-#include "dialogs/DaysUnit.h"
-#include "dialogs/InfoUnit.h"
-#include "dialogs/SettUnit.h"
+#include "chart/MonthChart.h"
+#include "controls/LimitedSpinBox.h"
+#include "controls/LabelButton.h"
+#include "controls/ColourPicker.h"
+#include "dialogs/GradationDialog.h"
+#include "dialogs/DisplayOptionsDialog.h"
+#include "dialogs/CurveOptionsDialog.h"
 #include "dialogs/UserChoices.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "output/PrinterColours.h"
@@ -49,7 +49,7 @@ protected:
         return window->findChild<QPlainTextEdit*>(name);
     }
 
-    QImage Plot() const { return window->findChild<chart::TMathGrid*>()->PlotBitmap(); }
+    QImage Plot() const { return window->findChild<chart::MonthChart*>()->PlotBitmap(); }
 
     // The settings file after the window has closed.
     QByteArray CloseAndReadSettings() {
@@ -66,7 +66,7 @@ TEST_F(OptionsFlowTest, LineColourAndWidthReachTheChartAndTheFile) {
     Open();
     const int redBefore = ColourPixels(platform::clRed);
     ASSERT_GT(redBefore, 0);
-    WhenModal<dialogs::TSettForm>([](dialogs::TSettForm* form) {
+    WhenModal<dialogs::CurveOptionsDialog>([](dialogs::CurveOptionsDialog* form) {
         EXPECT_EQ(form->windowTitle(), "Line color and width");
         PickColour(form->ColorBox(ComponentKind::Physical), platform::clLime);
         QTest::keyClick(form->WidthEdit(ComponentKind::Physical), Qt::Key_Up);
@@ -88,7 +88,7 @@ TEST_F(OptionsFlowTest, AverageWidthAlsoWidensTheSecondPersonsAverage) {
     const int purpleBefore = ColourPixels(platform::clPurple);
     const int yellowBefore = ColourPixels(platform::clYellow);
     ASSERT_GT(purpleBefore, 0);
-    WhenModal<dialogs::TSettForm>([](dialogs::TSettForm* form) {
+    WhenModal<dialogs::CurveOptionsDialog>([](dialogs::CurveOptionsDialog* form) {
         for (int i = 0; i < 2; ++i) {
             QTest::keyClick(form->WidthEdit(ComponentKind::Average), Qt::Key_Up);
         }
@@ -104,7 +104,7 @@ TEST_F(OptionsFlowTest, AverageLineChangesTheCurveTheTextsAndTheFile) {
     Open();
     const QImage plotBefore = Plot();
     const QString dayBefore = Memo("DayMemo")->toPlainText();
-    WhenModal<dialogs::TSettForm>([](dialogs::TSettForm* form) {
+    WhenModal<dialogs::CurveOptionsDialog>([](dialogs::CurveOptionsDialog* form) {
         EXPECT_EQ(form->windowTitle(), "Average line");
         ClickBox(form->CycleBox(ComponentKind::Physical));
         ClickBox(form->TBox());
@@ -125,20 +125,20 @@ TEST_F(OptionsFlowTest, OkWithoutAChangeRefreshesNothing) {
     Open();
     const QImage plot = Plot();
     const QString day = Memo("DayMemo")->toPlainText();
-    const QString good = Memo("Memo1")->toPlainText();
+    const QString good = Memo("leftListMemo")->toPlainText();
     WriteHomeFile("pelmora.dat", AnnaMoved);
     auto ok = [](auto* form) { QTest::mouseClick(form->OkBtn(), Qt::LeftButton); };
-    WhenModal<dialogs::TSettForm>(ok);
+    WhenModal<dialogs::CurveOptionsDialog>(ok);
     ChooseOption("Average line");
-    WhenModal<dialogs::TSettForm>(ok);
+    WhenModal<dialogs::CurveOptionsDialog>(ok);
     ChooseOption("Line color and width");
-    WhenModal<dialogs::TDaysForm>(ok);
+    WhenModal<dialogs::GradationDialog>(ok);
     ChooseOption("Good and bad days gradation");
-    WhenModal<dialogs::TInfoForm>(ok);
+    WhenModal<dialogs::DisplayOptionsDialog>(ok);
     ChooseOption("Display and print");
     EXPECT_EQ(Plot(), plot);
     EXPECT_EQ(Memo("DayMemo")->toPlainText(), day);
-    EXPECT_EQ(Memo("Memo1")->toPlainText(), good);
+    EXPECT_EQ(Memo("leftListMemo")->toPlainText(), good);
 }
 
 // The bounds rebuild the day lists only; the chart and the Day information
@@ -149,15 +149,15 @@ TEST_F(OptionsFlowTest, GradationRebuildsTheAdditionalInfoOnly) {
     Open();
     const QImage plot = Plot();
     const QString day = Memo("DayMemo")->toPlainText();
-    const QStringList badBefore = Lines(Memo("Memo2"));
-    WhenModal<dialogs::TDaysForm>([](dialogs::TDaysForm* form) {
-        controls::TLimitedSpinBox* bad = form->BadEdit(ComponentKind::Emotional);
+    const QStringList badBefore = Lines(Memo("rightListMemo"));
+    WhenModal<dialogs::GradationDialog>([](dialogs::GradationDialog* form) {
+        controls::LimitedSpinBox* bad = form->BadEdit(ComponentKind::Emotional);
         bad->selectAll();
         QTest::keyClicks(bad, "40");
         QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
     });
     ChooseOption("Good and bad days gradation");
-    EXPECT_GT(Lines(Memo("Memo2")).size(), badBefore.size());
+    EXPECT_GT(Lines(Memo("rightListMemo")).size(), badBefore.size());
     EXPECT_EQ(Plot(), plot);
     EXPECT_EQ(Memo("DayMemo")->toPlainText(), day);
     const QByteArray ini = CloseAndReadSettings();
@@ -178,7 +178,7 @@ TEST_F(OptionsFlowTest, DisplayOptionsLayOutTheInformationArea) {
     const QImage plot = Plot();
     WriteHomeFile("pelmora.dat", AnnaMoved);
 
-    WhenModal<dialogs::TInfoForm>([](dialogs::TInfoForm* form) {
+    WhenModal<dialogs::DisplayOptionsDialog>([](dialogs::DisplayOptionsDialog* form) {
         ClickBox(form->DayInfo());
         QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
     });
@@ -187,7 +187,7 @@ TEST_F(OptionsFlowTest, DisplayOptionsLayOutTheInformationArea) {
     EXPECT_FALSE(dayPart->isVisible());
     EXPECT_EQ(Plot(), plot); // no refresh: the moved birth date is not shown yet
 
-    WhenModal<dialogs::TInfoForm>([](dialogs::TInfoForm* form) {
+    WhenModal<dialogs::DisplayOptionsDialog>([](dialogs::DisplayOptionsDialog* form) {
         ClickBox(form->CommInfo());
         QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
     });
@@ -195,7 +195,7 @@ TEST_F(OptionsFlowTest, DisplayOptionsLayOutTheInformationArea) {
     EXPECT_FALSE(area->isVisible());
     EXPECT_GT(Plot().height(), plotHeight);
 
-    WhenModal<dialogs::TInfoForm>([](dialogs::TInfoForm* form) {
+    WhenModal<dialogs::DisplayOptionsDialog>([](dialogs::DisplayOptionsDialog* form) {
         ClickBox(form->DayInfo());
         QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
     });
@@ -212,7 +212,7 @@ TEST_F(OptionsFlowTest, ColourPrintFollowsThePrinter) {
         WriteFiles(TwoPersons, "[PRINT]\r\nPrnColor=1\r\n");
         output::SetFixedPrinterColourCount(colours);
         Open();
-        WhenModal<dialogs::TInfoForm>([colours](dialogs::TInfoForm* form) {
+        WhenModal<dialogs::DisplayOptionsDialog>([colours](dialogs::DisplayOptionsDialog* form) {
             EXPECT_EQ(form->PrnColor()->isEnabled(), colours > 2);
             // A black-and-white printer loads the setting as off.
             EXPECT_EQ(form->PrnColor()->isChecked(), colours > 2);

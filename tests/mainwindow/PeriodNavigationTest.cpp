@@ -1,8 +1,8 @@
 // The displayed month and the selected day.
 #include "MainWindowFixture.h"
 
-#include "controls/MySpin.h"
-#include "mainwindow/DateUnit.h"
+#include "controls/WrappingSpinBox.h"
+#include "mainwindow/PeriodDialog.h"
 
 #include <QComboBox>
 
@@ -18,7 +18,7 @@ class PeriodNavigationTest : public MainWindowTest {};
 TEST_F(PeriodNavigationTest, ButtonsMoveTheMonthAndKeepTheDayWithinIt) {
     SetToday(sys_days{year{1999} / December / 31});
     WriteFiles(TwoPersons, PersonAnna);
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     ASSERT_EQ(Grid()->Column(), 31);
     Click(Label("NextMonthBtn"));
     EXPECT_EQ(Label("ExDate")->Caption(), "January 2000");
@@ -54,7 +54,7 @@ TEST_F(PeriodNavigationTest, Day31ThenNextMonthSelectsThe30th) {
 TEST_F(PeriodNavigationTest, TheCalendarEndsAtTheYears1And9999) {
     SetToday(sys_days{year{9999} / June / 10});
     WriteFiles(TwoPersons, PersonAnna);
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     // The button that would leave the calendar is disabled: a click does nothing.
     EXPECT_FALSE(Label("NextYearBtn")->isEnabled());
     Click(Label("NextYearBtn"));
@@ -64,7 +64,7 @@ TEST_F(PeriodNavigationTest, TheCalendarEndsAtTheYears1And9999) {
 
 TEST_F(PeriodNavigationTest, MouseAndArrowKeysSelectDaysWithinTheMonth) {
     WriteFiles(TwoPersons, PersonAnna);
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     ClickDay(31); // September has 30 days: its last column is the 1st of October
     EXPECT_EQ(Grid()->Column(), 30);
     EXPECT_EQ(Label("DayLabel")->Caption(), "Day info - Thursday, September 30, 1999");
@@ -101,19 +101,19 @@ TEST_F(PeriodNavigationTest, PeriodDialogEndsWithOkOnlyForAnotherMonth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "month " << c.monthIndex + 1 << " of " << c.year);
-        TDateForm form(nullptr, "September 1999", c.periodDate, today);
+        PeriodDialog form(nullptr, "September 1999", c.periodDate, today);
         EXPECT_EQ(form.windowTitle(), "Period select");
-        EXPECT_EQ(form.ComboBox1->currentText(), "September");
-        EXPECT_EQ(form.SpinEdit1->text(), "1999");
+        EXPECT_EQ(form.monthBox_->currentText(), "September");
+        EXPECT_EQ(form.yearField_->text(), "1999");
         EXPECT_EQ(form.CurPer->Caption(), "Set the current period - September 1999");
-        form.ComboBox1->setCurrentIndex(c.monthIndex);
-        form.SpinEdit1->setText(c.year);
+        form.monthBox_->setCurrentIndex(c.monthIndex);
+        form.yearField_->setText(c.year);
         EXPECT_TRUE(form.SelPer->Caption().startsWith("Set selected period - "));
         form.SelPerClick();
         EXPECT_EQ(form.result() == QDialog::Accepted, c.accepted) << c.year;
         EXPECT_EQ(form.ChosenDate().has_value(), c.accepted);
     }
-    TDateForm current(nullptr, "March 2005", sys_days{year{2005} / March / 1}, today);
+    PeriodDialog current(nullptr, "March 2005", sys_days{year{2005} / March / 1}, today);
     current.CurPerClick();
     ASSERT_TRUE(current.ChosenDate().has_value());
     EXPECT_EQ(*current.ChosenDate(), year{1999} / September / 1);
@@ -122,9 +122,9 @@ TEST_F(PeriodNavigationTest, PeriodDialogEndsWithOkOnlyForAnotherMonth) {
 TEST_F(PeriodNavigationTest, PeriodDialogFromTheMonthTextShowsTheChosenMonth) {
     WriteFiles(TwoPersons, PersonAnna);
     Open();
-    WhenModal<TDateForm>([](TDateForm* form) {
-        form->ComboBox1->setCurrentIndex(1);
-        form->SpinEdit1->setText("2004");
+    WhenModal<PeriodDialog>([](PeriodDialog* form) {
+        form->monthBox_->setCurrentIndex(1);
+        form->yearField_->setText("2004");
         form->SelPerClick();
     });
     Click(Label("ExDate"));
@@ -133,7 +133,7 @@ TEST_F(PeriodNavigationTest, PeriodDialogFromTheMonthTextShowsTheChosenMonth) {
     EXPECT_EQ(Grid()->Column(), 7);
     EXPECT_EQ(Label("CommLabel")->Caption(), "Additional info - February 2004");
 
-    WhenModal<TDateForm>([](TDateForm* form) { form->SelPerClick(); });
+    WhenModal<PeriodDialog>([](PeriodDialog* form) { form->SelPerClick(); });
     Click(Label("ExDate"));
     EXPECT_EQ(Label("ExDate")->Caption(), "February 2004");
 }

@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 #include "support/Pointer.h"
 
-#include "dialogs/AddUnit.h"
+#include "dialogs/PersonEditor.h"
 
 #include <QMenu>
 
@@ -24,7 +24,7 @@ class PersonSelectionTest : public MainWindowTest {};
 TEST_F(PersonSelectionTest, ModeSwitchClearsDuplicatesAndKeepsTheHiddenSecondPerson) {
     // The second label names the first label's person.
     WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\nPerson2=Anna\r\n");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     Click(Label("BioModeLabel"));
     EXPECT_EQ(w.Mode(), PersonsMode::Compatibility);
     EXPECT_EQ(Label("BioModeLabel")->Caption(), "Switch to Personal mode");
@@ -75,7 +75,7 @@ TEST_F(PersonSelectionTest, AnOnlyPersonShownOpensTheEditorInsteadOfAnEmptyMenu)
     WriteFiles("[Anna]\r\nBIRTHDAY=05.01.1970\r\n", "[Persons]\r\nPerson1=Anna\r\n");
     Open();
     bool opened = false;
-    WhenModal<dialogs::TAddForm>([&](dialogs::TAddForm* form) {
+    WhenModal<dialogs::PersonEditor>([&](dialogs::PersonEditor* form) {
         opened = true;
         EXPECT_EQ(form->windowTitle(), "Add person");
         form->reject();
@@ -110,7 +110,7 @@ TEST_F(PersonSelectionTest, StoredPersonalItemsDecideTheCurvesOnEnteringPersonal
     WriteFiles(TwoPersons, "[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=Anna\r\n"
                            "Person2=Bob\r\n[PersModeItems]\r\nPhysical=0\r\nEmotional=1\r\n"
                            "Intellectual=0\r\nIntuitional=1\r\nAverage=0\r\n");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     Click(Label("BioModeLabel"));
     ComponentSet expected;
     expected.Insert(model::ComponentKind::Emotional);

@@ -2,11 +2,11 @@
 // date cannot be read: reported once, mended through the dialog.
 #include "MainWindowFixture.h"
 
-#include "controls/MySpin.h"
-#include "controls/mylistbox.h"
-#include "controls/mylistbox2.h"
-#include "dialogs/AddUnit.h"
-#include "dialogs/UserUnit.h"
+#include "controls/WrappingSpinBox.h"
+#include "controls/FollowingListBox.h"
+#include "controls/LeadingListBox.h"
+#include "dialogs/PersonEditor.h"
+#include "dialogs/PersonsDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,7 +25,7 @@ TEST_F(PersonsFlowTest, UnreadableBirthDateIsReportedOnceAndMendedInThePersonsDi
                "[Persons]\r\nPerson1=Bad\r\n");
     ExpectMessage("Pelmora", "'31.02.2000' is not a valid date\nThe date of birth of Bad cannot "
                              "be read; open Edit person to correct it.");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     QApplication::processEvents();
     EXPECT_EQ(shownMessages.size(), 1u);
     EXPECT_EQ(Label("User1Label")->Caption(), "Bad");
@@ -39,12 +39,12 @@ TEST_F(PersonsFlowTest, UnreadableBirthDateIsReportedOnceAndMendedInThePersonsDi
     EXPECT_EQ(shownMessages.size(), 1u);
 
     bool mended = false;
-    WhenModal<dialogs::TUserForm>([&mended](dialogs::TUserForm* persons) {
+    WhenModal<dialogs::PersonsDialog>([&mended](dialogs::PersonsDialog* persons) {
         QListWidget* dates = persons->DateBox();
         EXPECT_EQ(dates->item(1)->text(), "31.02.2000"); // Anna, Bad
         QTest::mouseClick(dates->viewport(), Qt::LeftButton, Qt::NoModifier,
                           dates->visualItemRect(dates->item(1)).center());
-        WhenModal<dialogs::TAddForm>([&mended](dialogs::TAddForm* editor) {
+        WhenModal<dialogs::PersonEditor>([&mended](dialogs::PersonEditor* editor) {
             EXPECT_EQ(editor->StoredDate()->text(), "Stored date: 31.02.2000");
             editor->Year()->SetValue(2000);
             editor->Month()->setCurrentIndex(1);
@@ -70,7 +70,7 @@ TEST_F(PersonsFlowTest, CompatibilityShowsTheReadablePerson) {
     WriteFiles("[Bad]\r\nBIRTHDAY=31.02.2000\r\n[Anna]\r\nBIRTHDAY=05.01.1970\r\n",
                "[Persons]\r\nPerson1=Bad\r\nPerson2=Anna\r\n");
     ExpectMessage("Pelmora", "The date of birth of Bad cannot be read");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     QApplication::processEvents();
     Click(Label("BioModeLabel"));
     QApplication::processEvents();

@@ -29,7 +29,7 @@ class ScreenChartTest : public MainWindowTest {
 protected:
     // Pixels of a colour inside the days first..last (1-based), leaving out
     // the two pixel columns at either edge where segments join.
-    int DayPixels(platform::TColor colour, int first, int last) {
+    int DayPixels(platform::Colour colour, int first, int last) {
         const int cw = Grid()->PlotSize().width() / 31;
         return ColourPixels(colour, (first - 1) * cw + 2, last * cw - 2);
     }
@@ -39,10 +39,10 @@ TEST_F(ScreenChartTest, OnlyVisibleCurvesGetPointsAndTheAverageUsesHiddenMembers
     WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n[PersModeItems]\r\nPhysical=0\r\n"
                            "Emotional=1\r\nIntellectual=0\r\nIntuitional=0\r\nAverage=1\r\n"
                            "[COMPONENTS]\r\nEmotional=0\r\nIntellectual=0\r\n");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     EXPECT_GT(ColourPixels(platform::clBlue), 0);
     EXPECT_GT(ColourPixels(platform::clYellow), 0);
-    for (platform::TColor hidden :
+    for (platform::Colour hidden :
          {platform::clRed, platform::clMaroon, platform::clGreen, platform::clPurple}) {
         EXPECT_EQ(ColourPixels(hidden), 0) << std::hex << hidden;
     }
@@ -65,7 +65,7 @@ TEST_F(ScreenChartTest, OnlyVisibleCurvesGetPointsAndTheAverageUsesHiddenMembers
     const InfoState state = w.CurrentInfoState();
     ASSERT_TRUE(state.first.has_value());
     const model::PersonMonth anna = texts::PersonMonthOf(state, *state.first);
-    const chart::TMathCurve& emotional =
+    const chart::ChartCurve& emotional =
         w.Curves()[model::ComponentIndex(ComponentKind::Emotional)];
     ASSERT_TRUE(emotional.HasLastPoint());
     // (The points step by a pixel's width, so the last x carries rounding.)
@@ -101,7 +101,7 @@ TEST_F(ScreenChartTest, CoincidingPersonsDrawOneLineChangingColourEveryFourDays)
         WriteFiles(Twins, Pair(c.second, c.item, c.enhanced) + c.extraSettings);
         Open();
         const std::string item = c.item;
-        const platform::TColor own = item == "Emotional" ? platform::clBlue
+        const platform::Colour own = item == "Emotional" ? platform::clBlue
                                      : item == "Average" ? platform::clYellow
                                                          : platform::clRed;
         const int ownDays1to4 = DayPixels(own, 1, 4);
@@ -123,7 +123,7 @@ TEST_F(ScreenChartTest, CoincidingPersonsDrawOneLineChangingColourEveryFourDays)
 
 TEST_F(ScreenChartTest, SecondCurveTakesTheSelectedCycleWidthAndTheLegendNamesBoth) {
     WriteFiles(Twins, Pair("Olga", "Intellectual", 0) + "[Thickness]\r\nIntellectual=3\r\n");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     EXPECT_EQ(w.Curves()[SecondCycleCurve].PenWidth(), 3);
     EXPECT_EQ(LegendName(0)->Caption(), "Intellectual (Anna)");
     EXPECT_EQ(LegendName(1)->Caption(), "Intellectual (Olga)");
@@ -134,7 +134,7 @@ TEST_F(ScreenChartTest, SecondCurveTakesTheSelectedCycleWidthAndTheLegendNamesBo
 
 TEST_F(ScreenChartTest, ComponentBarTogglesInPersonalAndMovesInCompatibilityMode) {
     WriteFiles(Twins, Pair("Olga", "Physical", 0));
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     // The item that is on: nothing happens.
     Click(ComponentItem(0));
     EXPECT_TRUE(w.VisibleCurves().Has(ComponentKind::Physical));
@@ -172,7 +172,7 @@ TEST_F(ScreenChartTest, ComponentBarTogglesInPersonalAndMovesInCompatibilityMode
 // comes once, after the event that met it.
 TEST_F(ScreenChartTest, ABadStoredBirthDateClearsTheCurvesWithItsMessage) {
     WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n");
-    TMainForm& w = Open();
+    MainWindow& w = Open();
     ASSERT_GT(CurvePixels(), 0);
     WriteHomeFile("pelmora.dat",
                   "[Anna]\r\nBIRTHDAY=31.02.2000\r\n[Bob]\r\nBIRTHDAY=03.03.1985\r\n");

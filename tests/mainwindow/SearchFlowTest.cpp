@@ -1,4 +1,4 @@
-#include "dialogs/PickUnit.h"
+#include "dialogs/SearchWindow.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "support/Pointer.h"
 
@@ -15,14 +15,14 @@ const QByteArray AverageTab = "[MODES]\r\nSWITCH MODE=1\r\n[Persons]\r\nPerson1=
 
 class SearchFlowTest : public MainWindowTest {
 protected:
-    dialogs::TPickForm* OpenSearch() {
+    dialogs::SearchWindow* OpenSearch() {
         auto* link = Label("SearchLabel");
         EXPECT_TRUE(link->isVisible());
         QTest::mouseClick(link, Qt::LeftButton);
-        return window->findChild<dialogs::TPickForm*>();
+        return window->findChild<dialogs::SearchWindow*>();
     }
 
-    static void SetSpan(dialogs::TPickForm& form, int month, int year, int years) {
+    static void SetSpan(dialogs::SearchWindow& form, int month, int year, int years) {
         form.findChild<QComboBox*>("MonthBox")->setCurrentIndex(month - 1);
         form.findChild<QSpinBox*>("YearBox")->setValue(year);
         form.findChild<QSpinBox*>("YearCount")->setValue(years);
@@ -43,7 +43,7 @@ TEST_F(SearchFlowTest, LinkOpensOneKeptWindowAndLooksPlainUntilHovered) {
     pelmora::testing::SendLeave(link);
     EXPECT_FALSE(link->FontUnderline());
 
-    dialogs::TPickForm* form = OpenSearch();
+    dialogs::SearchWindow* form = OpenSearch();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->findChild<QComboBox*>("MonthBox")->currentText(), "September");
@@ -51,14 +51,14 @@ TEST_F(SearchFlowTest, LinkOpensOneKeptWindowAndLooksPlainUntilHovered) {
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(OpenSearch(), form);
-    EXPECT_EQ(window->findChildren<dialogs::TPickForm*>().size(), 1);
+    EXPECT_EQ(window->findChildren<dialogs::SearchWindow*>().size(), 1);
 }
 
 // A double click on March 07, 2001 shows March 2001 with the 7th selected.
 TEST_F(SearchFlowTest, DoubleClickOnAFoundDayMovesTheWindowThere) {
     WriteFiles(TwoPersons, AverageTab);
     Open();
-    dialogs::TPickForm* form = OpenSearch();
+    dialogs::SearchWindow* form = OpenSearch();
     ASSERT_NE(form, nullptr);
     SetSpan(*form, 3, 2001, 1);
     QTest::mouseClick(form->findChild<QWidget*>("FindBtn"), Qt::LeftButton);
@@ -89,7 +89,7 @@ TEST_F(SearchFlowTest, DoubleClickOnAFoundDayMovesTheWindowThere) {
 TEST_F(SearchFlowTest, ClosingTheMainWindowStopsTheSearchAndSaves) {
     WriteFiles(TwoPersons, AverageTab);
     Open();
-    dialogs::TPickForm* form = OpenSearch();
+    dialogs::SearchWindow* form = OpenSearch();
     ASSERT_NE(form, nullptr);
     SetSpan(*form, 1, 2000, 999);
     form->findChild<QSpinBox*>("Best")->setValue(77);

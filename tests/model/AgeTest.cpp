@@ -37,7 +37,7 @@ TEST(FormatAgeTest, Cases) {
          "52,596,000", "3,155,760,000"},
     };
     for (const auto& r : rows) {
-        const TLived lived = FormatAge(sys_days{r.birth}, sys_days{r.selected}, ",");
+        const LivedTime lived = FormatAge(sys_days{r.birth}, sys_days{r.selected}, ",");
         EXPECT_EQ(lived.AgeText, r.age) << r.age;
         EXPECT_EQ(lived.LivedDays, r.days) << r.age;
         EXPECT_EQ(lived.LivedHours, r.hours) << r.age;
@@ -47,7 +47,7 @@ TEST(FormatAgeTest, Cases) {
 }
 
 TEST(FormatAgeTest, SeparatorIsTheCallers) {
-    const TLived lived = FormatAge(sys_days{2001y / 5 / 10}, sys_days{2001y / 5 / 1}, "\u00a0");
+    const LivedTime lived = FormatAge(sys_days{2001y / 5 / 10}, sys_days{2001y / 5 / 1}, "\u00a0");
     EXPECT_EQ(lived.LivedSeconds, "-777\u00a0600");
     EXPECT_EQ(GroupThousands(1234567, ""), "1234567");
     EXPECT_EQ(GroupThousands(-100, "."), "-100");

@@ -1,6 +1,6 @@
 #include "support/GuiFixture.h"
 
-#include "chart/MathCtrl.h"
+#include "chart/MonthChart.h"
 #include "model/Errors.h"
 #include "output/Picture.h"
 
@@ -17,7 +17,7 @@ class PictureTest : public testing::GuiTest {};
 
 // A chart picture with a curve on it, as the Biorhythms menu hands it out.
 QImage ChartPicture() {
-    chart::TMathGrid grid;
+    chart::MonthChart grid;
     grid.SetSizeX(31);
     grid.SetMinY(-1);
     grid.SetSizeY(2);

@@ -14,7 +14,7 @@
 namespace pelmora::platform {
 namespace {
 
-constexpr TColor Paper = clWhite;
+constexpr Colour Paper = clWhite;
 
 QImage Blank(int width = 24, int height = 24) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -45,7 +45,7 @@ int InkCount(const QImage& image) {
 
 TEST(ColorsTest, ConvertsPlainSystemAndNoneValues) {
     struct Case {
-        TColor value;
+        Colour value;
         QColor expected;
     };
     const std::array<Case, 5> cases = {{

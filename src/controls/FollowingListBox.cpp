@@ -1,0 +1,21 @@
+#include "controls/FollowingListBox.h"
+
+#include <QScrollBar>
+
+namespace pelmora::controls {
+
+FollowingListBox::FollowingListBox(QWidget* parent) : QListWidget(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+int FollowingListBox::TopIndex() const {
+    return verticalScrollBar()->value();
+}
+
+void FollowingListBox::SetTopIndex(int row) {
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(row);
+}
+
+} // namespace pelmora::controls

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QFlags>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace pelmora::desktop {
+
+enum class PlacementPart {
+    Size = 1,
+    Position = 2,
+    State = 4,
+};
+Q_DECLARE_FLAGS(PlacementParts, PlacementPart)
+Q_DECLARE_OPERATORS_FOR_FLAGS(PlacementParts)
+
+// Keys of the placement in its section; "State" is 0 normal, 1 minimised,
+// 2 maximised.
+inline constexpr char PlacementLeftKey[] = "Left";
+inline constexpr char PlacementTopKey[] = "Top";
+inline constexpr char PlacementWidthKey[] = "Width";
+inline constexpr char PlacementHeightKey[] = "Height";
+inline constexpr char PlacementStateKey[] = "State";
+
+// Keeps a window's position, size and state in a section of an INI file, so
+// that the window reopens where and as it was left.
+//
+// With AutoLoad on (the default) the placement is loaded when the window is
+// first shown (later shows do not load again) and saved when this object is
+// destroyed. The owner keeps it as a member, so that it goes while the window
+// is still whole. A window that was never shown saves nothing: its design
+// placement would otherwise replace the stored one, e.g. when the program is
+// started in the tray and ended from there.
+//
+// Each operation opens the file named by Key, does its work and closes it.
+class WindowPlacement : public QObject {
+    Q_OBJECT
+
+public:
+    // Key "pelmora.ini", Section the owner's window title (when the owner is
+    // a window and has one) or "Section1", all three options, AutoLoad on.
+    explicit WindowPlacement(QWidget* owner);
+    ~WindowPlacement() override;
+
+    QString Key() const { return key_; }
+    void SetKey(const QString& path) { key_ = path; }
+    QString Section() const { return section_; }
+    void SetSection(const QString& section) { section_ = section; }
+    PlacementParts Options() const { return options_; }
+    void SetOptions(PlacementParts options) { options_ = options; }
+    bool AutoLoad() const { return autoLoad_; }
+    void SetAutoLoad(bool value) { autoLoad_ = value; }
+
+    // Applies the stored placement to the owner. Missing keys leave the
+    // current value; a "State" other than 0, 1 or 2 leaves the state. A
+    // position that would leave the window out of reach of every screen is
+    // moved onto the nearest screen.
+    void LoadPlacement();
+    // Stores the owner's state and, only when it is in the normal state, its
+    // position and size: a minimised or maximised window leaves the last
+    // normal geometry in the file. Throws "Unable to write to <path>".
+    void SavePlacement();
+
+    // True once the placement has been loaded at the first show.
+    bool Loaded() const { return loaded_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> owner_;
+    QString key_ = QStringLiteral("pelmora.ini");
+    QString section_;
+    PlacementParts options_ =
+        PlacementPart::Size | PlacementPart::Position | PlacementPart::State;
+    bool autoLoad_ = true;
+    bool loaded_ = false;
+};
+
+} // namespace pelmora::desktop

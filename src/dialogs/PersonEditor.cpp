@@ -1,0 +1,290 @@
+#include "dialogs/PersonEditor.h"
+#include "storage/ModelText.h"
+
+#include "controls/WrappingSpinBox.h"
+#include "controls/LabelButton.h"
+#include "dialogs/DialogFrame.h"
+#include "model/Calendar.h"
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/ErrorGuard.h"
+#include "platform/MessageBox.h"
+#include "storage/PersonName.h"
+#include "storage/PersonStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace pelmora::dialogs {
+
+using namespace std::chrono;
+
+namespace {
+
+const QSize ClientSize(190, 129);
+const QString ClashTitle = QStringLiteral("Please, choose another name");
+
+QString ClashMessage(const QString& name) {
+    return QStringLiteral("Person ") + name +
+           QStringLiteral(" already exists. Please, choose another name.");
+}
+
+void ShowNameMessage(QWidget* parent, const QString& text) {
+    platform::ShowMessage(
+        parent, {ClashTitle, text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok});
+}
+
+QFont PersonLabelFont(const QWidget* parent) {
+    return parent != nullptr ? parent->window()->font() : QApplication::font();
+}
+
+} // namespace
+
+bool ExecAddForm(QWidget* parent, AddMode mode, const QString& sourceName,
+                 storage::PersonStore& store, QString* storedName) {
+    bool stored = false;
+    platform::Guarded(parent, [&] {
+        PersonEditor form(parent, mode, sourceName, store, platform::Today());
+        if (form.exec() == QDialog::Accepted) {
+            stored = true;
+            if (storedName != nullptr) {
+                *storedName = form.StoredName();
+            }
+        }
+    });
+    return stored;
+}
+
+PersonEditor::PersonEditor(QWidget* parent, AddMode mode, const QString& sourceName,
+                   storage::PersonStore& store, sys_days today)
+    : QDialog(parent), mode_(mode), sourceName_(sourceName), store_(store),
+      labelFont_(PersonLabelFont(parent)) {
+    BuildControls();
+    FormCreate(today);
+}
+
+int PersonEditor::NameWidthLimit(const QFont& labelFont) {
+    // The person labels were laid out for names of at most 105 pixels in an
+    // 11-pixel font whose "n" is 6 pixels wide: 17.5 widths of "n".
+    const QFontMetrics metrics(labelFont);
+    return static_cast<int>(std::nearbyint(17.5 * metrics.horizontalAdvance(QLatin1Char('n'))));
+}
+
+void PersonEditor::BuildControls() {
+    SetDialogBorder(*this);
+
+    namePanel_ = new QFrame(this);
+    namePanel_->setFocusPolicy(Qt::ClickFocus);
+    auto* nameHeading = new QLabel(QStringLiteral("Name"), namePanel_);
+    nameField_ = new QLineEdit(namePanel_);
+    nameField_->setMaxLength(storage::MaxPersonNameLength);
+    nameField_->setAccessibleName(QStringLiteral("Name"));
+    auto* nameLayout = new QVBoxLayout(namePanel_);
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->setSpacing(2);
+    nameLayout->addWidget(nameHeading);
+    nameLayout->addWidget(nameField_);
+
+    auto* dateHeading = new QLabel(QStringLiteral("Date of birth"), this);
+    storedDate_ = new QLabel(this);
+    storedDate_->setTextFormat(Qt::PlainText);
+    storedDate_->hide();
+    month_ = new QComboBox(this);
+    month_->setAccessibleName(QStringLiteral("Month"));
+    month_->setMaxVisibleItems(12);
+    day_ = new controls::WrappingSpinBox(this);
+    day_->setAccessibleName(QStringLiteral("Day"));
+    day_->setMaxLength(2);
+    day_->SetMinValue(1);
+    day_->SetMaxValue(31);
+    day_->SetValue(1);
+    year_ = new controls::WrappingSpinBox(this);
+    year_->setAccessibleName(QStringLiteral("Year"));
+    year_->setMaxLength(4);
+    year_->SetMinValue(1);
+    year_->SetMaxValue(9999);
+    // Room for the digits, the spin buttons and the frame.
+    const int extra = day_->UpButton()->width() + 12;
+    day_->setFixedWidth(day_->fontMetrics().horizontalAdvance(QStringLiteral("00")) + extra);
+    year_->setFixedWidth(year_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + extra);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->setSpacing(4);
+    dateRow->addWidget(month_, 1);
+    dateRow->addWidget(day_);
+    dateRow->addWidget(year_);
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(8, 6, 8, 8);
+    content->setSpacing(2);
+    content->addWidget(namePanel_);
+    content->addSpacing(6);
+    content->addWidget(dateHeading);
+    content->addWidget(storedDate_);
+    content->addLayout(dateRow);
+    content->addStretch(1);
+
+    cancelButton_ = MakeDialogButton(QStringLiteral("Cancel"), this);
+    okButton_ = MakeDialogButton(QStringLiteral("Continue"), this);
+    LayOutWithButtonBar(*this, content, cancelButton_, okButton_);
+    SetDefaultButton(*this, okButton_);
+}
+
+void PersonEditor::FormCreate(sys_days today) {
+    // Centring comes last, once the size is known.
+    for (const std::string_view name : model::MonthNames) {
+        month_->addItem(storage::TextOf(name));
+    }
+    month_->setCurrentIndex(0);
+    okButton_->setEnabled(false);
+
+    connect(nameField_, &QLineEdit::textEdited, this, &PersonEditor::UserNameChange);
+    connect(nameField_, &QLineEdit::textChanged, this, &PersonEditor::UpdateContinue);
+    connect(month_, &QComboBox::currentIndexChanged, this, &PersonEditor::monthChange);
+    day_->OnChange = [this](controls::WrappingSpinBox*) { dayChange(false); };
+    year_->OnChange = [this](controls::WrappingSpinBox*) { dayChange(true); };
+    connect(okButton_, &controls::LabelButton::clicked, this, &PersonEditor::OkBtnClick);
+    connect(cancelButton_, &controls::LabelButton::clicked, this, &PersonEditor::CancelBtnClick);
+
+    switch (mode_) {
+    case AddMode::Add:
+        setWindowTitle(QStringLiteral("Add person"));
+        year_->SetValue(static_cast<int>(year_month_day{today}.year()));
+        nameField_->setFocus();
+        break;
+    case AddMode::Copy:
+        setWindowTitle(QStringLiteral("Copy person ") + sourceName_);
+        nameField_->setText(sourceName_ + QStringLiteral(" (copy)"));
+        ShowSourceDate(today);
+        namePanel_->setFocus();
+        break;
+    case AddMode::Edit:
+        setWindowTitle(QStringLiteral("Edit person ") + sourceName_);
+        formerName_ = sourceName_;
+        nameField_->setText(sourceName_);
+        ShowSourceDate(today);
+        namePanel_->setFocus();
+        break;
+    }
+    UpdateContinue();
+
+    FixDialogSize(*this, ClientSize);
+    CentreOverOwner(*this);
+}
+
+void PersonEditor::ShowSourceDate(sys_days today) {
+    // A stored date that cannot be read must not lock the person out of the
+    // editor, the one place where it can be mended: the fields propose today
+    // and the stored text stands above them.
+    QString storedText;
+    if (const auto birth = store_.TryReadBirthDate(sourceName_, today, &storedText)) {
+        ShowDate(*birth);
+        return;
+    }
+    ShowDate(today);
+    storedDate_->setText(QStringLiteral("Stored date: ") + storedText);
+    storedDate_->show();
+}
+
+void PersonEditor::ShowDate(sys_days date) {
+    const year_month_day ymd{date};
+    year_->SetValue(static_cast<int>(ymd.year()));
+    day_->SetValue(static_cast<int>(static_cast<unsigned>(ymd.day())));
+    {
+        const QSignalBlocker quiet(month_);
+        month_->setCurrentIndex(static_cast<int>(static_cast<unsigned>(ymd.month())) - 1);
+    }
+    UpdateDayBound();
+}
+
+void PersonEditor::UserNameChange() {
+    // A name typed too wide for the person labels loses its last character,
+    // with a beep, until it fits; the caret goes to the end. Names set by the
+    // editor itself (a stored name being edited) are left as they are.
+    const QFontMetrics metrics(labelFont_);
+    const int limit = NameWidthLimit(labelFont_);
+    QString name = nameField_->text();
+    while (!name.isEmpty() && metrics.horizontalAdvance(name) > limit) {
+        name.chop(1);
+        nameField_->setText(name);
+        nameField_->setCursorPosition(static_cast<int>(name.size()));
+        platform::Beep();
+    }
+}
+
+void PersonEditor::monthChange() {
+    UpdateDayBound();
+    UpdateContinue();
+}
+
+void PersonEditor::dayChange(bool yearChanged) {
+    if (yearChanged) {
+        UpdateDayBound();
+    }
+    UpdateContinue();
+}
+
+void PersonEditor::UpdateDayBound() {
+    const int bound = model::DaysInMonth(year_->Value(), month_->currentIndex() + 1);
+    if (bound < 1) {
+        return;
+    }
+    day_->SetMaxValue(bound);
+    if (day_->Value() > bound) {
+        day_->SetValue(bound);
+    }
+}
+
+QString PersonEditor::Candidate() const {
+    // Blanks around a name are never part of it: a name cut at the width
+    // limit after a blank, or typed with one, is taken without them.
+    return nameField_->text().trimmed();
+}
+
+void PersonEditor::UpdateContinue() {
+    const int dayValue = day_->Value();
+    okButton_->setEnabled(!Candidate().isEmpty() && dayValue >= 1 && dayValue <= day_->MaxValue() &&
+                       year_->Value() >= 1);
+}
+
+void PersonEditor::OkBtnClick() {
+    const QString candidate = Candidate();
+    if (const auto problem = storage::PersonNameProblem(candidate)) {
+        ShowNameMessage(this, *problem);
+        return;
+    }
+    if (store_.IsNameTaken(candidate, mode_ == AddMode::Edit ? formerName_ : QString())) {
+        ShowNameMessage(this, ClashMessage(candidate));
+        return;
+    }
+    const year_month_day birth{year{year_->Value()},
+                               month{static_cast<unsigned>(month_->currentIndex() + 1)},
+                               day{static_cast<unsigned>(day_->Value())}};
+    if (!birth.ok() || year_->Value() > 9999) {
+        platform::Beep();
+        return;
+    }
+    platform::Guarded(this, [&] {
+        if (mode_ == AddMode::Edit) {
+            store_.ChangePerson(formerName_, candidate, sys_days{birth});
+        } else {
+            store_.InsertPerson(candidate, sys_days{birth});
+        }
+        store_.ReloadPersons();
+        storedName_ = candidate;
+        accept();
+    });
+}
+
+void PersonEditor::CancelBtnClick() {
+    reject();
+}
+
+} // namespace pelmora::dialogs

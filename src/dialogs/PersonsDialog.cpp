@@ -1,0 +1,584 @@
+#include "dialogs/PersonsDialog.h"
+
+#include "controls/LabelButton.h"
+#include "controls/FollowingListBox.h"
+#include "controls/LeadingListBox.h"
+#include "dialogs/PersonEditor.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/TestResultsDialog.h"
+#include "dialogs/QuestionnaireDialog.h"
+#include "model/Errors.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "platform/ErrorGuard.h"
+#include "platform/MessageBox.h"
+#include "storage/AppSettings.h"
+#include "storage/DateText.h"
+#include "storage/PersonStore.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace pelmora::dialogs {
+
+using namespace std::chrono;
+
+namespace {
+
+// The dialog was drawn for an 8-point font at 96 dots per inch: a client area
+// of 254 x 210, names 165 pixels wide, rows 13 pixels high, buttons 89 and 79
+// pixels wide. It grows with the font from there.
+constexpr int BaseClientWidth = 254;
+constexpr int BaseClientHeight = 210;
+constexpr int BaseNamesWidth = 165;
+constexpr int BaseRowHeight = 13;
+constexpr int BaseAddWidth = 89;
+constexpr int BaseEditWidth = 79;
+// Whole rows that fit the lists' area above the button bar.
+constexpr int VisibleRows = 14;
+
+// How much wider the dialog's font is than the one it was drawn for (whose
+// "n" is 6 pixels wide); never below 1.
+double FontScale(const QFontMetrics& metrics) {
+    return std::max(1.0, metrics.horizontalAdvance(QLatin1Char('n')) / 6.0);
+}
+
+int Scaled(int pixels, double scale) {
+    return static_cast<int>(std::ceil(pixels * scale));
+}
+
+// Rows of one height, so that the two lists stay side by side row for row.
+class PersonRowDelegate : public QStyledItemDelegate {
+public:
+    PersonRowDelegate(int rowHeight, QObject* parent)
+        : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_};
+    }
+
+private:
+    int rowHeight_;
+};
+
+void SetUpList(QListWidget& list, int rowHeight, const QString& name, QObject* mouseFilter) {
+    list.setAccessibleName(name);
+    list.setFrameShape(QFrame::NoFrame);
+    list.setFocusPolicy(Qt::NoFocus);
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setUniformItemSizes(true);
+    list.setItemDelegate(new PersonRowDelegate(rowHeight, &list));
+    list.setContextMenuPolicy(Qt::CustomContextMenu);
+    list.viewport()->installEventFilter(mouseFilter);
+}
+
+// Names in alphabetical order without regard to case, in the user's
+// language where it orders letters beyond A to Z (so "Émile" stands among
+// the E's).
+QStringList SortByName(const QStringList& names) {
+    QCollator collator;
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(static_cast<std::size_t>(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        keys.emplace_back(collator.sortKey(names[i].toCaseFolded()), i);
+    }
+    std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
+        const int order = a.first.compare(b.first);
+        if (order != 0) {
+            return order < 0;
+        }
+        return names[a.second].compare(names[b.second], Qt::CaseInsensitive) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const auto& key : keys) {
+        sorted.append(names[key.second]);
+    }
+    return sorted;
+}
+
+// The rows ordered by date of birth, earliest first, by selection sort: for
+// each position the earliest later date is swapped in, and of equal dates the
+// one standing first wins. Each date is read once; one that cannot be read
+// throws model::PelmoraError naming the person.
+QStringList SortByBirthDate(const QStringList& names, const storage::PersonStore& store,
+                            sys_days today) {
+    const QStringList texts = store.ReadBirthDateTexts(names, today);
+    std::vector<std::pair<QString, sys_days>> rows;
+    rows.reserve(static_cast<std::size_t>(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto birth = storage::ParseDate(texts[i], today);
+        if (!birth) {
+            throw model::PelmoraError(
+                storage::UnreadableBirthDateMessage(names[i], texts[i]).toStdString());
+        }
+        rows.emplace_back(names[i], *birth);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::size_t candidate = i;
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            if (rows[candidate].second > rows[j].second) {
+                candidate = j;
+            }
+        }
+        std::swap(rows[i], rows[candidate]);
+    }
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const auto& row : rows) {
+        sorted.append(row.first);
+    }
+    return sorted;
+}
+
+} // namespace
+
+void ExecUserForm(QWidget* parent, storage::PersonStore& store, PersonsHost& host) {
+    platform::Guarded(parent, [&] {
+        PersonsDialog form(parent, store, host, platform::Today());
+        form.exec();
+    });
+}
+
+PersonsDialog::PersonsDialog(QWidget* parent, storage::PersonStore& store, PersonsHost& host,
+                     sys_days today)
+    : QDialog(parent), store_(store), host_(host), today_(today) {
+    BuildControls();
+    BuildMenu();
+    FormCreate();
+}
+
+template <typename Body> void PersonsDialog::Command(Body&& body) {
+    platform::Guarded(this, std::forward<Body>(body));
+}
+
+void PersonsDialog::BuildControls() {
+    SetDialogBorder(*this);
+    setWindowTitle(QStringLiteral("Persons"));
+
+    const QFontMetrics metrics = fontMetrics();
+    const double scale = FontScale(metrics);
+    const int rowHeight = std::max(BaseRowHeight, metrics.height() + 2);
+
+    namesList_ = new controls::FollowingListBox(this);
+    datesList_ = new controls::LeadingListBox(this);
+    SetUpList(*namesList_, rowHeight, QStringLiteral("Persons"), this);
+    SetUpList(*datesList_, rowHeight, QStringLiteral("Dates of birth"), this);
+    QPalette datePalette = datesList_->palette();
+    datePalette.setColor(QPalette::Base, platform::ToQColor(platform::clBtnFace));
+    datesList_->setPalette(datePalette);
+
+    // Rows only whole: both lists are exactly VisibleRows rows high.
+    const int listHeight = VisibleRows * rowHeight;
+    namesList_->setFixedSize(Scaled(BaseNamesWidth, scale), listHeight);
+    const int dateWidth = std::max(Scaled(BaseClientWidth - BaseNamesWidth, scale),
+                                   metrics.horizontalAdvance(QStringLiteral("00.00.0000")) +
+                                       datesList_->verticalScrollBar()->sizeHint().width() + 8);
+    datesList_->setFixedSize(dateWidth, listHeight);
+
+    // Holds the focus and takes the navigation keys, outside the visible area.
+    keyField_ = new QLineEdit(this);
+    keyField_->setAccessibleName(QStringLiteral("Persons list keys"));
+    keyField_->setGeometry(-1000, -1000, 50, 20);
+    keyField_->installEventFilter(this);
+
+    addButton_ = MakeDialogButton(QStringLiteral("Add"), this);
+    editButton_ = MakeDialogButton(QStringLiteral("Edit"), this);
+    deleteButton_ = MakeDialogButton(QStringLiteral("Delete"), this);
+    auto* bar = new ButtonBar({addButton_, editButton_, deleteButton_},
+                               {Scaled(BaseAddWidth, scale), Scaled(BaseEditWidth, scale)}, this);
+    // Return edits the selected person, as a double click does.
+    SetDefaultButton(*this, editButton_);
+
+    auto* lists = new QHBoxLayout;
+    lists->setContentsMargins(0, 0, 0, 0);
+    lists->setSpacing(0);
+    lists->addWidget(namesList_, 0, Qt::AlignTop);
+    lists->addWidget(datesList_, 1, Qt::AlignTop);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(lists, 1);
+    outer->addWidget(bar);
+
+    connect(addButton_, &controls::LabelButton::clicked, this,
+            [this] { Command([this] { AddBtnClick(); }); });
+    connect(editButton_, &controls::LabelButton::clicked, this,
+            [this] { Command([this] { EditBtnClick(); }); });
+    connect(deleteButton_, &controls::LabelButton::clicked, this,
+            [this] { Command([this] { DelBtnClick(); }); });
+
+    connect(namesList_, &QListWidget::currentRowChanged, this,
+            [this] { FollowSelection(namesList_, datesList_); });
+    connect(datesList_, &QListWidget::currentRowChanged, this,
+            [this] { FollowSelection(datesList_, namesList_); });
+    // The names have no scroll bar of their own: they follow the dates'
+    // scroll bar, and the dates follow the names scrolled by the wheel.
+    connect(datesList_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { FollowScroll(datesList_, namesList_); });
+    connect(namesList_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { FollowScroll(namesList_, datesList_); });
+}
+
+void PersonsDialog::BuildMenu() {
+    personsMenu_ = new QMenu(this);
+    personsMenu_->setObjectName(QStringLiteral("UsersMenu"));
+    const auto entry = [this](const QString& text, void (PersonsDialog::*handler)()) {
+        QAction* action = personsMenu_->addAction(text);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Command([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    addAction_ = entry(QStringLiteral("Add person"), &PersonsDialog::AddBtnClick);
+    editAction_ = entry(QStringLiteral("Edit person"), &PersonsDialog::EditBtnClick);
+    deleteAction_ = entry(QStringLiteral("Delete person"), &PersonsDialog::DelBtnClick);
+    personsMenu_->addSeparator();
+    copyAction_ = entry(QStringLiteral("Copy person"), &PersonsDialog::CopyPersonClick);
+    personsMenu_->addSeparator();
+    sortNameAction_ = entry(QStringLiteral("Sort by name"), &PersonsDialog::SortbynameClick);
+    sortDateAction_ = entry(QStringLiteral("Sort by date of birth"), &PersonsDialog::SortbydateClick);
+    personsMenu_->addSeparator();
+    testAction_ = entry(QStringLiteral("Pass the test"), &PersonsDialog::TestPassClick);
+    resultsAction_ = entry(QStringLiteral("View/Edit test results"), &PersonsDialog::TestResClick);
+    connect(personsMenu_, &QMenu::aboutToShow, this, &PersonsDialog::UsersMenuPopup);
+    for (QListWidget* list :
+         {static_cast<QListWidget*>(namesList_), static_cast<QListWidget*>(datesList_)}) {
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](QPoint at) { personsMenu_->popup(list->viewport()->mapToGlobal(at)); });
+    }
+}
+
+void PersonsDialog::FormCreate() {
+    ShowRows(SortByName(store_.ListPersons()));
+    UpdateButtons();
+    if (namesList_->count() > 0) {
+        SelectRow(0);
+    }
+    FixDialogSize(*this, QSize(BaseClientWidth, BaseClientHeight));
+    CentreOverOwner(*this);
+    keyField_->setFocus();
+}
+
+// --- Rows and selection ---
+
+void PersonsDialog::ShowRows(const QStringList& names) {
+    // Both lists are filled in one step each, whatever their length.
+    const QStringList dates = store_.ReadBirthDateTexts(names, today_);
+    following_ = true;
+    namesList_->clear();
+    datesList_->clear();
+    namesList_->addItems(names);
+    datesList_->addItems(dates);
+    following_ = false;
+}
+
+QStringList PersonsDialog::SortedNames(QStringList names) {
+    if (!sortedByName_) {
+        try {
+            return SortByBirthDate(names, store_, today_);
+        } catch (const model::PelmoraError& error) {
+            // Shown once; the rows keep the order by name that they can have.
+            platform::ShowError(this, error);
+            sortedByName_ = true;
+        }
+    }
+    return SortByName(names);
+}
+
+QStringList PersonsDialog::ShownNames() const {
+    QStringList names;
+    names.reserve(namesList_->count());
+    for (int row = 0; row < namesList_->count(); ++row) {
+        names.append(namesList_->item(row)->text());
+    }
+    return names;
+}
+
+void PersonsDialog::ResortAndSelect(const QString& name) {
+    store_.ReloadPersons();
+    ShowRows(SortedNames(store_.ListPersons()));
+    SelectRow(static_cast<int>(ShownNames().indexOf(name)));
+    UpdateButtons();
+}
+
+int PersonsDialog::SelectedRow() const {
+    const QListWidgetItem* item = namesList_->currentItem();
+    return item != nullptr && item->isSelected() ? namesList_->currentRow() : -1;
+}
+
+QString PersonsDialog::SelectedName() const {
+    const int row = SelectedRow();
+    return row < 0 ? QString() : namesList_->item(row)->text();
+}
+
+void PersonsDialog::SelectRow(int row) {
+    following_ = true;
+    for (QListWidget* list :
+         {static_cast<QListWidget*>(namesList_), static_cast<QListWidget*>(datesList_)}) {
+        if (row < 0 || row >= list->count()) {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+        } else {
+            list->setCurrentRow(row);
+            list->scrollToItem(list->item(row));
+        }
+    }
+    following_ = false;
+    FollowScroll(namesList_, datesList_);
+}
+
+bool PersonsDialog::EnsureSelection() {
+    if (namesList_->count() == 0) {
+        return false;
+    }
+    if (SelectedRow() < 0) {
+        SelectRow(0);
+    }
+    return true;
+}
+
+void PersonsDialog::FollowSelection(QListWidget* from, QListWidget* to) {
+    if (following_) {
+        return;
+    }
+    following_ = true;
+    to->setCurrentRow(from->currentRow());
+    following_ = false;
+    FollowScroll(from, to);
+}
+
+void PersonsDialog::FollowScroll(QListWidget* from, QListWidget* to) {
+    to->verticalScrollBar()->setValue(from->verticalScrollBar()->value());
+}
+
+void PersonsDialog::UpdateButtons() {
+    const bool any = namesList_->count() > 0;
+    editButton_->setEnabled(any);
+    deleteButton_->setEnabled(any);
+}
+
+// --- Commands ---
+
+void PersonsDialog::AddBtnClick() {
+    QString name;
+    if (!ExecAddForm(this, AddMode::Add, QString(), store_, &name)) {
+        return;
+    }
+    ResortAndSelect(name);
+    ExecTestForm(this, name, store_);
+}
+
+void PersonsDialog::EditBtnClick() {
+    if (!EnsureSelection()) {
+        return;
+    }
+    const QString former = SelectedName();
+    QString name;
+    if (!ExecAddForm(this, AddMode::Edit, former, store_, &name)) {
+        return;
+    }
+    // The label showing the person follows the rename; the comparison is
+    // exact, as the labels show the names as stored.
+    for (const int label : {1, 2}) {
+        if (host_.PersonCaption(label) == former) {
+            host_.SetPersonCaption(label, name);
+            host_.RefreshMainWindow();
+            break;
+        }
+    }
+    ResortAndSelect(name);
+}
+
+void PersonsDialog::DelBtnClick() {
+    if (!EnsureSelection()) {
+        return;
+    }
+    const int row = SelectedRow();
+    const QString name = SelectedName();
+    const platform::MessageRequest question{
+        QStringLiteral("Delete person ") + name,
+        QStringLiteral("Are you sure you want to delete the person ") + name + QStringLiteral("?"),
+        QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
+    if (platform::ShowMessage(this, question) != QMessageBox::Ok) {
+        return;
+    }
+    ForgetShownPerson(name);
+    store_.RemovePerson(name);
+
+    following_ = true;
+    delete namesList_->takeItem(row);
+    delete datesList_->takeItem(row);
+    following_ = false;
+    SelectRow(row < namesList_->count() ? row : row - 1);
+    UpdateButtons();
+}
+
+void PersonsDialog::ForgetShownPerson(const QString& name) {
+    const QString first = host_.PersonCaption(1);
+    const QString second = host_.PersonCaption(2);
+    if (name != first && name != second) {
+        return;
+    }
+    if (host_.IsCompatibilityMode()) {
+        host_.SetPersonalMode();
+        if (name == first) {
+            host_.SetPersonCaption(1, second);
+        }
+    } else if (name == first) {
+        host_.SetPersonCaption(1, QString::fromLatin1(storage::NoPersonCaption));
+    }
+    host_.ApplyPersonsMode();
+    host_.RefreshMainWindow();
+    // Let the window show its new state before the deletion goes on; the
+    // user's input waits, so no second command starts meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PersonsDialog::CopyPersonClick() {
+    if (!EnsureSelection()) {
+        return;
+    }
+    QString name;
+    if (ExecAddForm(this, AddMode::Copy, SelectedName(), store_, &name)) {
+        ResortAndSelect(name);
+    }
+}
+
+void PersonsDialog::SortbynameClick() {
+    sortedByName_ = true;
+    const int row = SelectedRow();
+    const int top = namesList_->TopIndex();
+    ShowRows(SortByName(ShownNames()));
+    // The row number stays; after a re-sort it may show another person.
+    SelectRow(row);
+    namesList_->SetTopIndex(top);
+}
+
+void PersonsDialog::SortbydateClick() {
+    sortedByName_ = false;
+    const int row = SelectedRow();
+    const int top = namesList_->TopIndex();
+    ShowRows(SortedNames(ShownNames()));
+    SelectRow(row);
+    namesList_->SetTopIndex(top);
+}
+
+void PersonsDialog::TestPassClick() {
+    if (EnsureSelection() && ExecTestForm(this, SelectedName(), store_)) {
+        host_.RefreshMainWindow();
+    }
+}
+
+void PersonsDialog::TestResClick() {
+    if (!EnsureSelection()) {
+        return;
+    }
+    const QString name = SelectedName();
+    if (!ExecResForm(this, name, store_)) {
+        return;
+    }
+    // New results change the curves of a person shown (the Enhanced shape
+    // and the Average line use them), so the window follows whenever the
+    // person is on a visible label.
+    if (name == host_.PersonCaption(1) ||
+        (host_.IsCompatibilityMode() && name == host_.PersonCaption(2))) {
+        host_.RefreshMainWindow();
+    }
+}
+
+void PersonsDialog::UsersMenuPopup() {
+    const bool any = namesList_->count() > 0;
+    addAction_->setEnabled(true);
+    for (QAction* action : {editAction_, deleteAction_, copyAction_, testAction_, resultsAction_}) {
+        action->setEnabled(any);
+    }
+    const bool several = namesList_->count() > 1;
+    sortNameAction_->setEnabled(several);
+    sortDateAction_->setEnabled(several);
+}
+
+// --- Mouse and keys ---
+
+bool PersonsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == keyField_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        switch (key) {
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            Edit1KeyDown(key);
+            return true;
+        default:
+            return false;
+        }
+    }
+    for (QListWidget* list :
+         {static_cast<QListWidget*>(namesList_), static_cast<QListWidget*>(datesList_)}) {
+        if (watched != list->viewport()) {
+            continue;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            return ListMouseDown(list, static_cast<QMouseEvent*>(event));
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            ListDblClick(list);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PersonsDialog::Edit1KeyDown(int key) {
+    const int count = datesList_->count();
+    int row = datesList_->currentRow();
+    switch (key) {
+    case Qt::Key_End:
+        row = count - 1;
+        break;
+    case Qt::Key_Home:
+        row = count > 0 ? 0 : -1;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        row = row > 0 ? row - 1 : row;
+        break;
+    default: // Right, Down
+        row = row < count - 1 ? row + 1 : row;
+        break;
+    }
+    if (row >= 0) {
+        SelectRow(row);
+    }
+}
+
+bool PersonsDialog::ListMouseDown(QListWidget* list, QMouseEvent* event) {
+    keyField_->setFocus();
+    // A click below the last row keeps the selection as it is.
+    return list->itemAt(event->position().toPoint()) == nullptr;
+}
+
+void PersonsDialog::ListDblClick(QListWidget* list) {
+    if (list->count() > 0) {
+        Command([this] { EditBtnClick(); });
+    }
+}
+
+} // namespace pelmora::dialogs

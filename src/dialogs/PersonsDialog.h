@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMouseEvent;
+
+namespace pelmora::controls {
+class FollowingListBox;
+class LeadingListBox;
+class LabelButton;
+} // namespace pelmora::controls
+
+namespace pelmora::storage {
+class PersonStore;
+}
+
+namespace pelmora::dialogs {
+
+// What the persons dialog changes in the window that shows persons: its two
+// person labels, its mode and its refresh chain. The main window implements
+// it; the dialog decides when a change is due, the window carries it out.
+class PersonsHost {
+public:
+    virtual ~PersonsHost() = default;
+
+    // The caption of person label 1 or 2: a name, or "(select the person)".
+    virtual QString PersonCaption(int label) const = 0;
+    virtual void SetPersonCaption(int label, const QString& caption) = 0;
+    virtual bool IsCompatibilityMode() const = 0;
+    // Sets the mode switch to Personal mode; ApplyPersonsMode makes it count.
+    virtual void SetPersonalMode() = 0;
+    // Applies the mode switch and the person labels to the window.
+    virtual void ApplyPersonsMode() = 0;
+    // Clear the plot, RefreshView, BuildDayInfo, BuildAdditionalInfo.
+    virtual void RefreshMainWindow() = 0;
+};
+
+// Opens the Persons dialog modally, centred over parent's window: the persons
+// of the store with their stored dates of birth, sorted by name. Every command
+// stores at once through the store, so the dialog has no OK or Cancel; it
+// closes with its close box (or Escape). What the commands mean for the
+// persons shown by the host (a rename, a deletion, new test results) is
+// carried out through the host while the dialog is open.
+void ExecUserForm(QWidget* parent, storage::PersonStore& store, PersonsHost& host);
+
+// The Persons dialog. Use ExecUserForm; the class is public for tests.
+class PersonsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // today is the date shown for a person without a stored date.
+    PersonsDialog(QWidget* parent, storage::PersonStore& store, PersonsHost& host,
+              std::chrono::sys_days today);
+
+    // True while the rows are kept sorted by name, false after a successful
+    // sort by date of birth.
+    bool SortedByName() const { return sortedByName_; }
+
+    controls::FollowingListBox* UsersBox() const { return namesList_; }
+    controls::LeadingListBox* DateBox() const { return datesList_; }
+    // The edit outside the visible area that holds the keyboard focus.
+    QLineEdit* Edit1() const { return keyField_; }
+    controls::LabelButton* AddBtn() const { return addButton_; }
+    controls::LabelButton* EditBtn() const { return editButton_; }
+    controls::LabelButton* DelBtn() const { return deleteButton_; }
+    // The popup menu of the lists; its entries are found by their text.
+    QMenu* UsersMenu() const { return personsMenu_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    void FormCreate();
+
+    // Handlers.
+    void AddBtnClick();
+    void EditBtnClick();
+    void DelBtnClick();
+    void CopyPersonClick();
+    void SortbynameClick();
+    void SortbydateClick();
+    void TestPassClick();
+    void TestResClick();
+    void UsersMenuPopup();
+    void Edit1KeyDown(int key);
+    bool ListMouseDown(QListWidget* list, QMouseEvent* event);
+    void ListDblClick(QListWidget* list);
+
+    // Rows and selection.
+    void ShowRows(const QStringList& names);
+    QStringList SortedNames(QStringList names);
+    QStringList ShownNames() const;
+    void ResortAndSelect(const QString& name);
+    int SelectedRow() const;
+    QString SelectedName() const;
+    void SelectRow(int row);
+    bool EnsureSelection();
+    void FollowSelection(QListWidget* from, QListWidget* to);
+    void FollowScroll(QListWidget* from, QListWidget* to);
+    void UpdateButtons();
+    void ForgetShownPerson(const QString& name);
+    // Runs a command body through the error guard.
+    template <typename Body> void Command(Body&& body);
+
+    storage::PersonStore& store_;
+    PersonsHost& host_;
+    std::chrono::sys_days today_;
+    bool sortedByName_ = true;
+    bool following_ = false;
+
+    controls::FollowingListBox* namesList_ = nullptr;
+    controls::LeadingListBox* datesList_ = nullptr;
+    QLineEdit* keyField_ = nullptr;
+    controls::LabelButton* addButton_ = nullptr;
+    controls::LabelButton* editButton_ = nullptr;
+    controls::LabelButton* deleteButton_ = nullptr;
+    QMenu* personsMenu_ = nullptr;
+    QAction* addAction_ = nullptr;
+    QAction* editAction_ = nullptr;
+    QAction* deleteAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* sortNameAction_ = nullptr;
+    QAction* sortDateAction_ = nullptr;
+    QAction* testAction_ = nullptr;
+    QAction* resultsAction_ = nullptr;
+};
+
+} // namespace pelmora::dialogs

@@ -1,0 +1,206 @@
+#include "dialogs/QuestionnaireDialog.h"
+#include "storage/ModelText.h"
+
+#include "controls/LabelButton.h"
+#include "dialogs/DialogFrame.h"
+#include "platform/ErrorGuard.h"
+#include "platform/MessageBox.h"
+#include "storage/PersonStore.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace pelmora::dialogs {
+
+namespace {
+
+const QSize ClientSize(403, 166);
+constexpr int PrevBtnWidth = 193;
+
+} // namespace
+
+bool ExecTestForm(QWidget* parent, const QString& name, storage::PersonStore& store) {
+    QuestionnaireDialog form(parent, name, store);
+    return form.exec() == QDialog::Accepted;
+}
+
+AnswerButton::AnswerButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {}
+
+void AnswerButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool over =
+        event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    QRadioButton::mouseReleaseEvent(event);
+    if (over) {
+        emit releasedByMouse();
+    }
+}
+
+void AnswerButton::keyReleaseEvent(QKeyEvent* event) {
+    const bool space = event->key() == Qt::Key_Space && !event->isAutoRepeat();
+    QRadioButton::keyReleaseEvent(event);
+    if (space) {
+        emit releasedBySpace();
+    }
+}
+
+QuestionnaireDialog::QuestionnaireDialog(QWidget* parent, const QString& name, storage::PersonStore& store)
+    : QDialog(parent), name_(name), store_(store) {
+    BuildControls();
+    setWindowTitle(QStringLiteral("Test to ") + name_);
+    FixDialogSize(*this, ClientSize);
+    CentreOverOwner(*this);
+    current_ = 0;
+    answers_.Clear();
+    QuestionSelect();
+}
+
+void QuestionnaireDialog::BuildControls() {
+    SetDialogBorder(*this);
+
+    auto* label1 =
+        new QLabel(QStringLiteral("Please answer the question - are you Agree or Disagree?"), this);
+    questionNumber_ = new QLabel(this);
+    questionNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* top = new QHBoxLayout;
+    top->addWidget(label1, 1);
+    top->addWidget(questionNumber_);
+
+    question_ = new QPlainTextEdit(this);
+    question_->setReadOnly(true);
+    question_->setAccessibleName(QStringLiteral("Question"));
+    question_->setMinimumSize(399, 49);
+    question_->setFixedHeight(std::max(49, 3 * question_->fontMetrics().lineSpacing()));
+    question_->setFocusPolicy(Qt::NoFocus);
+    question_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    question_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    yesButton_ = new AnswerButton(QStringLiteral("Yes (I am agree)"), this);
+    noButton_ = new AnswerButton(QStringLiteral("No (I am disagree)"), this);
+    auto* answers = new QHBoxLayout;
+    answers->addWidget(yesButton_);
+    answers->addSpacing(24);
+    answers->addWidget(noButton_);
+    answers->addStretch(1);
+    quickNext_ = new QCheckBox(
+        QStringLiteral("Use Yes/No button for quick jump to the next question"), this);
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(6, 4, 6, 4);
+    content->setSpacing(4);
+    content->addLayout(top);
+    content->addWidget(question_);
+    content->addLayout(answers);
+    content->addWidget(quickNext_);
+    content->addStretch(1);
+
+    previousButton_ = MakeDialogButton(QStringLiteral("Previous question"), this);
+    nextButton_ = MakeDialogButton(QStringLiteral("Next question"), this);
+    LayOutWithButtonBar(*this, content, previousButton_, nextButton_, PrevBtnWidth);
+    SetDefaultButton(*this, nextButton_);
+
+    connect(nextButton_, &controls::LabelButton::clicked, this, &QuestionnaireDialog::NextBtnClick);
+    connect(previousButton_, &controls::LabelButton::clicked, this, &QuestionnaireDialog::PrevBtnClick);
+    connect(quickNext_, &QCheckBox::clicked, this, &QuestionnaireDialog::QuickNextClick);
+    for (AnswerButton* answer : {yesButton_, noButton_}) {
+        connect(answer, &AnswerButton::releasedByMouse, this, &QuestionnaireDialog::AnswerMouseUp);
+        connect(answer, &AnswerButton::releasedBySpace, this, &QuestionnaireDialog::AnswerSpaceUp);
+    }
+}
+
+void QuestionnaireDialog::QuestionSelect() {
+    const std::string_view entry = model::QuestionTable[static_cast<std::size_t>(current_)];
+    question_->setPlainText(storage::TextOf(model::QuestionText(entry)));
+    nextButton_->setEnabled(false);
+    if (!quickNext_->isChecked()) {
+        // Radio buttons of one group cannot be unchecked together while
+        // they exclude each other.
+        yesButton_->setAutoExclusive(false);
+        noButton_->setAutoExclusive(false);
+        yesButton_->setChecked(false);
+        noButton_->setChecked(false);
+        yesButton_->setAutoExclusive(true);
+        noButton_->setAutoExclusive(true);
+    }
+    UpdatePrevBtn();
+    questionNumber_->setText(QString::number(current_ + 1) + QStringLiteral(" of ") +
+                   QString::number(model::QuestionCount));
+    const model::Answer stored = answers_.Stored(model::QuestionCode(entry));
+    if (stored != model::Answer::None) {
+        (stored == model::Answer::Yes ? yesButton_ : noButton_)->setChecked(true);
+        nextButton_->setEnabled(true);
+    }
+}
+
+void QuestionnaireDialog::UpdatePrevBtn() {
+    previousButton_->setEnabled(!quickNext_->isChecked() && current_ > 0);
+}
+
+void QuestionnaireDialog::NextBtnClick() {
+    const std::string_view entry = model::QuestionTable[static_cast<std::size_t>(current_)];
+    answers_.Record(model::QuestionCode(entry), yesButton_->isChecked());
+    if (current_ == model::QuestionCount - 1) {
+        FinishTest();
+        return;
+    }
+    ++current_;
+    QuestionSelect();
+}
+
+void QuestionnaireDialog::PrevBtnClick() {
+    if (current_ == 0) {
+        return;
+    }
+    --current_;
+    QuestionSelect();
+}
+
+void QuestionnaireDialog::QuickNextClick() {
+    UpdatePrevBtn();
+}
+
+void QuestionnaireDialog::AnswerMouseUp() {
+    nextButton_->setEnabled(true);
+    if (quickNext_->isChecked()) {
+        NextBtnClick();
+    }
+}
+
+void QuestionnaireDialog::keyPressEvent(QKeyEvent* event) {
+    // Y and N answer as a click on "Yes" or "No" does; Return then goes on.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == 0;
+    if (plain && !event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Y || event->key() == Qt::Key_N)) {
+        (event->key() == Qt::Key_Y ? yesButton_ : noButton_)->setChecked(true);
+        event->accept();
+        AnswerMouseUp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void QuestionnaireDialog::AnswerSpaceUp() {
+    if (quickNext_->isChecked()) {
+        NextBtnClick();
+    }
+}
+
+void QuestionnaireDialog::FinishTest() {
+    const model::TestOutcome outcome = model::ScoreTest(answers_);
+    const bool written = platform::Guarded(
+        this, [&] { store_.WriteTestResults(name_, outcome.scores, model::TestResultWriteOrder); });
+    if (!written) {
+        return;
+    }
+    platform::ShowMessage(this, {QStringLiteral("Test is over"), storage::TextOf(outcome.message),
+                                 QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
+                                 /*tabColumns=*/true});
+    accept();
+}
+
+} // namespace pelmora::dialogs

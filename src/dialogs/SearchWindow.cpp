@@ -1,0 +1,428 @@
+#include "dialogs/SearchWindow.h"
+
+#include "controls/LabelButton.h"
+#include "dialogs/DayListModel.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/SearchButton.h"
+#include "model/Calendar.h"
+#include "model/Cycles.h"
+#include "platform/Clock.h"
+#include "platform/ErrorGuard.h"
+#include "platform/MenuBarHeight.h"
+#include "storage/AppSettings.h"
+#include "storage/ModelText.h"
+#include "storage/PersonStore.h"
+#include "storage/SearchSettings.h"
+#include "storage/WholeFile.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace pelmora::dialogs {
+
+namespace {
+
+const QSize ClientSize(268, 336);
+constexpr int SearchPair = model::ComponentCount - 1; // the fifth gradation pair
+constexpr int StartButtonHeight = 23;
+
+const QString BestCaption = QStringLiteral("Best days");
+const QString WorstCaption = QStringLiteral("Worst days");
+
+QLabel* MakeText(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QSpinBox* MakeSpin(const char* name, const QString& caption, int min, int max, int digits,
+                   QWidget* parent) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setAccessibleName(caption);
+    spin->setRange(min, max);
+    // A value typed beyond the range is brought to the nearest bound.
+    spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    spin->findChild<QLineEdit*>()->setMaxLength(digits);
+    return spin;
+}
+
+QListView* MakeList(const char* name, DayListModel* days, QWidget* parent) {
+    auto* list = new QListView(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setModel(days);
+    list->setFrameShape(QFrame::NoFrame);
+    // Every row has the height of one text line: the view need not measure
+    // hundreds of thousands of rows.
+    list->setUniformItemSizes(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setMinimumSize(1, 1);
+    QPalette face = list->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    list->setPalette(face);
+    return list;
+}
+
+controls::LabelButton* MakeHeader(const char* name, const QString& caption, QWidget* parent) {
+    auto* header = new controls::LabelButton(caption, parent);
+    header->setObjectName(QLatin1String(name));
+    header->SetAutoSize(false);
+    header->SetVerticalAlignment(controls::VerticalPlacement::Center);
+    return header;
+}
+
+QString CountCaption(const QString& caption, std::size_t count) {
+    return caption + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+}
+
+} // namespace
+
+SearchWindow::SearchWindow(QWidget* mainWindow, storage::AppSettings& settings,
+                     storage::ProfileFile& settingsFile, storage::PersonStore& persons,
+                     std::function<QString()> firstPerson, const QString& periodCaption)
+    : QDialog(mainWindow), settings_(settings), settingsFile_(settingsFile), persons_(persons),
+      firstPerson_(std::move(firstPerson)) {
+    BuildControls();
+    FormCreate(periodCaption);
+}
+
+SearchWindow::~SearchWindow() = default;
+
+void SearchWindow::BuildControls() {
+    setObjectName(QStringLiteral("PickForm"));
+    SetDialogBorder(*this);
+    setWindowTitle(QStringLiteral("Search of the best and worst days"));
+    setModal(false);
+
+    // The two threshold ranges in a frame of thin lines: best left, worst right.
+    auto* bounds = new QFrame(this);
+    bounds->setFrameStyle(QFrame::Box | QFrame::Plain);
+    best_ = MakeSpin("Best", QStringLiteral("Best days from"), 51, 99, 2, bounds);
+    worst_ = MakeSpin("Worst", QStringLiteral("Worst days to"), 1, 49, 2, bounds);
+    auto* boundsGrid = new QGridLayout(bounds);
+    boundsGrid->setContentsMargins(6, 4, 6, 4);
+    boundsGrid->setVerticalSpacing(4);
+    boundsGrid->setHorizontalSpacing(12);
+    boundsGrid->addWidget(MakeText(QStringLiteral("Range of best days, %"), bounds), 0, 0);
+    boundsGrid->addWidget(MakeText(QStringLiteral("Range of worst days, %"), bounds), 0, 1);
+    auto* bestRow = new QHBoxLayout;
+    bestRow->setSpacing(4);
+    bestRow->addWidget(MakeText(QStringLiteral("from"), bounds));
+    bestRow->addWidget(best_);
+    bestRow->addWidget(MakeText(QStringLiteral("to 100%"), bounds));
+    bestRow->addStretch(1);
+    auto* worstRow = new QHBoxLayout;
+    worstRow->setSpacing(4);
+    worstRow->addWidget(MakeText(QStringLiteral("from  0%  to"), bounds));
+    worstRow->addWidget(worst_);
+    worstRow->addStretch(1);
+    boundsGrid->addLayout(bestRow, 1, 0);
+    boundsGrid->addLayout(worstRow, 1, 1);
+
+    monthBox_ = new QComboBox(this);
+    monthBox_->setObjectName(QStringLiteral("MonthBox"));
+    monthBox_->setAccessibleName(QStringLiteral("Search since month"));
+    for (std::string_view name : model::MonthNames) {
+        monthBox_->addItem(storage::TextOf(name));
+    }
+    yearBox_ = MakeSpin("YearBox", QStringLiteral("Search since year"), 1, 9999, 4, this);
+    yearCount_ = MakeSpin("YearCount", QStringLiteral("Years forward"), 1, 999, 3, this);
+    auto* spanGrid = new QGridLayout;
+    spanGrid->setContentsMargins(6, 6, 6, 6);
+    spanGrid->setHorizontalSpacing(6);
+    spanGrid->setVerticalSpacing(4);
+    spanGrid->addWidget(MakeText(QStringLiteral("Search since"), this), 0, 0);
+    spanGrid->addWidget(monthBox_, 0, 1);
+    spanGrid->addWidget(yearBox_, 0, 2);
+    spanGrid->addWidget(MakeText(QStringLiteral("Years forward"), this), 1, 0);
+    spanGrid->addWidget(yearCount_, 1, 1);
+    spanGrid->setColumnStretch(1, 1);
+
+    searchButton_ = new SearchButton(this);
+    searchButton_->setObjectName(QStringLiteral("FindBtn"));
+    searchButton_->SetAlignment(Qt::AlignHCenter);
+    searchButton_->SetVerticalAlignment(controls::VerticalPlacement::Center);
+    searchButton_->setCursor(Qt::PointingHandCursor);
+    searchButton_->SetHoverLook(controls::HoverLook::DialogButton);
+    searchButton_->setFixedHeight(std::max(StartButtonHeight, searchButton_->fontMetrics().height() + 8));
+    connect(searchButton_, &controls::LabelButton::clicked, this, &SearchWindow::FindBtnClick);
+    SetDefaultButton(*this, searchButton_);
+
+    // The header bar over the two lists, as high as the menu bar.
+    auto* headerBar = new QFrame(this);
+    headerBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    headerBar->setFixedHeight(platform::MenuBarHeight(this));
+    bestHeader_ = MakeHeader("BestHeader", BestCaption, headerBar);
+    worstHeader_ = MakeHeader("WorstHeader", WorstCaption, headerBar);
+    auto* headerRow = new QHBoxLayout(headerBar);
+    headerRow->setContentsMargins(4, 0, 0, 0);
+    headerRow->setSpacing(0);
+    headerRow->addWidget(bestHeader_, 1);
+    headerRow->addWidget(worstHeader_, 1);
+
+    bestDays_ = new DayListModel(this);
+    worstDays_ = new DayListModel(this);
+    bestList_ = MakeList("BestList", bestDays_, this);
+    worstList_ = MakeList("WorstList", worstDays_, this);
+    // A double click or Return on a found day (the lists' activation).
+    connect(bestList_, &QListView::activated, this, &SearchWindow::BestListDblClick);
+    connect(worstList_, &QListView::activated, this, &SearchWindow::BestListDblClick);
+    auto* lists = new QHBoxLayout;
+    lists->setSpacing(0);
+    lists->addWidget(bestList_, 1);
+    lists->addWidget(worstList_, 1);
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(0);
+    auto* top = new QVBoxLayout;
+    top->setContentsMargins(6, 6, 6, 0);
+    top->addWidget(bounds);
+    content->addLayout(top);
+    content->addLayout(spanGrid);
+    content->addWidget(searchButton_);
+    content->addWidget(headerBar);
+    content->addLayout(lists, 1);
+
+    exportCsvButton_ = MakeDialogButton(QStringLiteral("Export CSV..."), this);
+    exportCsvButton_->setObjectName(QStringLiteral("ExportCsvBtn"));
+    exportICalendarButton_ = MakeDialogButton(QStringLiteral("Export iCalendar..."), this);
+    exportICalendarButton_->setObjectName(QStringLiteral("ExportICalendarBtn"));
+    connect(exportCsvButton_, &controls::LabelButton::clicked, this, &SearchWindow::ExportCsvClick);
+    connect(exportICalendarButton_, &controls::LabelButton::clicked, this,
+            &SearchWindow::ExportICalendarClick);
+    LayOutWithButtonBar(*this, content, exportCsvButton_, exportICalendarButton_);
+    UpdateExportButtons();
+}
+
+void SearchWindow::FormCreate(const QString& periodCaption) {
+    setFixedSize(ClientSize.expandedTo(minimumSizeHint()));
+    CentreOverOwner(*this);
+    best_->setValue(settings_.gradationBounds.GoodBound[SearchPair]);
+    worst_->setValue(settings_.gradationBounds.BadBound[SearchPair]);
+    yearCount_->setValue(storage::ReadSearchYearForward(settingsFile_));
+    // The month shown in the main window: "September 1999".
+    const auto shown = model::ParseMonthYear(periodCaption.toStdString());
+    const std::chrono::year_month_day first =
+        shown ? *shown : std::chrono::year_month_day{platform::Today()};
+    monthBox_->setCurrentIndex(static_cast<int>(unsigned(first.month())) - 1);
+    yearBox_->setValue(int(first.year()));
+}
+
+void SearchWindow::ShowActive() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void SearchWindow::StopSearch() {
+    stopRequested_ = true;
+}
+
+void SearchWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape stops a running search and leaves the window open; without a
+    // search it closes the window, as in every other dialog.
+    if (event->key() == Qt::Key_Escape) {
+        if (searching_) {
+            StopSearch();
+        } else {
+            close();
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SearchWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() &&
+        !topMost_) {
+        // Not while the activation is being handed on: changing the window's
+        // flags re-creates it.
+        QTimer::singleShot(0, this, &SearchWindow::FormDeactivate);
+    }
+}
+
+void SearchWindow::FormDeactivate() {
+    if (topMost_ || !isVisible()) {
+        return;
+    }
+    // Above every other window from now on, at its place and size, without
+    // taking the activation back.
+    topMost_ = true;
+    const QRect place = geometry();
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setGeometry(place);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void SearchWindow::closeEvent(QCloseEvent* event) {
+    yearCount_->interpretText();
+    best_->interpretText();
+    worst_->interpretText();
+    settings_.gradationBounds.GoodBound[SearchPair] = best_->value();
+    settings_.gradationBounds.BadBound[SearchPair] = worst_->value();
+    platform::Guarded(
+        this, [this] { storage::WriteSearchYearForward(settingsFile_, yearCount_->value()); });
+    ResetLists();
+    // Hidden, not destroyed; a running search goes on and fills the hidden
+    // lists.
+    QDialog::closeEvent(event);
+}
+
+void SearchWindow::ResetLists() {
+    bestDays_->Clear();
+    worstDays_->Clear();
+    bestHeader_->SetCaption(BestCaption);
+    worstHeader_->SetCaption(WorstCaption);
+    UpdateExportButtons();
+}
+
+void SearchWindow::UpdateExportButtons() {
+    const bool found = !searching_ && (bestDays_->rowCount() > 0 || worstDays_->rowCount() > 0);
+    exportCsvButton_->setEnabled(found);
+    exportICalendarButton_->setEnabled(found);
+}
+
+void SearchWindow::FindBtnClick() {
+    // One search at a time: a click while one runs is ignored.
+    if (searching_) {
+        return;
+    }
+    searching_ = true;
+    ResetLists();
+    stopRequested_ = false;
+    QCoreApplication::processEvents();
+    RunSearch();
+}
+
+void SearchWindow::RunSearch() {
+    // Values typed beyond a field's range count brought into it.
+    for (QSpinBox* spin : {best_, worst_, yearBox_, yearCount_}) {
+        spin->interpretText();
+    }
+    const QString name = firstPerson_ ? firstPerson_() : QString();
+    model::SearchSubject subject;
+    model::SearchInputs inputs;
+    inputs.startMonth = monthBox_->currentIndex() + 1;
+    inputs.startYear = yearBox_->value();
+    inputs.yearsForward = yearCount_->value();
+    model::SearchResult result;
+    bool searched = false;
+    searchButton_->StartProgress();
+    platform::Guarded(this, [&] {
+        for (model::ComponentKind cycle : model::Cycles) {
+            inputs.scores[model::CycleIndex(cycle)] = persons_.ReadTestResult(name, cycle);
+        }
+        for (int i = 0; i < model::CycleCount; ++i) {
+            inputs.average.members[i] = settings_.componentsInAverage[i];
+        }
+        inputs.average.useTestResults = settings_.useTestResults;
+        subject.scores = inputs.scores;
+        subject.average = inputs.average;
+
+        model::SearchHooks hooks;
+        hooks.readBirthDate = [&] {
+            subject.birth = persons_.ReadBirthDate(name, platform::Today());
+            return subject.birth;
+        };
+        hooks.bestThreshold = [this] { return best_->value(); };
+        hooks.worstThreshold = [this] { return worst_->value(); };
+        hooks.afterMonth = [this](std::int64_t days, std::int64_t total) {
+            searchButton_->ShowProgress(days, total);
+            QCoreApplication::processEvents();
+            return stopRequested_;
+        };
+        result = model::SearchBestWorstDays(inputs, hooks);
+        searched = true;
+    });
+    subject_ = subject;
+    subjectName_ = name;
+    FinishSearch(searched ? &result : nullptr);
+}
+
+void SearchWindow::FinishSearch(model::SearchResult* result) {
+    searching_ = false;
+    searchButton_->EndProgress();
+    if (result != nullptr) {
+        bestHeader_->SetCaption(CountCaption(BestCaption, result->bestDays.size()));
+        worstHeader_->SetCaption(CountCaption(WorstCaption, result->worstDays.size()));
+        bestDays_->SetDays(std::move(result->bestDays));
+        worstDays_->SetDays(std::move(result->worstDays));
+    }
+    UpdateExportButtons();
+    emit searchFinished();
+}
+
+void SearchWindow::BestListDblClick(const QModelIndex& index) {
+    const auto date = model::ParseSearchDay(index.data().toString().toStdString());
+    if (!date) {
+        return;
+    }
+    emit daySelected(
+        QDate(int(date->year()), int(unsigned(date->month())), int(unsigned(date->day()))));
+}
+
+void SearchWindow::ExportCsvClick() {
+    ExportFoundDays(
+        QStringLiteral("Export the found days as CSV"), QStringLiteral("csv"),
+        QStringLiteral("CSV files (*.csv)"),
+        [](const std::vector<model::FoundDay>& days) { return model::FoundDaysCsv(days); });
+}
+
+void SearchWindow::ExportICalendarClick() {
+    const std::string name =
+        persons_.ListPersons().contains(subjectName_) ? subjectName_.toStdString() : std::string();
+    const auto stamp =
+        std::chrono::sys_seconds{std::chrono::seconds{QDateTime::currentSecsSinceEpoch()}};
+    ExportFoundDays(QStringLiteral("Export the found days as iCalendar"), QStringLiteral("ics"),
+                    QStringLiteral("iCalendar files (*.ics)"),
+                    [&](const std::vector<model::FoundDay>& days) {
+                        return model::FoundDaysICalendar(days, name, stamp);
+                    });
+}
+
+void SearchWindow::ExportFoundDays(
+    const QString& title, const QString& suffix, const QString& filter,
+    const std::function<std::string(const std::vector<model::FoundDay>&)>& build) {
+    if (searching_ || (bestDays_->rowCount() == 0 && worstDays_->rowCount() == 0)) {
+        return;
+    }
+    if (exportFolder_.isEmpty()) {
+        exportFolder_ = QDir::homePath();
+    }
+    QFileDialog chooser(this, title, exportFolder_, filter);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setDefaultSuffix(suffix);
+    chooser.selectFile(QStringLiteral("best-and-worst-days.") + suffix);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = chooser.selectedFiles().constFirst();
+    exportFolder_ = QFileInfo(path).absolutePath();
+    platform::Guarded(this, [&] {
+        const std::string text =
+            build(model::CollectFoundDays(bestDays_->Days(), worstDays_->Days(), subject_));
+        storage::ReplaceWholeFile(path, text);
+    });
+}
+
+} // namespace pelmora::dialogs

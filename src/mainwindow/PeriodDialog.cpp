@@ -1,0 +1,168 @@
+#include "mainwindow/PeriodDialog.h"
+
+#include "controls/WrappingSpinBox.h"
+#include "controls/LabelButton.h"
+#include "dialogs/DialogFrame.h"
+#include "model/Calendar.h"
+#include "platform/MenuBarHeight.h"
+#include "storage/ModelText.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace pelmora::mainwindow {
+
+using namespace std::chrono;
+using controls::LabelButton;
+
+namespace {
+
+// A row as high as the menu bar with a label button centred in it.
+QFrame* ButtonRow(LabelButton* button, QWidget* parent) {
+    auto* row = new QFrame(parent);
+    row->setFixedHeight(platform::MenuBarHeight(parent));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    layout->addWidget(button);
+    layout->addStretch(1);
+    return row;
+}
+
+bool IsReturn(QEvent* event) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+PeriodDialog::PeriodDialog(QWidget* parent, const QString& shownMonth, sys_days periodDate,
+                     sys_days today)
+    : QDialog(parent), periodDate_(periodDate), today_(today) {
+    setObjectName("DateForm");
+    setWindowTitle("Period select");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    BuildControls();
+    FormCreate(shownMonth);
+}
+
+void PeriodDialog::BuildControls() {
+    CurPer = dialogs::MakeDialogButton(QString(), this);
+    CurPer->setObjectName("CurPer");
+    SelPer = dialogs::MakeDialogButton(QString(), this);
+    SelPer->setObjectName("SelPer");
+    connect(CurPer, &LabelButton::clicked, this, &PeriodDialog::CurPerClick);
+    connect(SelPer, &LabelButton::clicked, this, &PeriodDialog::SelPerClick);
+    dialogs::SetDefaultButton(*this, SelPer);
+
+    monthBox_ = new QComboBox(this);
+    monthBox_->setObjectName("monthBox");
+    monthBox_->setAccessibleName("Month");
+    monthBox_->setMaxVisibleItems(12);
+    yearField_ = new controls::WrappingSpinBox(this);
+    yearField_->setObjectName("yearField");
+    yearField_->setAccessibleName("Year");
+    yearField_->SetMinValue(1);
+    yearField_->SetMaxValue(9999);
+    yearField_->setMaxLength(4);
+    yearField_->installEventFilter(this);
+
+    auto* fields = new QHBoxLayout();
+    fields->setContentsMargins(12, 8, 12, 8);
+    fields->addWidget(monthBox_, 1);
+    fields->addWidget(yearField_);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(ButtonRow(CurPer, this));
+    column->addLayout(fields);
+    column->addWidget(ButtonRow(SelPer, this));
+    column->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void PeriodDialog::FormCreate(const QString& shownMonth) {
+    for (std::string_view name : model::MonthNames) {
+        monthBox_->addItem(storage::TextOf(name));
+    }
+    connect(monthBox_, &QComboBox::currentIndexChanged, this, [this] { MonthChosen(); });
+    yearField_->OnChange = [this](controls::WrappingSpinBox*) { YearChanged(); };
+    const auto shown = model::ParseMonthYear(shownMonth.toStdString());
+    const year_month_day month = shown.value_or(year_month_day{periodDate_});
+    monthBox_->setCurrentIndex(static_cast<int>(unsigned(month.month())) - 1);
+    yearField_->SetValue(static_cast<int>(month.year()));
+    MonthChosen();
+
+    const QString current = storage::TextOf(model::FormatMonthYear(year_month_day{today_}));
+    CurPer->setToolTip(current);
+    CurPer->SetCaption("Set the current period - " + current);
+}
+
+void PeriodDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    dialogs::CentreOverOwner(*this);
+}
+
+// Return in the year field, which refuses the key with a beep before the
+// dialog could see it, presses "Set selected period" too; elsewhere the
+// dialog's default button does (SetDefaultButton), and Escape cancels.
+bool PeriodDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == yearField_ && event->type() == QEvent::KeyPress && IsReturn(event)) {
+        SelPerClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PeriodDialog::MonthChosen() {
+    // A year typed outside 1 .. 9999 is offered as the bound it stands for,
+    // the one a click on the button sets.
+    const QString hint = monthBox_->currentText() + ' ' + QString::number(ShownYear());
+    SelPer->setToolTip(hint);
+    SelPer->SetCaption("Set selected period - " + hint);
+}
+
+void PeriodDialog::YearChanged() {
+    MonthChosen();
+}
+
+int PeriodDialog::ShownYear() const {
+    // A year typed outside 1 .. 9999 counts as the nearest bound.
+    return yearField_->CheckValue(yearField_->Value());
+}
+
+std::optional<year_month_day> PeriodDialog::SelectedMonth() const {
+    const QString text = monthBox_->currentText() + ' ' + QString::number(ShownYear());
+    return model::ParseMonthYear(text.toStdString());
+}
+
+void PeriodDialog::SelPerClick() {
+    const std::optional<year_month_day> selected = SelectedMonth();
+    const year_month_day shown{periodDate_};
+    if (selected && (selected->year() != shown.year() || selected->month() != shown.month())) {
+        chosen_ = selected;
+        accept();
+    } else {
+        reject();
+    }
+}
+
+void PeriodDialog::CurPerClick() {
+    const year_month_day today{today_};
+    monthBox_->setCurrentIndex(static_cast<int>(unsigned(today.month())) - 1);
+    yearField_->SetValue(static_cast<int>(today.year()));
+    SelPerClick();
+}
+
+std::optional<year_month_day> ExecDateForm(QWidget* parent, const QString& shownMonth,
+                                           sys_days periodDate, sys_days today) {
+    PeriodDialog form(parent, shownMonth, periodDate, today);
+    if (form.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return form.ChosenDate();
+}
+
+} // namespace pelmora::mainwindow

@@ -1,0 +1,175 @@
+#include "dialogs/QuestionnaireDialog.h"
+
+#include "dialogs/DialogFixture.h"
+#include "model/Components.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace pelmora::dialogs {
+namespace {
+
+using model::ComponentKind;
+using testing::DialogTest;
+
+const QByteArray Anna = "[Anna]\r\nBIRTHDAY=05.01.1970\r\n";
+
+class QuestionnaireDialogTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        WritePersons(Anna);
+        form = std::make_unique<QuestionnaireDialog>(nullptr, "Anna", *store);
+        form->show();
+    }
+
+    std::string Code() const {
+        return std::string(model::QuestionCode(
+            model::QuestionTable[static_cast<std::size_t>(form->CurrentQuestion())]));
+    }
+
+    std::unique_ptr<QuestionnaireDialog> form;
+};
+
+TEST_F(QuestionnaireDialogTest, OpensOnTheFirstQuestionWithNothingAnswered) {
+    EXPECT_EQ(form->windowTitle(), "Test to Anna");
+    EXPECT_EQ(form->Nums()->text(), "1 of 70");
+    EXPECT_EQ(form->Question()->toPlainText(), "Do you smile and laugh as often as other people?");
+    EXPECT_FALSE(form->YesBtn()->isChecked());
+    EXPECT_FALSE(form->NoBtn()->isChecked());
+    EXPECT_FALSE(form->PrevBtn()->isEnabled());
+    EXPECT_FALSE(form->NextBtn()->isEnabled());
+
+    Click(form->NoBtn());
+    EXPECT_TRUE(form->NextBtn()->isEnabled());
+    Click(form->NextBtn());
+    EXPECT_EQ(form->Nums()->text(), "2 of 70");
+    EXPECT_EQ(form->Question()->toPlainText(),
+              "Do you want people to think about you better that you are?");
+    EXPECT_TRUE(form->PrevBtn()->isEnabled());
+    EXPECT_FALSE(form->NextBtn()->isEnabled());
+    EXPECT_FALSE(form->YesBtn()->isChecked() || form->NoBtn()->isChecked());
+}
+
+// Answering every question the same way: the scores are written in the order
+// Emotional, Physical, Intellectual, Intuitional, the closing message shows
+// them, and the dialog ends with OK.
+TEST_F(QuestionnaireDialogTest, AllSeventyAnswersAreScoredAndStored) {
+    struct Case {
+        bool yes;
+        int physical, emotional, intellectual, intuitional;
+    };
+    for (const Case& c : {Case{true, 71, 71, 55, 90}, Case{false, 35, 29, 55, 20}}) {
+        SCOPED_TRACE(c.yes ? "Yes" : "No");
+        WritePersons(Anna);
+        form = std::make_unique<QuestionnaireDialog>(nullptr, "Anna", *store);
+        form->show();
+        ExpectMessage("Test is over", QStringLiteral("Physical  \t\t%1%\r\nEmotional\t\t%2%\r\n"
+                                                     "Intellectual\t%3%\r\nIntuitional\t\t%4%")
+                                          .arg(c.physical)
+                                          .arg(c.emotional)
+                                          .arg(c.intellectual)
+                                          .arg(c.intuitional));
+        for (int i = 0; i < model::QuestionCount; ++i) {
+            ASSERT_EQ(form->CurrentQuestion(), i);
+            Click(c.yes ? form->YesBtn() : form->NoBtn());
+            Click(form->NextBtn());
+        }
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(form->Answers().Entries().size(), 70u);
+        ASSERT_FALSE(shownMessages.empty());
+        EXPECT_TRUE(shownMessages.back().tabColumns); // the scores in one column
+        EXPECT_EQ(Persons(), Anna + QStringLiteral("Emotional=%1\r\nPhysical=%2\r\nIntellectual=%3"
+                                                   "\r\nIntuitional=%4\r\n")
+                                        .arg(c.emotional)
+                                        .arg(c.physical)
+                                        .arg(c.intellectual)
+                                        .arg(c.intuitional)
+                                        .toUtf8());
+    }
+}
+
+TEST_F(QuestionnaireDialogTest, GoingBackShowsTheAnswerAndAChangeReplacesIt) {
+    Click(form->YesBtn());
+    Click(form->NextBtn());
+    Click(form->NoBtn());
+    Click(form->PrevBtn()); // the No on question 2 is not recorded
+    EXPECT_EQ(form->CurrentQuestion(), 0);
+    EXPECT_TRUE(form->YesBtn()->isChecked());
+    EXPECT_TRUE(form->NextBtn()->isEnabled());
+
+    Click(form->NoBtn());
+    Click(form->NextBtn());
+    EXPECT_FALSE(form->YesBtn()->isChecked() || form->NoBtn()->isChecked());
+    EXPECT_EQ(form->Answers().Entries(), std::vector<std::string>{"4.20.0.0"});
+}
+
+TEST_F(QuestionnaireDialogTest, QuickJumpGoesOnAtTheClickAndKeepsTheButton) {
+    Click(form->YesBtn());
+    Click(form->NextBtn());
+    Click(form->QuickNext());
+    EXPECT_FALSE(form->PrevBtn()->isEnabled());
+
+    Click(form->YesBtn());
+    EXPECT_EQ(form->CurrentQuestion(), 2);
+    EXPECT_TRUE(form->YesBtn()->isChecked());
+    Click(form->YesBtn());
+    EXPECT_EQ(form->CurrentQuestion(), 3);
+    Click(form->NoBtn());
+    EXPECT_EQ(form->CurrentQuestion(), 4);
+    EXPECT_EQ(form->Answers().Entries(),
+              (std::vector<std::string>{"4.20.0.1", "1.01.1.1", "2.01.1.1", "3.01.1.0"}));
+
+    Click(form->QuickNext());
+    EXPECT_TRUE(form->PrevBtn()->isEnabled());
+}
+
+TEST_F(QuestionnaireDialogTest, KeyboardAloneNeedsQuickJumpAndTheSpaceBar) {
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->YesBtn()->setFocus();
+    QTest::keyClick(form->YesBtn(), Qt::Key_Space);
+    QTest::keyClick(form->YesBtn(), Qt::Key_Right);
+    EXPECT_TRUE(form->NoBtn()->isChecked());
+    EXPECT_FALSE(form->NextBtn()->isEnabled());
+    EXPECT_EQ(form->CurrentQuestion(), 0);
+
+    form->QuickNext()->setChecked(true);
+    QTest::keyClick(form->NoBtn(), Qt::Key_Space);
+    EXPECT_EQ(form->CurrentQuestion(), 1);
+    EXPECT_EQ(form->Answers().Entries(), std::vector<std::string>{"4.20.0.0"});
+}
+
+TEST_F(QuestionnaireDialogTest, ClosingEarlyStoresNothing) {
+    for (int i = 0; i < 69; ++i) {
+        Click(form->YesBtn());
+        Click(form->NextBtn());
+    }
+    EXPECT_EQ(form->Nums()->text(), "70 of 70");
+    form->close();
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_EQ(Persons(), Anna);
+}
+
+TEST_F(QuestionnaireDialogTest, AFailedWriteKeepsTheLastQuestionOpen) {
+    WriteHomeFile("blocker", "a file where the folder should be");
+    OpenStore(HomePath("blocker/pelmora.dat"));
+    form = std::make_unique<QuestionnaireDialog>(nullptr, "Anna", *store);
+    form->show();
+    for (int i = 0; i < 69; ++i) {
+        Click(form->YesBtn());
+        Click(form->NextBtn());
+    }
+    Click(form->YesBtn());
+    ExpectMessage("Pelmora", "Unable to write to");
+    Click(form->NextBtn());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->CurrentQuestion(), 69);
+    EXPECT_TRUE(form->NextBtn()->isEnabled());
+}
+
+} // namespace
+} // namespace pelmora::dialogs
