@@ -59,8 +59,8 @@ void BM_SearchDialog999Years(benchmark::State& state) {
     storage::ProfileFile settingsFile(QDir(home.path()).filePath("pelmora.ini"));
     storage::PersonStore store(personFile, settingsFile);
     storage::AppSettings settings;
-    settings.gradationBounds.GoodBound[4] = 51;
-    settings.gradationBounds.BadBound[4] = 49;
+    settings.gradationBounds.goodBound[4] = 51;
+    settings.gradationBounds.badBound[4] = 49;
     dialogs::SearchWindow form(
         nullptr, settings, settingsFile, store, [] { return QStringLiteral("Anna"); },
         QStringLiteral("January 2000"));

@@ -24,8 +24,8 @@ bool Same(const AppSettings& a, const AppSettings& b) {
            a.showAddInfo == b.showAddInfo && a.printDayInfo == b.printDayInfo &&
            a.printAddInfo == b.printAddInfo && a.printOptions == b.printOptions &&
            a.printInColour == b.printInColour && a.historyDimension == b.historyDimension &&
-           a.gradationBounds.GoodBound == b.gradationBounds.GoodBound &&
-           a.gradationBounds.BadBound == b.gradationBounds.BadBound &&
+           a.gradationBounds.goodBound == b.gradationBounds.goodBound &&
+           a.gradationBounds.badBound == b.gradationBounds.badBound &&
            a.personalItems == b.personalItems && a.dualActiveItem == b.dualActiveItem &&
            a.personalActiveItem == b.personalActiveItem;
 }

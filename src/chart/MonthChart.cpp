@@ -43,11 +43,11 @@ QAccessibleInterface* ChartAccessible(const QString& className, QObject* object)
 } // namespace
 
 MonthChart::MonthChart(QWidget* parent) : QWidget(parent) {
-    static const bool accessibleInstalled = [] {
+    static const bool AccessibleInstalled = [] {
         QAccessible::installFactory(ChartAccessible);
         return true;
     }();
-    (void)accessibleInstalled;
+    (void)AccessibleInstalled;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     period_ = storage::DateToText(platform::Today());
@@ -261,10 +261,10 @@ QString MonthChart::FormatNumber(double value) const {
 
 void MonthChart::MeasureLabels() {
     const QFontMetrics metrics(font());
-    LabelWidth = std::max({metrics.horizontalAdvance(FormatNumber(minY_ + sizeY_)),
-                           metrics.horizontalAdvance(FormatNumber(minY_)),
-                           metrics.horizontalAdvance(FormatNumber(minX_ + sizeX_))});
-    LabelHeight = metrics.height();
+    labelWidth_ = std::max({metrics.horizontalAdvance(FormatNumber(minY_ + sizeY_)),
+                            metrics.horizontalAdvance(FormatNumber(minY_)),
+                            metrics.horizontalAdvance(FormatNumber(minX_ + sizeX_))});
+    labelHeight_ = metrics.height();
     LayoutPlot();
 }
 
@@ -275,20 +275,20 @@ void MonthChart::PlotRoom(int& left, int& top, int& right, int& bottom) const {
     bottom = height() - 5;
     if (partsY_ > 0 && partsX_ > 0) {
         left += 4;
-        top += LabelHeight / 2;
-        bottom -= LabelHeight + LabelHeight / 2;
+        top += labelHeight_ / 2;
+        bottom -= labelHeight_ + labelHeight_ / 2;
         right -= 4;
     } else if (partsY_ > 0) {
-        left += LabelWidth + 4;
-        top += LabelHeight / 2;
-        bottom -= LabelHeight / 2;
+        left += labelWidth_ + 4;
+        top += labelHeight_ / 2;
+        bottom -= labelHeight_ / 2;
     } else if (partsX_ > 0) {
-        left += LabelWidth / 2;
-        bottom -= LabelHeight + 4;
-        right -= LabelWidth / 2;
+        left += labelWidth_ / 2;
+        bottom -= labelHeight_ + 4;
+        right -= labelWidth_ / 2;
     }
     if (!legend_.isEmpty()) {
-        bottom -= LabelHeight + 10;
+        bottom -= labelHeight_ + 10;
     }
 }
 
@@ -317,7 +317,7 @@ void MonthChart::LayoutPlot() {
         left += a / 2;
         bitmapWidth = w - a;
     }
-    PlotLeft = left;
+    plotLeft_ = left;
     const int h = bottom - top;
     if (h < 3) {
         bitmapHeight = 3;
@@ -325,7 +325,7 @@ void MonthChart::LayoutPlot() {
     } else {
         bitmapHeight = h;
     }
-    PlotTop = top;
+    plotTop_ = top;
 
     EndPlotCanvas();
     plotSize_ = QSize(bitmapWidth, bitmapHeight);
@@ -336,8 +336,8 @@ void MonthChart::LayoutPlot() {
     }
     const int columns = pixels.width();
     const int rows = pixels.height();
-    ScaleX = logScaleX_ ? (columns - 1) / LogOf(maxX_ / minX_, logBaseX_) : columns / sizeX_;
-    ScaleY = logScaleY_ ? (rows - 1) / LogOf(maxY_ / minY_, logBaseY_) : (rows - 1) / sizeY_;
+    scaleX_ = logScaleX_ ? (columns - 1) / LogOf(maxX_ / minX_, logBaseX_) : columns / sizeX_;
+    scaleY_ = logScaleY_ ? (rows - 1) / LogOf(maxY_ / minY_, logBaseY_) : (rows - 1) / sizeY_;
 
     if (grownSize != size() && !inLayout_) {
         // Too small for a plot of 3 x 3 pixels: the control grows instead.
@@ -389,12 +389,12 @@ void MonthChart::changeEvent(QEvent* event) {
 
 QPoint MonthChart::PlotTopLeft() {
     SyncLayout();
-    return QPoint(PlotLeft, PlotTop);
+    return QPoint(plotLeft_, plotTop_);
 }
 
 QPoint MonthChart::PlotBottomRight() {
     SyncLayout();
-    return QPoint(PlotLeft + plotSize_.width(), PlotTop + plotSize_.height() - 1);
+    return QPoint(plotLeft_ + plotSize_.width(), plotTop_ + plotSize_.height() - 1);
 }
 
 QSize MonthChart::PlotSize() {
@@ -454,17 +454,19 @@ void MonthChart::Repaint() {
 void MonthChart::ScreenChanged() {
     if (!options_.testFlag(ChartOption::MemoryDraw)) {
         // The screen shows the new pixels with the next paint of the plot area.
-        update(PlotLeft, PlotTop, plotSize_.width(), plotSize_.height());
+        update(plotLeft_, plotTop_, plotSize_.width(), plotSize_.height());
     }
 }
 
 double MonthChart::PixelX(double x) const {
-    const double scaled = logScaleX_ ? LogOf(x / minX_, logBaseX_) * ScaleX : (x - minX_) * ScaleX;
+    const double scaled =
+        logScaleX_ ? LogOf(x / minX_, logBaseX_) * scaleX_ : (x - minX_) * scaleX_;
     return std::nearbyint(scaled);
 }
 
 double MonthChart::PixelY(double y) const {
-    const double scaled = logScaleY_ ? LogOf(y / minY_, logBaseY_) * ScaleY : (y - minY_) * ScaleY;
+    const double scaled =
+        logScaleY_ ? LogOf(y / minY_, logBaseY_) * scaleY_ : (y - minY_) * scaleY_;
     return plotBitmap_.height() - 1 - std::nearbyint(scaled);
 }
 
@@ -597,21 +599,21 @@ void MonthChart::PlotLine(Colour color, double x0, double y0, double x1, double 
 
 QPointF MonthChart::PixelToWorld(QPoint point) {
     SyncLayout();
-    const int px = std::min(std::max(point.x(), PlotLeft), PlotLeft + plotSize_.width() - 1);
-    const int py = std::min(std::max(point.y(), PlotTop), PlotTop + plotSize_.height() - 1);
+    const int px = std::min(std::max(point.x(), plotLeft_), plotLeft_ + plotSize_.width() - 1);
+    const int py = std::min(std::max(point.y(), plotTop_), plotTop_ + plotSize_.height() - 1);
     // The bitmap's column and row under the point.
-    const double column = (px - PlotLeft) * pixelRatio_;
-    const double row = (py - PlotTop) * pixelRatio_;
+    const double column = (px - plotLeft_) * pixelRatio_;
+    const double row = (py - plotTop_) * pixelRatio_;
     double x = minX_;
-    if (ScaleX != 0) {
-        x = logScaleX_ ? PowerOf(LogOf(minX_, logBaseX_) + column / ScaleX, logBaseX_)
-                       : column / ScaleX + minX_;
+    if (scaleX_ != 0) {
+        x = logScaleX_ ? PowerOf(LogOf(minX_, logBaseX_) + column / scaleX_, logBaseX_)
+                       : column / scaleX_ + minX_;
     }
     double y = minY_;
-    if (ScaleY != 0) {
+    if (scaleY_ != 0) {
         const double rows = row - plotBitmap_.height() + 1;
-        y = logScaleY_ ? PowerOf(LogOf(minY_, logBaseY_) - rows / ScaleY, logBaseY_)
-                       : minY_ - rows / ScaleY;
+        y = logScaleY_ ? PowerOf(LogOf(minY_, logBaseY_) - rows / scaleY_, logBaseY_)
+                       : minY_ - rows / scaleY_;
     }
     return QPointF(x, y);
 }

@@ -26,7 +26,7 @@ enum class ChartOption : unsigned {
     Border = 1u << 0,         // grey frame around the plot area
     InstantRepaint = 1u << 1, // repaint at once instead of invalidating
     MemoryDraw = 1u << 2,     // plot only into PlotBitmap, not onto the screen
-    Grid = 1u << 3,            // grid lines
+    Grid = 1u << 3,           // grid lines
 };
 Q_DECLARE_FLAGS(ChartOptions, ChartOption)
 
@@ -220,8 +220,7 @@ private:
     Colour dayColor_ = platform::clRed;
     QString legend_;
     double minX_ = 0, minY_ = 0, sizeX_ = 1, sizeY_ = 1, maxX_ = 1, maxY_ = 1;
-    ChartOptions options_ =
-        ChartOptions(ChartOption::Border) | ChartOption::Grid;
+    ChartOptions options_ = ChartOptions(ChartOption::Border) | ChartOption::Grid;
     int partsX_ = 0, partsY_ = 0;
     bool logScaleX_ = false, logScaleY_ = false;
     double logBaseX_ = 10, logBaseY_ = 10;
@@ -238,9 +237,9 @@ private:
     qreal pixelRatio_ = 1;
     std::optional<platform::Canvas> plotCanvas_;
     int plotPenWidth_ = 1;
-    int PlotLeft = 4, PlotTop = 4;
-    double ScaleX = 0, ScaleY = 0;
-    int LabelWidth = 0, LabelHeight = 0;
+    int plotLeft_ = 4, plotTop_ = 4;
+    double scaleX_ = 0, scaleY_ = 0;
+    int labelWidth_ = 0, labelHeight_ = 0;
     QSize laidOutSize_;
     bool inLayout_ = false;
 };

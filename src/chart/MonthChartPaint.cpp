@@ -31,8 +31,8 @@ void MonthChart::DrawTo(Canvas& canvas) {
     SyncLayout();
     EndPlotCanvas();
     // R: the plot area, right edge one past the last column, bottom the last row.
-    QRect r(QPoint(PlotLeft, PlotTop),
-            QPoint(PlotLeft + plotSize_.width(), PlotTop + plotSize_.height() - 1));
+    QRect r(QPoint(plotLeft_, plotTop_),
+            QPoint(plotLeft_ + plotSize_.width(), plotTop_ + plotSize_.height() - 1));
     const int d = (r.right() - r.left()) % 31;
     labelDelta_ = d;
     r.setLeft(r.left() + d / 2);
@@ -61,7 +61,7 @@ void MonthChart::DrawTo(Canvas& canvas) {
         DrawWeb(canvas, r);
     }
     if (!plotBitmap_.isNull()) {
-        canvas.DrawTransparent(PlotLeft, PlotTop, plotBitmap_, color_, pixelRatio_);
+        canvas.DrawTransparent(plotLeft_, plotTop_, plotBitmap_, color_, pixelRatio_);
     }
 }
 
@@ -76,7 +76,7 @@ void MonthChart::DrawXLabels(Canvas& canvas, const QRect& r) {
             const double low = LogOf(minX_, logBaseX_);
             const double high = LogOf(maxX_, logBaseX_);
             const double value = PowerOf((high - low) * q / partsX_ + low, logBaseX_);
-            canvas.TextOut(cell * q + r.left() - LabelWidth / 2, y, FormatNumber(value));
+            canvas.TextOut(cell * q + r.left() - labelWidth_ / 2, y, FormatNumber(value));
             continue;
         }
         // Every day label is black except the selected day's.

@@ -47,7 +47,7 @@ void ColourPicker::SelectColor(Colour color) {
 }
 
 void ColourPicker::DrawItem(QPainter& painter, int index, const QRect& rect,
-                                  const OwnerDrawState& state) const {
+                            const OwnerDrawState& state) const {
     FillBackground(painter, rect, state);
     Colour outline = platform::clBtnText;
     if (!state.enabled) {

@@ -126,7 +126,7 @@ QPoint FontPicker::TextOrigin(const QRect& rect, bool inList) {
 }
 
 void FontPicker::DrawItem(QPainter& painter, int index, const QRect& rect,
-                             const OwnerDrawState& state) const {
+                          const OwnerDrawState& state) const {
     QFont itemFont = font();
     if (useItemFont_) {
         // The control's size and style, the entry's face.

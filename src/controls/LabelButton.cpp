@@ -51,7 +51,7 @@ LabelButton::LabelButton(const QString& caption, QWidget* parent) : QLabel(paren
 }
 
 void LabelButton::Init() {
-    InstallProLabelAccessible();
+    InstallLabelButtonAccessible();
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
     Adjust();

@@ -8,7 +8,7 @@ namespace pelmora::controls {
 
 namespace {
 
-QAccessibleInterface* ProLabelFactory(const QString& className, QObject* object) {
+QAccessibleInterface* LabelButtonFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(LabelButton::staticMetaObject.className())) {
         if (auto* label = qobject_cast<LabelButton*>(object)) {
             return new LabelButtonAccessible(label);
@@ -92,12 +92,12 @@ QStringList LabelButtonAccessible::keyBindingsForAction(const QString& actionNam
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
-void InstallProLabelAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&ProLabelFactory);
+void InstallLabelButtonAccessible() {
+    static const bool Installed = [] {
+        QAccessible::installFactory(&LabelButtonFactory);
         return true;
     }();
-    (void)installed;
+    (void)Installed;
 }
 
 } // namespace pelmora::controls

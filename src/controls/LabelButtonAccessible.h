@@ -29,6 +29,6 @@ private:
 };
 
 // Registers the interface with Qt's accessibility once per program run.
-void InstallProLabelAccessible();
+void InstallLabelButtonAccessible();
 
 } // namespace pelmora::controls

@@ -26,8 +26,8 @@ void LeadingListBox::ScrollBarAction(int action) {
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(bar->sliderPosition());
     scrolledTopIndex_ = TopIndex();
-    if (OnVScrollClick) {
-        OnVScrollClick(this);
+    if (onVScrollClick) {
+        onVScrollClick(this);
     }
 }
 

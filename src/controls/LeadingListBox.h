@@ -7,7 +7,7 @@ namespace pelmora::controls {
 
 // A list box that reports scrolling by its scroll bar (buttons, page clicks,
 // dragging, the wheel): it scrolls first, stores its new top row in
-// ScrolledTopIndex, then raises OnVScrollClick with itself as sender.
+// ScrolledTopIndex, then raises onVScrollClick with itself as sender.
 class LeadingListBox : public QListWidget {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ public:
     // The top row after the last scrolling by the scroll bar.
     int ScrolledTopIndex() const { return scrolledTopIndex_; }
 
-    std::function<void(LeadingListBox* sender)> OnVScrollClick;
+    std::function<void(LeadingListBox* sender)> onVScrollClick;
 
 private:
     void ScrollBarAction(int action);

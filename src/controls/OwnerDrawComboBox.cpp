@@ -50,7 +50,7 @@ void OwnerDrawComboBox::SetItemHeight(int height) {
 }
 
 void OwnerDrawComboBox::PaintItem(QPainter& painter, int index, const QRect& rect,
-                                   const OwnerDrawState& state) const {
+                                  const OwnerDrawState& state) const {
     if (index < 0 || index >= count()) {
         return;
     }
@@ -58,7 +58,7 @@ void OwnerDrawComboBox::PaintItem(QPainter& painter, int index, const QRect& rec
 }
 
 void OwnerDrawComboBox::FillBackground(QPainter& painter, const QRect& rect,
-                                        const OwnerDrawState& state) const {
+                                       const OwnerDrawState& state) const {
     const QPalette::ColorGroup group = state.enabled ? QPalette::Active : QPalette::Disabled;
     painter.fillRect(rect,
                      palette().brush(group, state.selected ? QPalette::Highlight : QPalette::Base));

@@ -39,8 +39,8 @@ WrappingSpinBox::WrappingSpinBox(QWidget* parent) : QLineEdit(parent) {
     connect(up_, &QToolButton::clicked, this, &WrappingSpinBox::StepUp);
     connect(down_, &QToolButton::clicked, this, &WrappingSpinBox::StepDown);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (OnChange) {
-            OnChange(this);
+        if (onChange) {
+            onChange(this);
         }
     });
     setText(QStringLiteral("0"));

@@ -17,7 +17,7 @@ namespace pelmora::controls {
 // MinValue; a number outside the bounds reads as it is until the field is
 // left, then the bounded value is written.
 //
-// Events are std::function members; OnChange fires on every change of the
+// Events are std::function members; onChange fires on every change of the
 // text, writes of Value included.
 class WrappingSpinBox : public QLineEdit {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
     // The height the field never goes below, for its font.
     int MinimumFieldHeight() const;
 
-    std::function<void(WrappingSpinBox* sender)> OnChange;
+    std::function<void(WrappingSpinBox* sender)> onChange;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -75,8 +75,7 @@ void WindowPlacement::LoadPlacement() {
     // Placing a maximised window may drop its state on some platforms; an
     // unknown stored state puts it back as it was.
     const Qt::WindowStates before = window.windowState();
-    if (options_.testFlag(PlacementPart::Position) ||
-        options_.testFlag(PlacementPart::Size)) {
+    if (options_.testFlag(PlacementPart::Position) || options_.testFlag(PlacementPart::Size)) {
         QRect placed(window.pos(), window.size());
         if (options_.testFlag(PlacementPart::Size)) {
             placed.setWidth(file.ReadInt(section_, PlacementWidthKey, placed.width()));

@@ -74,8 +74,7 @@ private:
     QPointer<QWidget> owner_;
     QString key_ = QStringLiteral("pelmora.ini");
     QString section_;
-    PlacementParts options_ =
-        PlacementPart::Size | PlacementPart::Position | PlacementPart::State;
+    PlacementParts options_ = PlacementPart::Size | PlacementPart::Position | PlacementPart::State;
     bool autoLoad_ = true;
     bool loaded_ = false;
 };

@@ -1,8 +1,8 @@
 #include "dialogs/CurveOptionsDialog.h"
 
-#include "controls/LimitedSpinBox.h"
-#include "controls/LabelButton.h"
 #include "controls/ColourPicker.h"
+#include "controls/LabelButton.h"
+#include "controls/LimitedSpinBox.h"
 #include "dialogs/DialogFrame.h"
 #include "storage/AppSettings.h"
 #include "storage/ModelText.h"
@@ -47,12 +47,13 @@ QString FaceCaption(SettFace face) {
 
 } // namespace
 
-bool ExecSettForm(QWidget* parent, SettFace face, storage::AppSettings& settings) {
+bool EditCurveOptions(QWidget* parent, SettFace face, storage::AppSettings& settings) {
     CurveOptionsDialog form(parent, face, settings);
     return form.exec() == QDialog::Accepted;
 }
 
-CurveOptionsDialog::CurveOptionsDialog(QWidget* parent, SettFace face, storage::AppSettings& settings)
+CurveOptionsDialog::CurveOptionsDialog(QWidget* parent, SettFace face,
+                                       storage::AppSettings& settings)
     : QDialog(parent), face_(face), settings_(settings) {
     BuildControls();
     FormCreate();
@@ -96,11 +97,12 @@ QWidget* CurveOptionsDialog::BuildAveragePage() {
     for (std::size_t row = 0; row < cycleBoxes_.size(); ++row) {
         auto* box = new QCheckBox(Caption(row), page);
         box->setObjectName(QLatin1String(RowNames[row]) + QStringLiteral("Box"));
-        connect(box, &QCheckBox::clicked, this, &CurveOptionsDialog::EmBoxClick);
+        connect(box, &QCheckBox::clicked, this, &CurveOptionsDialog::CycleBoxClick);
         cycleBoxes_[row] = box;
         layout->addWidget(box);
     }
-    useTestResultsBox_ = new QCheckBox(QStringLiteral("use test results to calculate average line"), page);
+    useTestResultsBox_ =
+        new QCheckBox(QStringLiteral("use test results to calculate average line"), page);
     useTestResultsBox_->setObjectName(QStringLiteral("TBox"));
     layout->addSpacing(6);
     layout->addWidget(useTestResultsBox_);
@@ -124,7 +126,7 @@ QWidget* CurveOptionsDialog::BuildColorPage() {
         picker->SetItemHeight(16);
         picker->setMinimumWidth(picker->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 6);
         connect(picker, &controls::ColourPicker::colorChanged, this,
-                [this, row] { PhColorChange(row); });
+                [this, row] { ColourChange(row); });
         auto* width = new controls::LimitedSpinBox(page);
         width->setObjectName(QLatin1String(RowNames[row]) + QStringLiteral("V"));
         width->setAccessibleName(Caption(row) + QStringLiteral(" width"));
@@ -187,14 +189,14 @@ void CurveOptionsDialog::LoadColors(controls::ColourPicker* picker, Colour colou
     picker->SelectColor(colour);
 }
 
-void CurveOptionsDialog::EmBoxClick() {
+void CurveOptionsDialog::CycleBoxClick() {
     const auto checked = std::count_if(cycleBoxes_.begin(), cycleBoxes_.end(),
                                        [](const QCheckBox* box) { return box->isChecked(); }) +
                          (useTestResultsBox_->isChecked() ? 1 : 0);
     okButton_->setEnabled(checked > 1);
 }
 
-void CurveOptionsDialog::PhColorChange(std::size_t row) {
+void CurveOptionsDialog::ColourChange(std::size_t row) {
     const Colour picked = colorBoxes_[row]->SelectedColor();
     if (picked == colors_[row] || picked == platform::clNone) {
         return;

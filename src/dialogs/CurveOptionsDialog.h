@@ -36,9 +36,9 @@ enum class SettFace {
 // take the colours picked; the result is true and the caller refreshes the
 // view. "Ok" without a change, "Cancel" and the close box change nothing and
 // give false.
-bool ExecSettForm(QWidget* parent, SettFace face, storage::AppSettings& settings);
+bool EditCurveOptions(QWidget* parent, SettFace face, storage::AppSettings& settings);
 
-// The curves dialog. Use ExecSettForm; the class is public for tests.
+// The curves dialog. Use EditCurveOptions; the class is public for tests.
 class CurveOptionsDialog : public QDialog {
     Q_OBJECT
 
@@ -61,8 +61,8 @@ private:
     QWidget* BuildColorPage();
     void FormCreate();
     void LoadColors(controls::ColourPicker* picker, platform::Colour colour);
-    void EmBoxClick();
-    void PhColorChange(std::size_t row);
+    void CycleBoxClick();
+    void ColourChange(std::size_t row);
     bool NothingChanged() const;
     void OkBtnClick();
 

@@ -134,13 +134,13 @@ void SetDefaultButton(QDialog& dialog, controls::LabelButton* button) {
 }
 
 ButtonBar::ButtonBar(controls::LabelButton* left, controls::LabelButton* right, QWidget* parent,
-                       int leftWidth)
+                     int leftWidth)
     : QFrame(parent), buttons_{left, right}, widths_{leftWidth} {
     Init();
 }
 
 ButtonBar::ButtonBar(std::vector<controls::LabelButton*> buttons, std::vector<int> widths,
-                       QWidget* parent)
+                     QWidget* parent)
     : QFrame(parent), buttons_(std::move(buttons)), widths_(std::move(widths)) {
     widths_.resize(buttons_.size() - 1, -1);
     for (std::size_t i = 1; i < buttons_.size(); ++i) {
@@ -210,7 +210,7 @@ void ButtonBar::resizeEvent(QResizeEvent* event) {
 }
 
 ButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::LabelButton* left,
-                                controls::LabelButton* right, int leftWidth) {
+                               controls::LabelButton* right, int leftWidth) {
     auto* bar = new ButtonBar(left, right, &dialog, leftWidth);
     auto* outer = new QVBoxLayout(&dialog);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -221,7 +221,7 @@ ButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::Labe
 }
 
 OkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
-                                    std::function<void()> okClick) {
+                                   std::function<void()> okClick) {
     OkCancelButtons buttons;
     buttons.cancel = MakeDialogButton(QStringLiteral("Cancel"), &dialog);
     buttons.ok = MakeDialogButton(QStringLiteral("Ok"), &dialog);

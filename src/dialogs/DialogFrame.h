@@ -60,8 +60,9 @@ class ButtonBar : public QFrame {
 
 public:
     ButtonBar(controls::LabelButton* left, controls::LabelButton* right, QWidget* parent,
-               int leftWidth = -1);
-    ButtonBar(std::vector<controls::LabelButton*> buttons, std::vector<int> widths, QWidget* parent);
+              int leftWidth = -1);
+    ButtonBar(std::vector<controls::LabelButton*> buttons, std::vector<int> widths,
+              QWidget* parent);
 
     controls::LabelButton* Left() const { return buttons_.front(); }
     controls::LabelButton* Right() const { return buttons_.back(); }
@@ -85,7 +86,7 @@ private:
 // Lays the dialog out as its content above a button bar holding left and
 // right (see ButtonBar), and returns the bar.
 ButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::LabelButton* left,
-                                controls::LabelButton* right, int leftWidth = -1);
+                               controls::LabelButton* right, int leftWidth = -1);
 
 // The two buttons of a dialog that ends with "Ok" or "Cancel".
 struct OkCancelButtons {
@@ -97,6 +98,6 @@ struct OkCancelButtons {
 // "Ok": "Cancel" ends the dialog with Cancel, "Ok" calls okClick and is the
 // default button (SetDefaultButton).
 OkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
-                                    std::function<void()> okClick);
+                                   std::function<void()> okClick);
 
 } // namespace pelmora::dialogs

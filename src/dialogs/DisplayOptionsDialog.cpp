@@ -28,12 +28,13 @@ QCheckBox* MakeOption(const char* name, const QString& caption, QWidget* parent,
 
 } // namespace
 
-bool ExecInfoForm(QWidget* parent, storage::AppSettings& settings, int printerColourCount) {
+bool EditDisplayOptions(QWidget* parent, storage::AppSettings& settings, int printerColourCount) {
     DisplayOptionsDialog form(parent, settings, printerColourCount);
     return form.exec() == QDialog::Accepted;
 }
 
-DisplayOptionsDialog::DisplayOptionsDialog(QWidget* parent, storage::AppSettings& settings, int printerColourCount)
+DisplayOptionsDialog::DisplayOptionsDialog(QWidget* parent, storage::AppSettings& settings,
+                                           int printerColourCount)
     : QDialog(parent), settings_(settings) {
     BuildControls();
     FormCreate(printerColourCount);
@@ -46,7 +47,8 @@ void DisplayOptionsDialog::BuildControls() {
     content->setContentsMargins(12, 8, 12, 8);
     content->setSpacing(3);
     minimiseToTray_ = MakeOption("MinTray", QStringLiteral("Minimize to Tray"), this, content);
-    startInTray_ = MakeOption("StartTray", QStringLiteral("Start minimized on Tray"), this, content);
+    startInTray_ =
+        MakeOption("StartTray", QStringLiteral("Start minimized on Tray"), this, content);
     content->addSpacing(6);
     dayInfo_ = MakeOption("DayInfo", QStringLiteral("Display \"Day info\""), this, content);
     compatibilityInfoBox_ =
@@ -85,7 +87,8 @@ void DisplayOptionsDialog::FormCreate(int printerColourCount) {
     printOptions_->setChecked(settings_.printOptions);
     printInColour_->setChecked(settings_.printInColour);
     printInColour_->setEnabled(printerColourCount > MonochromeColours);
-    fontPicker_->setCurrentIndex(fontPicker_->findText(settings_.printFontName, Qt::MatchFixedString));
+    fontPicker_->setCurrentIndex(
+        fontPicker_->findText(settings_.printFontName, Qt::MatchFixedString));
     FixDialogSize(*this, ClientSize);
     CentreOverOwner(*this);
 }

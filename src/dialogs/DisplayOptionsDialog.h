@@ -27,9 +27,9 @@ namespace pelmora::dialogs {
 // The font box lists the installed outline fonts; a print font that is not
 // installed has no entry, and its name is kept when the user changes
 // something else.
-bool ExecInfoForm(QWidget* parent, storage::AppSettings& settings, int printerColourCount);
+bool EditDisplayOptions(QWidget* parent, storage::AppSettings& settings, int printerColourCount);
 
-// The display and print options dialog. Use ExecInfoForm; the class is public
+// The display and print options dialog. Use EditDisplayOptions; the class is public
 // for tests.
 class DisplayOptionsDialog : public QDialog {
     Q_OBJECT

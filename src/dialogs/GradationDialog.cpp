@@ -1,7 +1,7 @@
 #include "dialogs/GradationDialog.h"
 
-#include "controls/LimitedSpinBox.h"
 #include "controls/LabelButton.h"
+#include "controls/LimitedSpinBox.h"
 #include "dialogs/DialogFrame.h"
 #include "model/Cycles.h"
 #include "storage/ModelText.h"
@@ -50,12 +50,13 @@ controls::LimitedSpinBox* MakeBoundEdit(int minimum, int maximum, const QString&
 
 } // namespace
 
-bool ExecDaysForm(QWidget* parent, model::Gradation& bounds) {
+bool EditGradation(QWidget* parent, model::Gradation& bounds) {
     GradationDialog form(parent, bounds);
     return form.exec() == QDialog::Accepted;
 }
 
-GradationDialog::GradationDialog(QWidget* parent, model::Gradation& bounds) : QDialog(parent), bounds_(bounds) {
+GradationDialog::GradationDialog(QWidget* parent, model::Gradation& bounds)
+    : QDialog(parent), bounds_(bounds) {
     BuildControls();
     FormCreate();
 }
@@ -138,8 +139,8 @@ void GradationDialog::OkBtnClick() {
         return;
     }
     for (std::size_t row = 0; row < good_.size(); ++row) {
-        bounds_.GoodBound[row] = good_[row]->value();
-        bounds_.BadBound[row] = bad_[row]->value();
+        bounds_.goodBound[row] = good_[row]->value();
+        bounds_.badBound[row] = bad_[row]->value();
     }
     accept();
 }

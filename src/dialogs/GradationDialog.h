@@ -19,9 +19,9 @@ namespace pelmora::dialogs {
 // eight values are stored into bounds and the result is true: the caller
 // rebuilds the Additional info. The fifth pair (the search thresholds) is
 // never touched. "Ok" without a change, "Cancel" and the close box give false.
-bool ExecDaysForm(QWidget* parent, model::Gradation& bounds);
+bool EditGradation(QWidget* parent, model::Gradation& bounds);
 
-// The gradation dialog. Use ExecDaysForm; the class is public for tests.
+// The gradation dialog. Use EditGradation; the class is public for tests.
 class GradationDialog : public QDialog {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 #include "dialogs/PersonEditor.h"
 #include "storage/ModelText.h"
 
-#include "controls/WrappingSpinBox.h"
 #include "controls/LabelButton.h"
+#include "controls/WrappingSpinBox.h"
 #include "dialogs/DialogFrame.h"
 #include "model/Calendar.h"
 #include "platform/Beep.h"
@@ -48,8 +48,8 @@ QFont PersonLabelFont(const QWidget* parent) {
 
 } // namespace
 
-bool ExecAddForm(QWidget* parent, AddMode mode, const QString& sourceName,
-                 storage::PersonStore& store, QString* storedName) {
+bool EditPerson(QWidget* parent, AddMode mode, const QString& sourceName,
+                storage::PersonStore& store, QString* storedName) {
     bool stored = false;
     platform::Guarded(parent, [&] {
         PersonEditor form(parent, mode, sourceName, store, platform::Today());
@@ -64,7 +64,7 @@ bool ExecAddForm(QWidget* parent, AddMode mode, const QString& sourceName,
 }
 
 PersonEditor::PersonEditor(QWidget* parent, AddMode mode, const QString& sourceName,
-                   storage::PersonStore& store, sys_days today)
+                           storage::PersonStore& store, sys_days today)
     : QDialog(parent), mode_(mode), sourceName_(sourceName), store_(store),
       labelFont_(PersonLabelFont(parent)) {
     BuildControls();
@@ -148,8 +148,8 @@ void PersonEditor::FormCreate(sys_days today) {
     connect(nameField_, &QLineEdit::textEdited, this, &PersonEditor::UserNameChange);
     connect(nameField_, &QLineEdit::textChanged, this, &PersonEditor::UpdateContinue);
     connect(month_, &QComboBox::currentIndexChanged, this, &PersonEditor::monthChange);
-    day_->OnChange = [this](controls::WrappingSpinBox*) { dayChange(false); };
-    year_->OnChange = [this](controls::WrappingSpinBox*) { dayChange(true); };
+    day_->onChange = [this](controls::WrappingSpinBox*) { dayChange(false); };
+    year_->onChange = [this](controls::WrappingSpinBox*) { dayChange(true); };
     connect(okButton_, &controls::LabelButton::clicked, this, &PersonEditor::OkBtnClick);
     connect(cancelButton_, &controls::LabelButton::clicked, this, &PersonEditor::CancelBtnClick);
 
@@ -251,7 +251,7 @@ QString PersonEditor::Candidate() const {
 void PersonEditor::UpdateContinue() {
     const int dayValue = day_->Value();
     okButton_->setEnabled(!Candidate().isEmpty() && dayValue >= 1 && dayValue <= day_->MaxValue() &&
-                       year_->Value() >= 1);
+                          year_->Value() >= 1);
 }
 
 void PersonEditor::OkBtnClick() {

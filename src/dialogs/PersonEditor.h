@@ -44,18 +44,18 @@ enum class AddMode {
 // written then. When the source person's stored birth date is not a date, the
 // editor opens with today's date in its date fields and shows the stored text
 // above them ("Stored date: ..."), so that the user can correct it.
-bool ExecAddForm(QWidget* parent, AddMode mode, const QString& sourceName,
-                 storage::PersonStore& store, QString* storedName = nullptr);
+bool EditPerson(QWidget* parent, AddMode mode, const QString& sourceName,
+                storage::PersonStore& store, QString* storedName = nullptr);
 
-// The person editor. Use ExecAddForm; the class is public for tests.
+// The person editor. Use EditPerson; the class is public for tests.
 class PersonEditor : public QDialog {
     Q_OBJECT
 
 public:
     // Reads the source person's birth date; today gives the year proposed in
     // Add mode and the date shown for a stored date that cannot be read.
-    PersonEditor(QWidget* parent, AddMode mode, const QString& sourceName, storage::PersonStore& store,
-             std::chrono::sys_days today);
+    PersonEditor(QWidget* parent, AddMode mode, const QString& sourceName,
+                 storage::PersonStore& store, std::chrono::sys_days today);
 
     // The name stored by the last successful "Continue" (empty before).
     const QString& StoredName() const { return storedName_; }

@@ -1,12 +1,12 @@
 #include "dialogs/PersonsDialog.h"
 
-#include "controls/LabelButton.h"
 #include "controls/FollowingListBox.h"
+#include "controls/LabelButton.h"
 #include "controls/LeadingListBox.h"
-#include "dialogs/PersonEditor.h"
 #include "dialogs/DialogFrame.h"
-#include "dialogs/TestResultsDialog.h"
+#include "dialogs/PersonEditor.h"
 #include "dialogs/QuestionnaireDialog.h"
+#include "dialogs/TestResultsDialog.h"
 #include "model/Errors.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -148,7 +148,7 @@ QStringList SortByBirthDate(const QStringList& names, const storage::PersonStore
 
 } // namespace
 
-void ExecUserForm(QWidget* parent, storage::PersonStore& store, PersonsHost& host) {
+void ManagePersons(QWidget* parent, storage::PersonStore& store, PersonsHost& host) {
     platform::Guarded(parent, [&] {
         PersonsDialog form(parent, store, host, platform::Today());
         form.exec();
@@ -156,7 +156,7 @@ void ExecUserForm(QWidget* parent, storage::PersonStore& store, PersonsHost& hos
 }
 
 PersonsDialog::PersonsDialog(QWidget* parent, storage::PersonStore& store, PersonsHost& host,
-                     sys_days today)
+                             sys_days today)
     : QDialog(parent), store_(store), host_(host), today_(today) {
     BuildControls();
     BuildMenu();
@@ -201,7 +201,7 @@ void PersonsDialog::BuildControls() {
     editButton_ = MakeDialogButton(QStringLiteral("Edit"), this);
     deleteButton_ = MakeDialogButton(QStringLiteral("Delete"), this);
     auto* bar = new ButtonBar({addButton_, editButton_, deleteButton_},
-                               {Scaled(BaseAddWidth, scale), Scaled(BaseEditWidth, scale)}, this);
+                              {Scaled(BaseAddWidth, scale), Scaled(BaseEditWidth, scale)}, this);
     // Return edits the selected person, as a double click does.
     SetDefaultButton(*this, editButton_);
 
@@ -250,16 +250,19 @@ void PersonsDialog::BuildMenu() {
     personsMenu_->addSeparator();
     copyAction_ = entry(QStringLiteral("Copy person"), &PersonsDialog::CopyPersonClick);
     personsMenu_->addSeparator();
-    sortNameAction_ = entry(QStringLiteral("Sort by name"), &PersonsDialog::SortbynameClick);
-    sortDateAction_ = entry(QStringLiteral("Sort by date of birth"), &PersonsDialog::SortbydateClick);
+    sortNameAction_ = entry(QStringLiteral("Sort by name"), &PersonsDialog::SortByNameClick);
+    sortDateAction_ =
+        entry(QStringLiteral("Sort by date of birth"), &PersonsDialog::SortByDateClick);
     personsMenu_->addSeparator();
-    testAction_ = entry(QStringLiteral("Pass the test"), &PersonsDialog::TestPassClick);
-    resultsAction_ = entry(QStringLiteral("View/Edit test results"), &PersonsDialog::TestResClick);
+    testAction_ = entry(QStringLiteral("Pass the test"), &PersonsDialog::TakeTestClick);
+    resultsAction_ =
+        entry(QStringLiteral("View/Edit test results"), &PersonsDialog::TestResultsClick);
     connect(personsMenu_, &QMenu::aboutToShow, this, &PersonsDialog::UsersMenuPopup);
     for (QListWidget* list :
          {static_cast<QListWidget*>(namesList_), static_cast<QListWidget*>(datesList_)}) {
-        connect(list, &QWidget::customContextMenuRequested, this,
-                [this, list](QPoint at) { personsMenu_->popup(list->viewport()->mapToGlobal(at)); });
+        connect(list, &QWidget::customContextMenuRequested, this, [this, list](QPoint at) {
+            personsMenu_->popup(list->viewport()->mapToGlobal(at));
+        });
     }
 }
 
@@ -376,11 +379,11 @@ void PersonsDialog::UpdateButtons() {
 
 void PersonsDialog::AddBtnClick() {
     QString name;
-    if (!ExecAddForm(this, AddMode::Add, QString(), store_, &name)) {
+    if (!EditPerson(this, AddMode::Add, QString(), store_, &name)) {
         return;
     }
     ResortAndSelect(name);
-    ExecTestForm(this, name, store_);
+    RunQuestionnaire(this, name, store_);
 }
 
 void PersonsDialog::EditBtnClick() {
@@ -389,7 +392,7 @@ void PersonsDialog::EditBtnClick() {
     }
     const QString former = SelectedName();
     QString name;
-    if (!ExecAddForm(this, AddMode::Edit, former, store_, &name)) {
+    if (!EditPerson(this, AddMode::Edit, former, store_, &name)) {
         return;
     }
     // The label showing the person follows the rename; the comparison is
@@ -454,12 +457,12 @@ void PersonsDialog::CopyPersonClick() {
         return;
     }
     QString name;
-    if (ExecAddForm(this, AddMode::Copy, SelectedName(), store_, &name)) {
+    if (EditPerson(this, AddMode::Copy, SelectedName(), store_, &name)) {
         ResortAndSelect(name);
     }
 }
 
-void PersonsDialog::SortbynameClick() {
+void PersonsDialog::SortByNameClick() {
     sortedByName_ = true;
     const int row = SelectedRow();
     const int top = namesList_->TopIndex();
@@ -469,7 +472,7 @@ void PersonsDialog::SortbynameClick() {
     namesList_->SetTopIndex(top);
 }
 
-void PersonsDialog::SortbydateClick() {
+void PersonsDialog::SortByDateClick() {
     sortedByName_ = false;
     const int row = SelectedRow();
     const int top = namesList_->TopIndex();
@@ -478,18 +481,18 @@ void PersonsDialog::SortbydateClick() {
     namesList_->SetTopIndex(top);
 }
 
-void PersonsDialog::TestPassClick() {
-    if (EnsureSelection() && ExecTestForm(this, SelectedName(), store_)) {
+void PersonsDialog::TakeTestClick() {
+    if (EnsureSelection() && RunQuestionnaire(this, SelectedName(), store_)) {
         host_.RefreshMainWindow();
     }
 }
 
-void PersonsDialog::TestResClick() {
+void PersonsDialog::TestResultsClick() {
     if (!EnsureSelection()) {
         return;
     }
     const QString name = SelectedName();
-    if (!ExecResForm(this, name, store_)) {
+    if (!EditTestResults(this, name, store_)) {
         return;
     }
     // New results change the curves of a person shown (the Enhanced shape
@@ -524,7 +527,7 @@ bool PersonsDialog::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Up:
         case Qt::Key_Right:
         case Qt::Key_Down:
-            Edit1KeyDown(key);
+            KeyFieldKeyDown(key);
             return true;
         default:
             return false;
@@ -546,7 +549,7 @@ bool PersonsDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void PersonsDialog::Edit1KeyDown(int key) {
+void PersonsDialog::KeyFieldKeyDown(int key) {
     const int count = datesList_->count();
     int row = datesList_->currentRow();
     switch (key) {

@@ -48,16 +48,16 @@ public:
 // closes with its close box (or Escape). What the commands mean for the
 // persons shown by the host (a rename, a deletion, new test results) is
 // carried out through the host while the dialog is open.
-void ExecUserForm(QWidget* parent, storage::PersonStore& store, PersonsHost& host);
+void ManagePersons(QWidget* parent, storage::PersonStore& store, PersonsHost& host);
 
-// The Persons dialog. Use ExecUserForm; the class is public for tests.
+// The Persons dialog. Use ManagePersons; the class is public for tests.
 class PersonsDialog : public QDialog {
     Q_OBJECT
 
 public:
     // today is the date shown for a person without a stored date.
     PersonsDialog(QWidget* parent, storage::PersonStore& store, PersonsHost& host,
-              std::chrono::sys_days today);
+                  std::chrono::sys_days today);
 
     // True while the rows are kept sorted by name, false after a successful
     // sort by date of birth.
@@ -86,12 +86,12 @@ private:
     void EditBtnClick();
     void DelBtnClick();
     void CopyPersonClick();
-    void SortbynameClick();
-    void SortbydateClick();
-    void TestPassClick();
-    void TestResClick();
+    void SortByNameClick();
+    void SortByDateClick();
+    void TakeTestClick();
+    void TestResultsClick();
     void UsersMenuPopup();
-    void Edit1KeyDown(int key);
+    void KeyFieldKeyDown(int key);
     bool ListMouseDown(QListWidget* list, QMouseEvent* event);
     void ListDblClick(QListWidget* list);
 

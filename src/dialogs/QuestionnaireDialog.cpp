@@ -24,7 +24,7 @@ constexpr int PrevBtnWidth = 193;
 
 } // namespace
 
-bool ExecTestForm(QWidget* parent, const QString& name, storage::PersonStore& store) {
+bool RunQuestionnaire(QWidget* parent, const QString& name, storage::PersonStore& store) {
     QuestionnaireDialog form(parent, name, store);
     return form.exec() == QDialog::Accepted;
 }
@@ -49,7 +49,8 @@ void AnswerButton::keyReleaseEvent(QKeyEvent* event) {
     }
 }
 
-QuestionnaireDialog::QuestionnaireDialog(QWidget* parent, const QString& name, storage::PersonStore& store)
+QuestionnaireDialog::QuestionnaireDialog(QWidget* parent, const QString& name,
+                                         storage::PersonStore& store)
     : QDialog(parent), name_(name), store_(store) {
     BuildControls();
     setWindowTitle(QStringLiteral("Test to ") + name_);
@@ -105,7 +106,8 @@ void QuestionnaireDialog::BuildControls() {
     SetDefaultButton(*this, nextButton_);
 
     connect(nextButton_, &controls::LabelButton::clicked, this, &QuestionnaireDialog::NextBtnClick);
-    connect(previousButton_, &controls::LabelButton::clicked, this, &QuestionnaireDialog::PrevBtnClick);
+    connect(previousButton_, &controls::LabelButton::clicked, this,
+            &QuestionnaireDialog::PrevBtnClick);
     connect(quickNext_, &QCheckBox::clicked, this, &QuestionnaireDialog::QuickNextClick);
     for (AnswerButton* answer : {yesButton_, noButton_}) {
         connect(answer, &AnswerButton::releasedByMouse, this, &QuestionnaireDialog::AnswerMouseUp);
@@ -129,7 +131,7 @@ void QuestionnaireDialog::QuestionSelect() {
     }
     UpdatePrevBtn();
     questionNumber_->setText(QString::number(current_ + 1) + QStringLiteral(" of ") +
-                   QString::number(model::QuestionCount));
+                             QString::number(model::QuestionCount));
     const model::Answer stored = answers_.Stored(model::QuestionCode(entry));
     if (stored != model::Answer::None) {
         (stored == model::Answer::Yes ? yesButton_ : noButton_)->setChecked(true);

@@ -27,7 +27,7 @@ namespace pelmora::dialogs {
 // the result is true (OK). Closing the dialog earlier stores nothing and gives
 // false (Cancel). A failed write is shown in a box titled "Pelmora"; the
 // dialog then stays on the last question, so the user can try again or close.
-bool ExecTestForm(QWidget* parent, const QString& name, storage::PersonStore& store);
+bool RunQuestionnaire(QWidget* parent, const QString& name, storage::PersonStore& store);
 
 // A Yes/No radio button that reports the mouse button released over it and
 // the space bar released on it, each after the button's own handling (so the
@@ -47,7 +47,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 };
 
-// The test dialog. Use ExecTestForm; the class is public for tests.
+// The test dialog. Use RunQuestionnaire; the class is public for tests.
 class QuestionnaireDialog : public QDialog {
     Q_OBJECT
 

@@ -93,8 +93,8 @@ QString CountCaption(const QString& caption, std::size_t count) {
 } // namespace
 
 SearchWindow::SearchWindow(QWidget* mainWindow, storage::AppSettings& settings,
-                     storage::ProfileFile& settingsFile, storage::PersonStore& persons,
-                     std::function<QString()> firstPerson, const QString& periodCaption)
+                           storage::ProfileFile& settingsFile, storage::PersonStore& persons,
+                           std::function<QString()> firstPerson, const QString& periodCaption)
     : QDialog(mainWindow), settings_(settings), settingsFile_(settingsFile), persons_(persons),
       firstPerson_(std::move(firstPerson)) {
     BuildControls();
@@ -104,7 +104,7 @@ SearchWindow::SearchWindow(QWidget* mainWindow, storage::AppSettings& settings,
 SearchWindow::~SearchWindow() = default;
 
 void SearchWindow::BuildControls() {
-    setObjectName(QStringLiteral("PickForm"));
+    setObjectName(QStringLiteral("SearchWindow"));
     SetDialogBorder(*this);
     setWindowTitle(QStringLiteral("Search of the best and worst days"));
     setModal(false);
@@ -134,11 +134,11 @@ void SearchWindow::BuildControls() {
     boundsGrid->addLayout(bestRow, 1, 0);
     boundsGrid->addLayout(worstRow, 1, 1);
 
-    monthBox_ = new QComboBox(this);
-    monthBox_->setObjectName(QStringLiteral("MonthBox"));
-    monthBox_->setAccessibleName(QStringLiteral("Search since month"));
+    monthBox = new QComboBox(this);
+    monthBox->setObjectName(QStringLiteral("MonthBox"));
+    monthBox->setAccessibleName(QStringLiteral("Search since month"));
     for (std::string_view name : model::MonthNames) {
-        monthBox_->addItem(storage::TextOf(name));
+        monthBox->addItem(storage::TextOf(name));
     }
     yearBox_ = MakeSpin("YearBox", QStringLiteral("Search since year"), 1, 9999, 4, this);
     yearCount_ = MakeSpin("YearCount", QStringLiteral("Years forward"), 1, 999, 3, this);
@@ -147,7 +147,7 @@ void SearchWindow::BuildControls() {
     spanGrid->setHorizontalSpacing(6);
     spanGrid->setVerticalSpacing(4);
     spanGrid->addWidget(MakeText(QStringLiteral("Search since"), this), 0, 0);
-    spanGrid->addWidget(monthBox_, 0, 1);
+    spanGrid->addWidget(monthBox, 0, 1);
     spanGrid->addWidget(yearBox_, 0, 2);
     spanGrid->addWidget(MakeText(QStringLiteral("Years forward"), this), 1, 0);
     spanGrid->addWidget(yearCount_, 1, 1);
@@ -159,7 +159,8 @@ void SearchWindow::BuildControls() {
     searchButton_->SetVerticalAlignment(controls::VerticalPlacement::Center);
     searchButton_->setCursor(Qt::PointingHandCursor);
     searchButton_->SetHoverLook(controls::HoverLook::DialogButton);
-    searchButton_->setFixedHeight(std::max(StartButtonHeight, searchButton_->fontMetrics().height() + 8));
+    searchButton_->setFixedHeight(
+        std::max(StartButtonHeight, searchButton_->fontMetrics().height() + 8));
     connect(searchButton_, &controls::LabelButton::clicked, this, &SearchWindow::FindBtnClick);
     SetDefaultButton(*this, searchButton_);
 
@@ -213,14 +214,14 @@ void SearchWindow::BuildControls() {
 void SearchWindow::FormCreate(const QString& periodCaption) {
     setFixedSize(ClientSize.expandedTo(minimumSizeHint()));
     CentreOverOwner(*this);
-    best_->setValue(settings_.gradationBounds.GoodBound[SearchPair]);
-    worst_->setValue(settings_.gradationBounds.BadBound[SearchPair]);
+    best_->setValue(settings_.gradationBounds.goodBound[SearchPair]);
+    worst_->setValue(settings_.gradationBounds.badBound[SearchPair]);
     yearCount_->setValue(storage::ReadSearchYearForward(settingsFile_));
     // The month shown in the main window: "September 1999".
     const auto shown = model::ParseMonthYear(periodCaption.toStdString());
     const std::chrono::year_month_day first =
         shown ? *shown : std::chrono::year_month_day{platform::Today()};
-    monthBox_->setCurrentIndex(static_cast<int>(unsigned(first.month())) - 1);
+    monthBox->setCurrentIndex(static_cast<int>(unsigned(first.month())) - 1);
     yearBox_->setValue(int(first.year()));
 }
 
@@ -278,8 +279,8 @@ void SearchWindow::closeEvent(QCloseEvent* event) {
     yearCount_->interpretText();
     best_->interpretText();
     worst_->interpretText();
-    settings_.gradationBounds.GoodBound[SearchPair] = best_->value();
-    settings_.gradationBounds.BadBound[SearchPair] = worst_->value();
+    settings_.gradationBounds.goodBound[SearchPair] = best_->value();
+    settings_.gradationBounds.badBound[SearchPair] = worst_->value();
     platform::Guarded(
         this, [this] { storage::WriteSearchYearForward(settingsFile_, yearCount_->value()); });
     ResetLists();
@@ -322,7 +323,7 @@ void SearchWindow::RunSearch() {
     const QString name = firstPerson_ ? firstPerson_() : QString();
     model::SearchSubject subject;
     model::SearchInputs inputs;
-    inputs.startMonth = monthBox_->currentIndex() + 1;
+    inputs.startMonth = monthBox->currentIndex() + 1;
     inputs.startYear = yearBox_->value();
     inputs.yearsForward = yearCount_->value();
     model::SearchResult result;

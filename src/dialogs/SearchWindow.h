@@ -45,8 +45,8 @@ class SearchWindow : public QDialog {
 
 public:
     SearchWindow(QWidget* mainWindow, storage::AppSettings& settings,
-              storage::ProfileFile& settingsFile, storage::PersonStore& persons,
-              std::function<QString()> firstPerson, const QString& periodCaption);
+                 storage::ProfileFile& settingsFile, storage::PersonStore& persons,
+                 std::function<QString()> firstPerson, const QString& periodCaption);
     ~SearchWindow() override;
 
     // Shows the window (raised and active).
@@ -89,7 +89,7 @@ private:
 
     QSpinBox* best_ = nullptr;
     QSpinBox* worst_ = nullptr;
-    QComboBox* monthBox_ = nullptr;
+    QComboBox* monthBox = nullptr;
     QSpinBox* yearBox_ = nullptr;
     QSpinBox* yearCount_ = nullptr;
     SearchButton* searchButton_ = nullptr;

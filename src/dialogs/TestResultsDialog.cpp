@@ -30,12 +30,13 @@ constexpr std::array<const char*, model::CycleCount> RowObjectNames = {"Em", "Ph
 
 } // namespace
 
-bool ExecResForm(QWidget* parent, const QString& name, storage::PersonStore& store) {
+bool EditTestResults(QWidget* parent, const QString& name, storage::PersonStore& store) {
     TestResultsDialog form(parent, name, store);
     return form.exec() == QDialog::Accepted;
 }
 
-TestResultsDialog::TestResultsDialog(QWidget* parent, const QString& name, storage::PersonStore& store)
+TestResultsDialog::TestResultsDialog(QWidget* parent, const QString& name,
+                                     storage::PersonStore& store)
     : QDialog(parent), name_(name), store_(store) {
     BuildControls();
     FormCreate();

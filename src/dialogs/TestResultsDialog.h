@@ -27,9 +27,9 @@ namespace pelmora::dialogs {
 // caller refreshes what depends on them. "Ok" without a change, "Cancel" and
 // the close box write nothing and give false (Cancel). A failed write is
 // shown in a box titled "Pelmora" and the dialog stays open.
-bool ExecResForm(QWidget* parent, const QString& name, storage::PersonStore& store);
+bool EditTestResults(QWidget* parent, const QString& name, storage::PersonStore& store);
 
-// The test results dialog. Use ExecResForm; the class is public for tests.
+// The test results dialog. Use EditTestResults; the class is public for tests.
 class TestResultsDialog : public QDialog {
     Q_OBJECT
 

@@ -7,7 +7,7 @@
 namespace pelmora::mainwindow {
 
 std::optional<std::chrono::sys_days> BirthDateReader::Read(const QString& name,
-                                                            std::chrono::sys_days today) {
+                                                           std::chrono::sys_days today) {
     QString storedText;
     const auto birth = store_.TryReadBirthDate(name, today, &storedText);
     if (!birth) {

@@ -15,28 +15,28 @@ using model::ComponentKind;
 ComponentBar::ComponentBar(QWidget* parent) : QFrame(parent) {
     StyleAsBand(this, "ComponentBar");
     QHBoxLayout* row = RowLayout(this);
-    static const char* const names[] = {"EmItem", "PhItem", "InteItem", "IntuItem", "AveItem"};
+    static const char* const Names[] = {"EmItem", "PhItem", "InteItem", "IntuItem", "AveItem"};
     row->addSpacing(4);
     for (int ordinal = 1; ordinal <= model::ComponentCount; ++ordinal) {
         const auto kind = static_cast<ComponentKind>(ordinal);
         LabelButton* item =
-            MakeBarLabel(names[ordinal - 1], storage::TextOf(model::ComponentName(kind)), this);
+            MakeBarLabel(Names[ordinal - 1], storage::TextOf(model::ComponentName(kind)), this);
         item->SetTag(ordinal);
         item->SetHoverLook(controls::HoverLook::Selector);
         connect(item, &LabelButton::clicked, this, [this, kind] { emit itemClicked(kind); });
-        ComponentItems[static_cast<std::size_t>(ordinal - 1)] = item;
+        componentItems_[static_cast<std::size_t>(ordinal - 1)] = item;
         row->addWidget(item);
         row->addSpacing(10);
     }
-    Today = MakeBarLabel("Today", QString(), this);
-    Today->SetAlignment(Qt::AlignRight);
-    Today->SetAutoSize(false);
-    row->addWidget(Today, 1);
+    today_ = MakeBarLabel("Today", QString(), this);
+    today_->SetAlignment(Qt::AlignRight);
+    today_->SetAutoSize(false);
+    row->addWidget(today_, 1);
     row->addSpacing(4);
 }
 
 LabelButton* ComponentBar::Item(ComponentKind kind) const {
-    return ComponentItems[model::ComponentIndex(kind)];
+    return componentItems_[model::ComponentIndex(kind)];
 }
 
 bool ComponentBar::IsOn(ComponentKind kind) const {
@@ -48,23 +48,23 @@ void ComponentBar::SetOn(ComponentKind kind, bool on) {
 }
 
 void ComponentBar::SetAllOff() {
-    for (LabelButton* item : ComponentItems) {
+    for (LabelButton* item : componentItems_) {
         ShowSwitchOn(*item, false);
     }
 }
 
 void ComponentBar::SetItemsEnabled(bool enabled) {
-    for (LabelButton* item : ComponentItems) {
+    for (LabelButton* item : componentItems_) {
         item->setEnabled(enabled);
     }
 }
 
 void ComponentBar::ShowToday(std::chrono::sys_days today) {
-    Today->SetCaption(texts::TodayCaption(today));
+    today_->SetCaption(texts::TodayCaption(today));
 }
 
 QList<QWidget*> ComponentBar::TabChain() const {
-    return {ComponentItems.begin(), ComponentItems.end()};
+    return {componentItems_.begin(), componentItems_.end()};
 }
 
 } // namespace pelmora::mainwindow

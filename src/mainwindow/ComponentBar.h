@@ -37,8 +37,8 @@ signals:
 private:
     controls::LabelButton* Item(model::ComponentKind kind) const;
 
-    std::array<controls::LabelButton*, model::ComponentCount> ComponentItems{};
-    controls::LabelButton* Today = nullptr;
+    std::array<controls::LabelButton*, model::ComponentCount> componentItems_{};
+    controls::LabelButton* today_ = nullptr;
 };
 
 } // namespace pelmora::mainwindow

@@ -20,7 +20,7 @@ constexpr char PlacementSection[] = "Pelmora";
 } // namespace
 
 DesktopLink::DesktopLink(QWidget& window, const storage::AppSettings& settings,
-                           const QString& settingsPath)
+                         const QString& settingsPath)
     : QObject(&window), window_(window) {
     setObjectName("DesktopLink");
     window_.move(DesignLeft, DesignTop);

@@ -36,8 +36,7 @@ class DesktopLink : public QObject {
 public:
     // settings are read at start (start in the tray) and at each minimise
     // (minimise to the tray); settingsPath is the file of the placement.
-    DesktopLink(QWidget& window, const storage::AppSettings& settings,
-                 const QString& settingsPath);
+    DesktopLink(QWidget& window, const storage::AppSettings& settings, const QString& settingsPath);
     ~DesktopLink() override;
 
     // Shows the window, unless it starts in the tray; then its placement is

@@ -95,64 +95,64 @@ InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
 QFrame* InfoArea::BuildDayPart() {
     dayInfoPanel_ = MakeBand("dayInfoPanel", this);
     QVBoxLayout* column = ColumnLayout(dayInfoPanel_);
-    DayCaptionPanel = MakeBand("DayCaptionPanel", dayInfoPanel_);
-    DayLabel = MakeBarLabel("DayLabel", QString(), DayCaptionPanel);
-    DayLabel->SetAutoSize(false);
-    QHBoxLayout* caption = RowLayout(DayCaptionPanel);
+    dayCaptionPanel_ = MakeBand("DayCaptionPanel", dayInfoPanel_);
+    dayLabel_ = MakeBarLabel("DayLabel", QString(), dayCaptionPanel_);
+    dayLabel_->SetAutoSize(false);
+    QHBoxLayout* caption = RowLayout(dayCaptionPanel_);
     caption->addSpacing(4);
-    caption->addWidget(DayLabel, 1);
-    DayMemo = MakeMemo("DayMemo", dayInfoPanel_);
-    column->addWidget(DayCaptionPanel);
-    column->addWidget(DayMemo, 1);
+    caption->addWidget(dayLabel_, 1);
+    dayMemo_ = MakeMemo("DayMemo", dayInfoPanel_);
+    column->addWidget(dayCaptionPanel_);
+    column->addWidget(dayMemo_, 1);
     return dayInfoPanel_;
 }
 
 QFrame* InfoArea::BuildAdditionalPart() {
     additionalInfoPanel_ = MakeBand("additionalInfoPanel", this);
     QVBoxLayout* column = ColumnLayout(additionalInfoPanel_);
-    CommCaptionPanel = MakeBand("CommCaptionPanel", additionalInfoPanel_);
-    CommLabel = MakeBarLabel("CommLabel", "Additional info", CommCaptionPanel);
-    CommLabel->SetAutoSize(false);
-    QHBoxLayout* caption = RowLayout(CommCaptionPanel);
+    commCaptionPanel_ = MakeBand("CommCaptionPanel", additionalInfoPanel_);
+    commLabel_ = MakeBarLabel("CommLabel", "Additional info", commCaptionPanel_);
+    commLabel_->SetAutoSize(false);
+    QHBoxLayout* caption = RowLayout(commCaptionPanel_);
     caption->addSpacing(4);
-    caption->addWidget(CommLabel, 1);
-    column->addWidget(CommCaptionPanel);
+    caption->addWidget(commLabel_, 1);
+    column->addWidget(commCaptionPanel_);
 
     // Its children are placed by LayoutAdditionalClient on every resize.
-    AddClient = new QWidget(additionalInfoPanel_);
-    AddClient->setObjectName("AddClient");
-    AddClient->installEventFilter(this);
-    column->addWidget(AddClient, 1);
-    AddMemo = MakeMemo("AddMemo", AddClient);
-    AddMemo->hide();
+    addClient_ = new QWidget(additionalInfoPanel_);
+    addClient_->setObjectName("AddClient");
+    addClient_->installEventFilter(this);
+    column->addWidget(addClient_, 1);
+    addMemo_ = MakeMemo("AddMemo", addClient_);
+    addMemo_->hide();
     BuildDayListsPanel();
-    SearchLabel = MakeBarLabel("SearchLabel", "Search of the best and worst days", AddClient);
+    searchLabel_ = MakeBarLabel("SearchLabel", "Search of the best and worst days", addClient_);
     // A link: plain until the pointer is over it.
-    SearchLabel->SetHoverLook(controls::HoverLook::Button);
-    SearchLabel->SetAlignment(Qt::AlignHCenter);
-    SearchLabel->SetAutoSize(false);
-    connect(SearchLabel, &LabelButton::clicked, this, &InfoArea::searchRequested);
-    SearchLine = new QFrame(AddClient);
-    SearchLine->setObjectName("SearchLine");
-    SearchLine->setFrameShape(QFrame::HLine);
-    SearchLine->setFrameShadow(QFrame::Sunken);
-    SearchLabel->hide();
-    SearchLine->hide();
+    searchLabel_->SetHoverLook(controls::HoverLook::Button);
+    searchLabel_->SetAlignment(Qt::AlignHCenter);
+    searchLabel_->SetAutoSize(false);
+    connect(searchLabel_, &LabelButton::clicked, this, &InfoArea::searchRequested);
+    searchLine_ = new QFrame(addClient_);
+    searchLine_->setObjectName("SearchLine");
+    searchLine_->setFrameShape(QFrame::HLine);
+    searchLine_->setFrameShadow(QFrame::Sunken);
+    searchLabel_->hide();
+    searchLine_->hide();
     return additionalInfoPanel_;
 }
 
 void InfoArea::BuildDayListsPanel() {
-    AddPanel = MakeBand("AddPanel", AddClient);
-    AddPanel->installEventFilter(this);
-    AddPanel->hide();
-    tabBar_ = MakeBand("tabBar", AddPanel);
+    addPanel_ = MakeBand("AddPanel", addClient_);
+    addPanel_->installEventFilter(this);
+    addPanel_->hide();
+    tabBar_ = MakeBand("tabBar", addPanel_);
     tabBar_->installEventFilter(this);
     // Left to right: WorstHeader, 3, 4, 6, 5 with the tags 1 .. 5.
-    static const char* const names[] = {"WorstHeader", "ProLabel3", "ProLabel4", "ProLabel6",
-                                        "ProLabel5"};
+    static const char* const Names[] = {"PhysicalTab", "EmotionalTab", "IntellectualTab",
+                                        "IntuitionalTab", "AverageTab"};
     for (int tag = 1; tag <= model::ComponentCount; ++tag) {
         LabelButton* tab = MakeBarLabel(
-            names[tag - 1],
+            Names[tag - 1],
             storage::TextOf(model::ComponentName(static_cast<model::ComponentKind>(tag))), tabBar_);
         tab->SetAutoSize(false);
         tab->SetAlignment(Qt::AlignHCenter);
@@ -160,17 +160,17 @@ void InfoArea::BuildDayListsPanel() {
         ShowSwitchOn(*tab, tag == 1);
         tab->SetExclusive(true);
         connect(tab, &LabelButton::clicked, this, [this, tag] { ChooseTab(tag); });
-        TabLabels[static_cast<std::size_t>(tag - 1)] = tab;
+        tabLabels_[static_cast<std::size_t>(tag - 1)] = tab;
     }
-    listHeaderBar_ = MakeBand("listHeaderBar", AddPanel);
+    listHeaderBar_ = MakeBand("listHeaderBar", addPanel_);
     leftListHeader_ = MakeBarLabel("leftListHeader", "Good days", listHeaderBar_);
     rightListHeader_ = MakeBarLabel("rightListHeader", "Bad days", listHeaderBar_);
     for (LabelButton* header : {leftListHeader_, rightListHeader_}) {
         header->SetAutoSize(false);
         header->SetAlignment(Qt::AlignHCenter);
     }
-    leftListMemo_ = MakeMemo("leftListMemo", AddPanel);
-    rightListMemo_ = MakeMemo("rightListMemo", AddPanel);
+    leftListMemo_ = MakeMemo("leftListMemo", addPanel_);
+    rightListMemo_ = MakeMemo("rightListMemo", addPanel_);
     for (QPlainTextEdit* memo : {leftListMemo_, rightListMemo_}) {
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -178,10 +178,10 @@ void InfoArea::BuildDayListsPanel() {
 }
 
 void InfoArea::SetCaptionBarHeight(int height) {
-    for (QFrame* bar : {DayCaptionPanel, CommCaptionPanel, tabBar_, listHeaderBar_}) {
+    for (QFrame* bar : {dayCaptionPanel_, commCaptionPanel_, tabBar_, listHeaderBar_}) {
         bar->setFixedHeight(height);
     }
-    SearchLabel->setFixedHeight(height);
+    searchLabel_->setFixedHeight(height);
 }
 
 void InfoArea::ShowParts(bool dayInfo, bool additionalInfo, int windowWidth) {
@@ -212,7 +212,7 @@ void InfoArea::FollowWindowWidth(int windowWidth) {
 }
 
 void InfoArea::SetCaptionBarColours(bool windowActive, bool applicationActive) {
-    for (QFrame* bar : {DayCaptionPanel, CommCaptionPanel}) {
+    for (QFrame* bar : {dayCaptionPanel_, commCaptionPanel_}) {
         QPalette palette = bar->palette();
         palette.setColor(QPalette::Window,
                          platform::ToQColor(windowActive ? platform::clActiveCaption
@@ -220,28 +220,28 @@ void InfoArea::SetCaptionBarColours(bool windowActive, bool applicationActive) {
         bar->setPalette(palette);
     }
     if (windowActive) {
-        DayLabel->SetFontColor(platform::clCaptionText);
-        CommLabel->SetFontColor(platform::clCaptionText);
+        dayLabel_->SetFontColor(platform::clCaptionText);
+        commLabel_->SetFontColor(platform::clCaptionText);
     } else if (!applicationActive) {
-        DayLabel->SetFontColor(platform::clInactiveCaptionText);
-        CommLabel->SetFontColor(platform::clInactiveCaptionText);
+        dayLabel_->SetFontColor(platform::clInactiveCaptionText);
+        commLabel_->SetFontColor(platform::clInactiveCaptionText);
     }
 }
 
 void InfoArea::SetDayCaption(const QString& caption) {
-    DayLabel->SetCaption(caption);
+    dayLabel_->SetCaption(caption);
     NameTextsAfterHeadings();
 }
 
 void InfoArea::ShowDayInfo(const texts::DayInfoText& text) {
-    FillMemo(DayMemo, text.lines, text.wordWrap);
+    FillMemo(dayMemo_, text.lines, text.wordWrap);
 }
 
 void InfoArea::ShowAdditionalInfo(const texts::AdditionalInfoText& text) {
     if (text.form == AdditionalForm::Unchanged) {
         return;
     }
-    CommLabel->SetCaption(text.caption);
+    commLabel_->SetCaption(text.caption);
     NameTextsAfterHeadings();
     ShowForm(text.form);
     if (text.form == AdditionalForm::DayLists) {
@@ -249,20 +249,20 @@ void InfoArea::ShowAdditionalInfo(const texts::AdditionalInfoText& text) {
         ShowDayLists(text.lists);
     } else {
         ShowSearchLink(false);
-        FillMemo(AddMemo, text.memoLines, text.memoWordWrap);
+        FillMemo(addMemo_, text.memoLines, text.memoWordWrap);
     }
 }
 
 void InfoArea::ShowForm(AdditionalForm form) {
     const bool lists = form == AdditionalForm::DayLists;
-    AddMemo->setVisible(!lists);
-    AddPanel->setVisible(lists);
+    addMemo_->setVisible(!lists);
+    addPanel_->setVisible(lists);
     LayoutAdditionalClient();
 }
 
 void InfoArea::ShowSearchLink(bool visible) {
-    SearchLabel->setVisible(visible);
-    SearchLine->setVisible(visible);
+    searchLabel_->setVisible(visible);
+    searchLine_->setVisible(visible);
     LayoutAdditionalClient();
 }
 
@@ -292,7 +292,7 @@ void InfoArea::UpdateListScrollBars() {
 }
 
 void InfoArea::ChooseTab(int tag) {
-    for (LabelButton* tab : TabLabels) {
+    for (LabelButton* tab : tabLabels_) {
         ShowSwitchOn(*tab, tab->Tag() == tag);
     }
     if (tag == currentTab_) {
@@ -314,14 +314,14 @@ void InfoArea::ShowListHeaders(const QString& left, const QString& right) {
 
 // A screen reader names each text by the heading above it.
 void InfoArea::NameTextsAfterHeadings() {
-    DayMemo->setAccessibleName(DayLabel->accessibleName());
-    AddMemo->setAccessibleName(CommLabel->accessibleName());
+    dayMemo_->setAccessibleName(dayLabel_->accessibleName());
+    addMemo_->setAccessibleName(commLabel_->accessibleName());
     leftListMemo_->setAccessibleName(leftListHeader_->accessibleName());
     rightListMemo_->setAccessibleName(rightListHeader_->accessibleName());
 }
 
 int InfoArea::TabNamed(const QString& caption) const {
-    for (LabelButton* tab : TabLabels) {
+    for (LabelButton* tab : tabLabels_) {
         if (tab->Caption() == caption) {
             return tab->Tag();
         }
@@ -330,12 +330,12 @@ int InfoArea::TabNamed(const QString& caption) const {
 }
 
 QString InfoArea::TabCaption(int tag) const {
-    return TabLabels[static_cast<std::size_t>(std::clamp(tag, 1, model::ComponentCount) - 1)]
+    return tabLabels_[static_cast<std::size_t>(std::clamp(tag, 1, model::ComponentCount) - 1)]
         ->Caption();
 }
 
 void InfoArea::ApplyMemoTabStops() {
-    for (QPlainTextEdit* memo : {DayMemo, AddMemo}) {
+    for (QPlainTextEdit* memo : {dayMemo_, addMemo_}) {
         const QFontMetricsF metrics(memo->font());
         memo->setTabStopDistance(texts::InfoTabStopDistance(
             [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
@@ -344,15 +344,15 @@ void InfoArea::ApplyMemoTabStops() {
 
 // Header labels and lists of the tabbed panel: half the width each.
 void InfoArea::SplitInfoColumns() {
-    const int half = AddPanel->width() / 2;
+    const int half = addPanel_->width() / 2;
     const int top = tabBar_->height();
     const int rowHeight = listHeaderBar_->height();
-    tabBar_->setGeometry(0, 0, AddPanel->width(), top);
-    listHeaderBar_->setGeometry(0, top, AddPanel->width(), rowHeight);
+    tabBar_->setGeometry(0, 0, addPanel_->width(), top);
+    listHeaderBar_->setGeometry(0, top, addPanel_->width(), rowHeight);
     leftListHeader_->setGeometry(0, 0, half, rowHeight);
     rightListHeader_->setGeometry(half, 0, half, rowHeight);
     const int listTop = top + rowHeight;
-    const int listHeight = std::max(0, AddPanel->height() - listTop);
+    const int listHeight = std::max(0, addPanel_->height() - listTop);
     leftListMemo_->setGeometry(0, listTop, half, listHeight);
     rightListMemo_->setGeometry(half, listTop, half, listHeight);
 }
@@ -363,12 +363,12 @@ void InfoArea::SplitInfoColumns() {
 void InfoArea::LayoutTabRow() {
     std::array<int, model::ComponentCount> needs{};
     for (std::size_t i = 0; i < needs.size(); ++i) {
-        needs[i] = TabRoom(*TabLabels[i]);
+        needs[i] = TabRoom(*tabLabels_[i]);
     }
     const std::array<int, model::ComponentCount> widths = TabWidths(needs, tabBar_->width());
     int left = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-        TabLabels[i]->setGeometry(left, 0, widths[i], tabBar_->height());
+        tabLabels_[i]->setGeometry(left, 0, widths[i], tabBar_->height());
         left += widths[i];
     }
 }
@@ -376,7 +376,7 @@ void InfoArea::LayoutTabRow() {
 // The Additional info is never narrower than its tab row needs.
 void InfoArea::KeepRoomForTabs() {
     int room = 0;
-    for (const LabelButton* tab : TabLabels) {
+    for (const LabelButton* tab : tabLabels_) {
         room += TabRoom(*tab);
     }
     additionalInfoPanel_->setMinimumWidth(room);
@@ -385,23 +385,23 @@ void InfoArea::KeepRoomForTabs() {
 // AddMemo or AddPanel take the whole area; the search link and its line sit
 // at the bottom, over the panel, while they are shown.
 void InfoArea::LayoutAdditionalClient() {
-    const QRect area = AddClient->rect();
-    AddMemo->setGeometry(area);
+    const QRect area = addClient_->rect();
+    addMemo_->setGeometry(area);
     int panelHeight = area.height();
-    if (SearchLabel->isVisibleTo(AddClient)) {
-        const int linkHeight = SearchLabel->height();
-        SearchLabel->setGeometry(0, area.height() - linkHeight, area.width(), linkHeight);
-        SearchLine->setGeometry(0, area.height() - linkHeight - 2, area.width(), 2);
+    if (searchLabel_->isVisibleTo(addClient_)) {
+        const int linkHeight = searchLabel_->height();
+        searchLabel_->setGeometry(0, area.height() - linkHeight, area.width(), linkHeight);
+        searchLine_->setGeometry(0, area.height() - linkHeight - 2, area.width(), 2);
         panelHeight -= linkHeight + 2;
     }
-    AddPanel->setGeometry(0, 0, area.width(), std::max(0, panelHeight));
+    addPanel_->setGeometry(0, 0, area.width(), std::max(0, panelHeight));
 }
 
 bool InfoArea::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
-        if (watched == AddClient) {
+        if (watched == addClient_) {
             LayoutAdditionalClient();
-        } else if (watched == AddPanel) {
+        } else if (watched == addPanel_) {
             SplitInfoColumns();
             UpdateListScrollBars();
         } else if (watched == tabBar_) {
@@ -413,8 +413,8 @@ bool InfoArea::eventFilter(QObject* watched, QEvent* event) {
 
 // The tabs left to right (tags 1 .. 5), then the search link below them.
 QList<QWidget*> InfoArea::TabChain() const {
-    QList<QWidget*> chain(TabLabels.begin(), TabLabels.end());
-    chain.append(SearchLabel);
+    QList<QWidget*> chain(tabLabels_.begin(), tabLabels_.end());
+    chain.append(searchLabel_);
     return chain;
 }
 

@@ -89,24 +89,24 @@ private:
 
     QSplitter* daySplitter_ = nullptr; // Day information | Additional info
     QFrame* dayInfoPanel_ = nullptr;
-    QFrame* DayCaptionPanel = nullptr;
-    controls::LabelButton* DayLabel = nullptr;
-    QPlainTextEdit* DayMemo = nullptr;
+    QFrame* dayCaptionPanel_ = nullptr;
+    controls::LabelButton* dayLabel_ = nullptr;
+    QPlainTextEdit* dayMemo_ = nullptr;
     QFrame* additionalInfoPanel_ = nullptr;
-    QFrame* CommCaptionPanel = nullptr;
-    controls::LabelButton* CommLabel = nullptr;
-    QWidget* AddClient = nullptr; // the area below CommCaptionPanel
-    QPlainTextEdit* AddMemo = nullptr;
-    QFrame* AddPanel = nullptr;
+    QFrame* commCaptionPanel_ = nullptr;
+    controls::LabelButton* commLabel_ = nullptr;
+    QWidget* addClient_ = nullptr; // the area below CommCaptionPanel
+    QPlainTextEdit* addMemo_ = nullptr;
+    QFrame* addPanel_ = nullptr;
     QFrame* tabBar_ = nullptr;
-    std::array<controls::LabelButton*, model::ComponentCount> TabLabels{}; // by tag 1..5
+    std::array<controls::LabelButton*, model::ComponentCount> tabLabels_{}; // by tag 1..5
     QFrame* listHeaderBar_ = nullptr;
     controls::LabelButton* leftListHeader_ = nullptr;
     controls::LabelButton* rightListHeader_ = nullptr;
     QPlainTextEdit* leftListMemo_ = nullptr;
     QPlainTextEdit* rightListMemo_ = nullptr;
-    controls::LabelButton* SearchLabel = nullptr;
-    QFrame* SearchLine = nullptr;
+    controls::LabelButton* searchLabel_ = nullptr;
+    QFrame* searchLine_ = nullptr;
 };
 
 } // namespace pelmora::mainwindow

@@ -22,8 +22,8 @@ Legend::Legend(QWidget* parent) : QFrame(parent) {
         sample->SetDecoration(true);
         LabelButton* name = MakeBarLabel(QString("lc%1").arg(i + 1), QString(), this);
         name->SetAutoSize(false);
-        LegendSamples[i] = sample;
-        LegendNames[i] = name;
+        legendSamples_[i] = sample;
+        legendNames_[i] = name;
         row->addWidget(sample);
         row->addWidget(name);
     }
@@ -34,12 +34,12 @@ void Legend::ShowEntries(const std::vector<LegendEntry>& entries) {
     for (std::size_t i = 0; i < Slots; ++i) {
         const bool shown = i < entries.size();
         const platform::Colour colour = shown ? entries[i].colour : platform::clBtnFace;
-        LegendSamples[i]->SetFontColor(colour);
-        LegendNames[i]->SetFontColor(colour);
+        legendSamples_[i]->SetFontColor(colour);
+        legendNames_[i]->SetFontColor(colour);
         if (shown) {
-            LegendNames[i]->SetCaption(entries[i].caption);
+            legendNames_[i]->SetCaption(entries[i].caption);
         }
-        LabelButton* name = LegendNames[i];
+        LabelButton* name = legendNames_[i];
         name->setFixedWidth(QFontMetrics(name->font()).horizontalAdvance(name->Caption()) + 10);
     }
     // The entries take their places from the new widths at once, not when

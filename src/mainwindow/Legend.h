@@ -33,8 +33,8 @@ public:
 
 private:
     static constexpr std::size_t Slots = 5;
-    std::array<controls::LabelButton*, Slots> LegendSamples{}; // c1 .. c5
-    std::array<controls::LabelButton*, Slots> LegendNames{};   // lc1 .. lc5
+    std::array<controls::LabelButton*, Slots> legendSamples_{}; // c1 .. c5
+    std::array<controls::LabelButton*, Slots> legendNames_{};   // lc1 .. lc5
 };
 
 } // namespace pelmora::mainwindow

@@ -43,7 +43,7 @@ constexpr int DateWatchMilliseconds = 30 * 1000;
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-    setObjectName("MainForm");
+    setObjectName("MainWindow");
     setWindowTitle("Pelmora");
     setMinimumSize(640, 480);
     // The window itself is no stop of the Tab chain; a key no control takes
@@ -168,7 +168,7 @@ void MainWindow::FormCreate() {
     SetUpChart();
 
     chart_->SetMode(settings_.enhancedShape ? chart::ScaleLabels::Percent
-                                               : chart::ScaleLabels::Phases);
+                                            : chart::ScaleLabels::Phases);
     personBar_->SetShape(settings_.enhancedShape ? model::ShapeMode::Enhanced
                                                  : model::ShapeMode::Standard);
     personBar_->SetCaptionMode(settings_.compatibilityMode ? texts::PersonsMode::Compatibility
@@ -207,9 +207,8 @@ void MainWindow::SetUpChart() {
     // Curves are plotted into the chart's image only and the chart repaints
     // once at the end of every refresh: a refresh runs in one go, so drawing
     // each segment on the screen as well would only cost time.
-    chart_->SetOptions(chart::ChartOption::Border |
-                          chart::ChartOption::InstantRepaint |
-                          chart::ChartOption::MemoryDraw | chart::ChartOption::Grid);
+    chart_->SetOptions(chart::ChartOption::Border | chart::ChartOption::InstantRepaint |
+                       chart::ChartOption::MemoryDraw | chart::ChartOption::Grid);
     for (chart::ChartCurve& curve : curves_) {
         curve.SetGrid(chart_);
         curve.SetColor(platform::clPurple);
@@ -233,7 +232,7 @@ void MainWindow::KeepChartLabelsApart() {
 
 model::ShapeMode MainWindow::Shape() const {
     return chart_->Mode() == chart::ScaleLabels::Percent ? model::ShapeMode::Enhanced
-                                                                 : model::ShapeMode::Standard;
+                                                         : model::ShapeMode::Standard;
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -22,32 +22,32 @@ using controls::LabelButton;
 NavigationBar::NavigationBar(QWidget* parent) : QFrame(parent) {
     StyleAsBand(this, "NavigationBar");
     QHBoxLayout* row = RowLayout(this);
-    PrevYearBtn = MakeBarLabel("PrevYearBtn", "Prev Year", this);
-    PrevMonthBtn = MakeBarLabel("PrevMonthBtn", "Prev Month", this);
-    ExDate = MakeBarLabel("ExDate", QString(), this);
-    ExDate->SetAutoSize(false);
-    ExDate->SetAlignment(Qt::AlignHCenter);
-    ExDate->setToolTip("Click to select the period");
-    NextMonthBtn = MakeBarLabel("NextMonthBtn", "Next Month", this);
-    NextYearBtn = MakeBarLabel("NextYearBtn", "Next Year", this);
+    prevYearBtn_ = MakeBarLabel("PrevYearBtn", "Prev Year", this);
+    prevMonthBtn_ = MakeBarLabel("PrevMonthBtn", "Prev Month", this);
+    exDate_ = MakeBarLabel("ExDate", QString(), this);
+    exDate_->SetAutoSize(false);
+    exDate_->SetAlignment(Qt::AlignHCenter);
+    exDate_->setToolTip("Click to select the period");
+    nextMonthBtn_ = MakeBarLabel("NextMonthBtn", "Next Month", this);
+    nextYearBtn_ = MakeBarLabel("NextYearBtn", "Next Year", this);
     row->addSpacing(4);
-    row->addWidget(PrevYearBtn);
+    row->addWidget(prevYearBtn_);
     row->addSpacing(12);
-    row->addWidget(PrevMonthBtn);
-    row->addWidget(ExDate, 1);
-    row->addWidget(NextMonthBtn);
+    row->addWidget(prevMonthBtn_);
+    row->addWidget(exDate_, 1);
+    row->addWidget(nextMonthBtn_);
     row->addSpacing(12);
-    row->addWidget(NextYearBtn);
+    row->addWidget(nextYearBtn_);
     row->addSpacing(4);
     const std::pair<LabelButton*, int> moves[] = {
-        {PrevYearBtn, -12}, {PrevMonthBtn, -1}, {NextMonthBtn, 1}, {NextYearBtn, 12}};
+        {prevYearBtn_, -12}, {prevMonthBtn_, -1}, {nextMonthBtn_, 1}, {nextYearBtn_, 12}};
     for (const auto& [button, months] : moves) {
         button->SetHoverLook(HoverLook::Button);
         connect(button, &LabelButton::clicked, this,
                 [this, months = months] { emit moveRequested(months); });
     }
-    ExDate->SetHoverLook(HoverLook::Button);
-    connect(ExDate, &LabelButton::clicked, this,
+    exDate_->SetHoverLook(HoverLook::Button);
+    connect(exDate_, &LabelButton::clicked, this,
             [this] { platform::Guarded(this, [this] { ChoosePeriod(); }); });
 }
 
@@ -71,12 +71,12 @@ void NavigationBar::ShowMonth(year_month_day month) {
 
 void NavigationBar::ShowMonthCaption() {
     const year_month_day first{periodStart_};
-    ExDate->SetCaption(texts::MonthCaption(first));
+    exDate_->SetCaption(texts::MonthCaption(first));
     const texts::NavigationHints hints = texts::NavigationHintsFor(first);
-    PrevYearBtn->setToolTip(hints.prevYear);
-    PrevMonthBtn->setToolTip(hints.prevMonth);
-    NextMonthBtn->setToolTip(hints.nextMonth);
-    NextYearBtn->setToolTip(hints.nextYear);
+    prevYearBtn_->setToolTip(hints.prevYear);
+    prevMonthBtn_->setToolTip(hints.prevMonth);
+    nextMonthBtn_->setToolTip(hints.nextMonth);
+    nextYearBtn_->setToolTip(hints.nextYear);
     UpdateButtons();
 }
 
@@ -97,13 +97,13 @@ void NavigationBar::MoveMonths(int months) {
 LabelButton* NavigationBar::MoveButton(int months) const {
     switch (months) {
     case -12:
-        return PrevYearBtn;
+        return prevYearBtn_;
     case -1:
-        return PrevMonthBtn;
+        return prevMonthBtn_;
     case 1:
-        return NextMonthBtn;
+        return nextMonthBtn_;
     case 12:
-        return NextYearBtn;
+        return nextYearBtn_;
     default:
         return nullptr;
     }
@@ -135,7 +135,7 @@ void NavigationBar::SelectColumn(int column) {
 
 void NavigationBar::ChoosePeriod() {
     const sys_days today = platform::Today();
-    const auto chosen = ExecDateForm(window(), ExDate->Caption(), periodStart_, today);
+    const auto chosen = AskPeriod(window(), exDate_->Caption(), periodStart_, today);
     if (chosen) {
         ShowMonth(*chosen);
     }
@@ -147,14 +147,14 @@ void NavigationBar::SetButtonsEnabled(bool enabled) {
 }
 
 void NavigationBar::UpdateButtons() {
-    ExDate->setEnabled(buttonsEnabled_);
+    exDate_->setEnabled(buttonsEnabled_);
     for (int months : {-12, -1, 1, 12}) {
         MoveButton(months)->setEnabled(buttonsEnabled_ && CanMove(months));
     }
 }
 
 QList<QWidget*> NavigationBar::TabChain() const {
-    return {PrevYearBtn, PrevMonthBtn, ExDate, NextMonthBtn, NextYearBtn};
+    return {prevYearBtn_, prevMonthBtn_, exDate_, nextMonthBtn_, nextYearBtn_};
 }
 
 } // namespace pelmora::mainwindow

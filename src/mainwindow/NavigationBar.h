@@ -73,11 +73,11 @@ private:
     int column_ = 1;
     bool buttonsEnabled_ = true;
 
-    controls::LabelButton* PrevYearBtn = nullptr;
-    controls::LabelButton* PrevMonthBtn = nullptr;
-    controls::LabelButton* ExDate = nullptr;
-    controls::LabelButton* NextMonthBtn = nullptr;
-    controls::LabelButton* NextYearBtn = nullptr;
+    controls::LabelButton* prevYearBtn_ = nullptr;
+    controls::LabelButton* prevMonthBtn_ = nullptr;
+    controls::LabelButton* exDate_ = nullptr;
+    controls::LabelButton* nextMonthBtn_ = nullptr;
+    controls::LabelButton* nextYearBtn_ = nullptr;
 };
 
 } // namespace pelmora::mainwindow

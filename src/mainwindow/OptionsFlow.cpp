@@ -1,8 +1,8 @@
 #include "mainwindow/OptionsFlow.h"
 
-#include "dialogs/GradationDialog.h"
-#include "dialogs/DisplayOptionsDialog.h"
 #include "dialogs/CurveOptionsDialog.h"
+#include "dialogs/DisplayOptionsDialog.h"
+#include "dialogs/GradationDialog.h"
 #include "mainwindow/InfoArea.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TopBar.h"
@@ -29,7 +29,7 @@ void OptionsFlow::LineColorsRequested() {
 void OptionsFlow::RunCurvesDialog(bool averageFace) {
     const dialogs::SettFace face =
         averageFace ? dialogs::SettFace::AverageLine : dialogs::SettFace::LineColors;
-    if (!dialogs::ExecSettForm(window_, face, settings_)) {
+    if (!dialogs::EditCurveOptions(window_, face, settings_)) {
         return;
     }
     steps_.applyCurveSettings();
@@ -37,7 +37,7 @@ void OptionsFlow::RunCurvesDialog(bool averageFace) {
 }
 
 void OptionsFlow::GradationRequested() {
-    if (dialogs::ExecDaysForm(window_, settings_.gradationBounds)) {
+    if (dialogs::EditGradation(window_, settings_.gradationBounds)) {
         steps_.buildAdditionalInfo();
     }
 }
@@ -45,7 +45,7 @@ void OptionsFlow::GradationRequested() {
 void OptionsFlow::DisplayOptionsRequested() {
     const bool showDayInfo = settings_.showDayInfo;
     const bool showAddInfo = settings_.showAddInfo;
-    if (!dialogs::ExecInfoForm(window_, settings_, output::DefaultPrinterColourCount())) {
+    if (!dialogs::EditDisplayOptions(window_, settings_, output::DefaultPrinterColourCount())) {
         return;
     }
     // Only the display options change the layout; a change of a print or

@@ -1,7 +1,7 @@
 #include "mainwindow/PeriodDialog.h"
 
-#include "controls/WrappingSpinBox.h"
 #include "controls/LabelButton.h"
+#include "controls/WrappingSpinBox.h"
 #include "dialogs/DialogFrame.h"
 #include "model/Calendar.h"
 #include "platform/MenuBarHeight.h"
@@ -40,9 +40,9 @@ bool IsReturn(QEvent* event) {
 } // namespace
 
 PeriodDialog::PeriodDialog(QWidget* parent, const QString& shownMonth, sys_days periodDate,
-                     sys_days today)
+                           sys_days today)
     : QDialog(parent), periodDate_(periodDate), today_(today) {
-    setObjectName("DateForm");
+    setObjectName("PeriodDialog");
     setWindowTitle("Period select");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildControls();
@@ -50,54 +50,54 @@ PeriodDialog::PeriodDialog(QWidget* parent, const QString& shownMonth, sys_days 
 }
 
 void PeriodDialog::BuildControls() {
-    CurPer = dialogs::MakeDialogButton(QString(), this);
-    CurPer->setObjectName("CurPer");
-    SelPer = dialogs::MakeDialogButton(QString(), this);
-    SelPer->setObjectName("SelPer");
-    connect(CurPer, &LabelButton::clicked, this, &PeriodDialog::CurPerClick);
-    connect(SelPer, &LabelButton::clicked, this, &PeriodDialog::SelPerClick);
-    dialogs::SetDefaultButton(*this, SelPer);
+    currentPeriodButton = dialogs::MakeDialogButton(QString(), this);
+    currentPeriodButton->setObjectName("currentPeriodButton");
+    selectedPeriodButton = dialogs::MakeDialogButton(QString(), this);
+    selectedPeriodButton->setObjectName("selectedPeriodButton");
+    connect(currentPeriodButton, &LabelButton::clicked, this, &PeriodDialog::CurrentPeriodClick);
+    connect(selectedPeriodButton, &LabelButton::clicked, this, &PeriodDialog::SelectedPeriodClick);
+    dialogs::SetDefaultButton(*this, selectedPeriodButton);
 
-    monthBox_ = new QComboBox(this);
-    monthBox_->setObjectName("monthBox");
-    monthBox_->setAccessibleName("Month");
-    monthBox_->setMaxVisibleItems(12);
-    yearField_ = new controls::WrappingSpinBox(this);
-    yearField_->setObjectName("yearField");
-    yearField_->setAccessibleName("Year");
-    yearField_->SetMinValue(1);
-    yearField_->SetMaxValue(9999);
-    yearField_->setMaxLength(4);
-    yearField_->installEventFilter(this);
+    monthBox = new QComboBox(this);
+    monthBox->setObjectName("monthBox");
+    monthBox->setAccessibleName("Month");
+    monthBox->setMaxVisibleItems(12);
+    yearField = new controls::WrappingSpinBox(this);
+    yearField->setObjectName("yearField");
+    yearField->setAccessibleName("Year");
+    yearField->SetMinValue(1);
+    yearField->SetMaxValue(9999);
+    yearField->setMaxLength(4);
+    yearField->installEventFilter(this);
 
     auto* fields = new QHBoxLayout();
     fields->setContentsMargins(12, 8, 12, 8);
-    fields->addWidget(monthBox_, 1);
-    fields->addWidget(yearField_);
+    fields->addWidget(monthBox, 1);
+    fields->addWidget(yearField);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(ButtonRow(CurPer, this));
+    column->addWidget(ButtonRow(currentPeriodButton, this));
     column->addLayout(fields);
-    column->addWidget(ButtonRow(SelPer, this));
+    column->addWidget(ButtonRow(selectedPeriodButton, this));
     column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void PeriodDialog::FormCreate(const QString& shownMonth) {
     for (std::string_view name : model::MonthNames) {
-        monthBox_->addItem(storage::TextOf(name));
+        monthBox->addItem(storage::TextOf(name));
     }
-    connect(monthBox_, &QComboBox::currentIndexChanged, this, [this] { MonthChosen(); });
-    yearField_->OnChange = [this](controls::WrappingSpinBox*) { YearChanged(); };
+    connect(monthBox, &QComboBox::currentIndexChanged, this, [this] { MonthChosen(); });
+    yearField->onChange = [this](controls::WrappingSpinBox*) { YearChanged(); };
     const auto shown = model::ParseMonthYear(shownMonth.toStdString());
     const year_month_day month = shown.value_or(year_month_day{periodDate_});
-    monthBox_->setCurrentIndex(static_cast<int>(unsigned(month.month())) - 1);
-    yearField_->SetValue(static_cast<int>(month.year()));
+    monthBox->setCurrentIndex(static_cast<int>(unsigned(month.month())) - 1);
+    yearField->SetValue(static_cast<int>(month.year()));
     MonthChosen();
 
     const QString current = storage::TextOf(model::FormatMonthYear(year_month_day{today_}));
-    CurPer->setToolTip(current);
-    CurPer->SetCaption("Set the current period - " + current);
+    currentPeriodButton->setToolTip(current);
+    currentPeriodButton->SetCaption("Set the current period - " + current);
 }
 
 void PeriodDialog::showEvent(QShowEvent* event) {
@@ -109,8 +109,8 @@ void PeriodDialog::showEvent(QShowEvent* event) {
 // dialog could see it, presses "Set selected period" too; elsewhere the
 // dialog's default button does (SetDefaultButton), and Escape cancels.
 bool PeriodDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == yearField_ && event->type() == QEvent::KeyPress && IsReturn(event)) {
-        SelPerClick();
+    if (watched == yearField && event->type() == QEvent::KeyPress && IsReturn(event)) {
+        SelectedPeriodClick();
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -119,9 +119,9 @@ bool PeriodDialog::eventFilter(QObject* watched, QEvent* event) {
 void PeriodDialog::MonthChosen() {
     // A year typed outside 1 .. 9999 is offered as the bound it stands for,
     // the one a click on the button sets.
-    const QString hint = monthBox_->currentText() + ' ' + QString::number(ShownYear());
-    SelPer->setToolTip(hint);
-    SelPer->SetCaption("Set selected period - " + hint);
+    const QString hint = monthBox->currentText() + ' ' + QString::number(ShownYear());
+    selectedPeriodButton->setToolTip(hint);
+    selectedPeriodButton->SetCaption("Set selected period - " + hint);
 }
 
 void PeriodDialog::YearChanged() {
@@ -130,15 +130,15 @@ void PeriodDialog::YearChanged() {
 
 int PeriodDialog::ShownYear() const {
     // A year typed outside 1 .. 9999 counts as the nearest bound.
-    return yearField_->CheckValue(yearField_->Value());
+    return yearField->CheckValue(yearField->Value());
 }
 
 std::optional<year_month_day> PeriodDialog::SelectedMonth() const {
-    const QString text = monthBox_->currentText() + ' ' + QString::number(ShownYear());
+    const QString text = monthBox->currentText() + ' ' + QString::number(ShownYear());
     return model::ParseMonthYear(text.toStdString());
 }
 
-void PeriodDialog::SelPerClick() {
+void PeriodDialog::SelectedPeriodClick() {
     const std::optional<year_month_day> selected = SelectedMonth();
     const year_month_day shown{periodDate_};
     if (selected && (selected->year() != shown.year() || selected->month() != shown.month())) {
@@ -149,15 +149,15 @@ void PeriodDialog::SelPerClick() {
     }
 }
 
-void PeriodDialog::CurPerClick() {
+void PeriodDialog::CurrentPeriodClick() {
     const year_month_day today{today_};
-    monthBox_->setCurrentIndex(static_cast<int>(unsigned(today.month())) - 1);
-    yearField_->SetValue(static_cast<int>(today.year()));
-    SelPerClick();
+    monthBox->setCurrentIndex(static_cast<int>(unsigned(today.month())) - 1);
+    yearField->SetValue(static_cast<int>(today.year()));
+    SelectedPeriodClick();
 }
 
-std::optional<year_month_day> ExecDateForm(QWidget* parent, const QString& shownMonth,
-                                           sys_days periodDate, sys_days today) {
+std::optional<year_month_day> AskPeriod(QWidget* parent, const QString& shownMonth,
+                                        sys_days periodDate, sys_days today) {
     PeriodDialog form(parent, shownMonth, periodDate, today);
     if (form.exec() != QDialog::Accepted) {
         return std::nullopt;

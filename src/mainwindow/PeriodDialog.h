@@ -27,20 +27,20 @@ public:
     // shownMonth: the caption of the month text of the navigation bar
     // ("September 1999"); periodDate: the date of the chart's period text.
     PeriodDialog(QWidget* parent, const QString& shownMonth, std::chrono::sys_days periodDate,
-              std::chrono::sys_days today);
+                 std::chrono::sys_days today);
 
     // The first day of the month chosen, once the dialog ended with OK.
     std::optional<std::chrono::year_month_day> ChosenDate() const { return chosen_; }
 
-    QComboBox* monthBox_ = nullptr;
-    controls::WrappingSpinBox* yearField_ = nullptr;
-    controls::LabelButton* CurPer = nullptr;
-    controls::LabelButton* SelPer = nullptr;
+    QComboBox* monthBox = nullptr;
+    controls::WrappingSpinBox* yearField = nullptr;
+    controls::LabelButton* currentPeriodButton = nullptr;
+    controls::LabelButton* selectedPeriodButton = nullptr;
 
     void MonthChosen();
     void YearChanged();
-    void SelPerClick();
-    void CurPerClick();
+    void SelectedPeriodClick();
+    void CurrentPeriodClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,8 +60,8 @@ private:
 
 // Opens the dialog modally over parent; the first day of the chosen month, or
 // nothing when it ended with Cancel.
-std::optional<std::chrono::year_month_day> ExecDateForm(QWidget* parent, const QString& shownMonth,
-                                                        std::chrono::sys_days periodDate,
-                                                        std::chrono::sys_days today);
+std::optional<std::chrono::year_month_day> AskPeriod(QWidget* parent, const QString& shownMonth,
+                                                     std::chrono::sys_days periodDate,
+                                                     std::chrono::sys_days today);
 
 } // namespace pelmora::mainwindow

@@ -37,39 +37,39 @@ constexpr char SelectHint[] = "Click to select the person";
 PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(parent), store_(store) {
     StyleAsBand(this, "PersonBar");
     QHBoxLayout* row = RowLayout(this);
-    BioModeLabel = MakeBarLabel("BioModeLabel", ToCompatibilityCaption, this);
-    BioModeLabel->SetHoverLook(HoverLook::Button);
-    ForLabel = MakeBarLabel("ForLabel", "Biorhythms for ", this);
-    User1Label = MakeBarLabel("User1Label", storage::NoPersonCaption, this);
-    AndLabel = MakeBarLabel("AndLabel", " and ", this);
-    User2Label = MakeBarLabel("User2Label", storage::NoPersonCaption, this);
-    SwitchItem = MakeBarLabel("SwitchItem", ToEnhancedCaption, this);
-    SwitchItem->SetHoverLook(HoverLook::Button);
+    bioModeLabel_ = MakeBarLabel("BioModeLabel", ToCompatibilityCaption, this);
+    bioModeLabel_->SetHoverLook(HoverLook::Button);
+    forLabel_ = MakeBarLabel("ForLabel", "Biorhythms for ", this);
+    user1Label_ = MakeBarLabel("User1Label", storage::NoPersonCaption, this);
+    andLabel_ = MakeBarLabel("AndLabel", " and ", this);
+    user2Label_ = MakeBarLabel("User2Label", storage::NoPersonCaption, this);
+    switchItem_ = MakeBarLabel("SwitchItem", ToEnhancedCaption, this);
+    switchItem_->SetHoverLook(HoverLook::Button);
     row->addSpacing(4);
-    row->addWidget(BioModeLabel);
+    row->addWidget(bioModeLabel_);
     row->addSpacing(12);
-    for (LabelButton* label : {ForLabel, User1Label, AndLabel, User2Label}) {
+    for (LabelButton* label : {forLabel_, user1Label_, andLabel_, user2Label_}) {
         row->addWidget(label);
     }
     row->addStretch(1);
-    row->addWidget(SwitchItem);
+    row->addWidget(switchItem_);
     row->addSpacing(4);
 
-    UsersMenu = new QMenu(this);
+    usersMenu_ = new QMenu(this);
     // Hundreds of persons scroll within the screen.
-    controls::MakeMenuScroll(*UsersMenu);
-    UsersMenu->setObjectName("UsersMenu");
-    UserPopupMenu = new QMenu(this);
-    UserPopupMenu->setObjectName("UserPopupMenu");
-    connect(UserPopupMenu->addAction("Edit person"), &QAction::triggered, this,
+    controls::MakeMenuScroll(*usersMenu_);
+    usersMenu_->setObjectName("UsersMenu");
+    userPopupMenu_ = new QMenu(this);
+    userPopupMenu_->setObjectName("UserPopupMenu");
+    connect(userPopupMenu_->addAction("Edit person"), &QAction::triggered, this,
             [this] { emit editPersonRequested(popupPerson_); });
-    connect(UserPopupMenu->addAction("Pass the test"), &QAction::triggered, this,
+    connect(userPopupMenu_->addAction("Pass the test"), &QAction::triggered, this,
             [this] { emit passTestRequested(popupPerson_); });
-    connect(UserPopupMenu->addAction("View/Edit test results"), &QAction::triggered, this,
+    connect(userPopupMenu_->addAction("View/Edit test results"), &QAction::triggered, this,
             [this] { emit testResultsRequested(popupPerson_); });
 
-    connect(BioModeLabel, &LabelButton::clicked, this, &PersonBar::modeSwitchClicked);
-    connect(SwitchItem, &LabelButton::clicked, this, &PersonBar::shapeSwitchClicked);
+    connect(bioModeLabel_, &LabelButton::clicked, this, &PersonBar::modeSwitchClicked);
+    connect(switchItem_, &LabelButton::clicked, this, &PersonBar::shapeSwitchClicked);
     for (int person : {1, 2}) {
         LabelButton* label = Label(person);
         label->SetFontColor(platform::clPurple);
@@ -104,8 +104,8 @@ bool PersonBar::eventFilter(QObject* watched, QEvent* event) {
         if (popupKey) {
             LabelButton* label = Label(person);
             OpenUserPopup(person, label->mapToGlobal(QPoint(0, label->height())));
-            if (UserPopupMenu->isVisible()) {
-                ChooseFirstEntry(*UserPopupMenu);
+            if (userPopupMenu_->isVisible()) {
+                ChooseFirstEntry(*userPopupMenu_);
             }
             return true;
         }
@@ -114,27 +114,27 @@ bool PersonBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 LabelButton* PersonBar::Label(int person) const {
-    return person == 2 ? User2Label : User1Label;
+    return person == 2 ? user2Label_ : user1Label_;
 }
 
 PersonsMode PersonBar::CaptionMode() const {
-    return BioModeLabel->Caption() == ToCompatibilityCaption ? PersonsMode::Personal
-                                                             : PersonsMode::Compatibility;
+    return bioModeLabel_->Caption() == ToCompatibilityCaption ? PersonsMode::Personal
+                                                              : PersonsMode::Compatibility;
 }
 
 void PersonBar::SetCaptionMode(PersonsMode mode) {
-    BioModeLabel->SetCaption(mode == PersonsMode::Personal ? ToCompatibilityCaption
-                                                           : ToPersonalCaption);
+    bioModeLabel_->SetCaption(mode == PersonsMode::Personal ? ToCompatibilityCaption
+                                                            : ToPersonalCaption);
 }
 
 model::ShapeMode PersonBar::Shape() const {
-    return SwitchItem->Caption() == ToEnhancedCaption ? model::ShapeMode::Standard
-                                                      : model::ShapeMode::Enhanced;
+    return switchItem_->Caption() == ToEnhancedCaption ? model::ShapeMode::Standard
+                                                       : model::ShapeMode::Enhanced;
 }
 
 void PersonBar::SetShape(model::ShapeMode shape) {
-    SwitchItem->SetCaption(shape == model::ShapeMode::Enhanced ? ToStandardCaption
-                                                               : ToEnhancedCaption);
+    switchItem_->SetCaption(shape == model::ShapeMode::Enhanced ? ToStandardCaption
+                                                                : ToEnhancedCaption);
 }
 
 QString PersonBar::PersonName(int person) const {
@@ -156,9 +156,9 @@ bool PersonBar::IsHidden(int person) const {
 
 void PersonBar::RestorePersons(const QString& first, const QString& second) {
     const QStringList& names = store_.ListPersons();
-    User1Label->SetCaption(first);
-    User2Label->SetCaption(second);
-    for (LabelButton* label : {User1Label, User2Label}) {
+    user1Label_->SetCaption(first);
+    user2Label_->SetCaption(second);
+    for (LabelButton* label : {user1Label_, user2Label_}) {
         if (!names.contains(label->Caption())) {
             label->SetCaption(storage::NoPersonCaption);
         }
@@ -166,8 +166,8 @@ void PersonBar::RestorePersons(const QString& first, const QString& second) {
     if (!ShowsPerson(1)) {
         SetCaptionMode(PersonsMode::Personal);
         if (ShowsPerson(2)) {
-            User1Label->SetCaption(User2Label->Caption());
-            User2Label->SetCaption(storage::NoPersonCaption);
+            user1Label_->SetCaption(user2Label_->Caption());
+            user2Label_->SetCaption(storage::NoPersonCaption);
         }
     }
 }
@@ -176,29 +176,29 @@ void PersonBar::ToggleMode() {
     SetCaptionMode(CaptionMode() == PersonsMode::Personal ? PersonsMode::Compatibility
                                                           : PersonsMode::Personal);
     const QStringList& names = store_.ListPersons();
-    for (LabelButton* label : {User1Label, User2Label}) {
+    for (LabelButton* label : {user1Label_, user2Label_}) {
         if (!names.contains(label->Caption())) {
             label->SetCaption(storage::NoPersonCaption);
         }
     }
-    if (User2Label->Caption().compare(User1Label->Caption(), Qt::CaseInsensitive) == 0) {
-        User2Label->SetCaption(storage::NoPersonCaption);
+    if (user2Label_->Caption().compare(user1Label_->Caption(), Qt::CaseInsensitive) == 0) {
+        user2Label_->SetCaption(storage::NoPersonCaption);
     }
     if (!ShowsPerson(1) && ShowsPerson(2)) {
-        User1Label->SetCaption(User2Label->Caption());
-        User2Label->SetCaption(storage::NoPersonCaption);
+        user1Label_->SetCaption(user2Label_->Caption());
+        user2Label_->SetCaption(storage::NoPersonCaption);
     }
 }
 
 void PersonBar::ShowMode(PersonsMode mode) {
     shownMode_ = mode;
     const bool personal = mode == PersonsMode::Personal;
-    AndLabel->SetFontColor(personal ? platform::clBtnFace : platform::clBlack);
-    User2Label->SetFontColor(personal ? platform::clBtnFace : platform::clPurple);
-    User2Label->setToolTip(personal ? QString() : QString(SelectHint));
+    andLabel_->SetFontColor(personal ? platform::clBtnFace : platform::clBlack);
+    user2Label_->SetFontColor(personal ? platform::clBtnFace : platform::clPurple);
+    user2Label_->setToolTip(personal ? QString() : QString(SelectHint));
     // Out of sight in Personal mode also for the keyboard and screen readers.
-    AndLabel->setVisible(!personal);
-    User2Label->setVisible(!personal);
+    andLabel_->setVisible(!personal);
+    user2Label_->setVisible(!personal);
 }
 
 void PersonBar::UserLabelClick(int person) {
@@ -215,17 +215,17 @@ void PersonBar::UserLabelClick(int person) {
     }
     usersMenuPerson_ = person;
     UpdateUsersMenu();
-    UsersMenu->popup(mapToGlobal(QPoint(Label(person)->x(), height())));
+    usersMenu_->popup(mapToGlobal(QPoint(Label(person)->x(), height())));
 }
 
 // Every stored person except those shown on a label, in file order.
 void PersonBar::UpdateUsersMenu() {
-    UsersMenu->clear();
+    usersMenu_->clear();
     for (const QString& name : store_.ListPersons()) {
-        if (name == User1Label->Caption() || (!IsHidden(2) && name == User2Label->Caption())) {
+        if (name == user1Label_->Caption() || (!IsHidden(2) && name == user2Label_->Caption())) {
             continue;
         }
-        QAction* entry = UsersMenu->addAction(MenuText(name));
+        QAction* entry = usersMenu_->addAction(MenuText(name));
         connect(entry, &QAction::triggered, this, [this, name] {
             if (usersMenuPerson_ == 0) {
                 return;
@@ -265,11 +265,11 @@ void PersonBar::OpenUserPopup(int person, const QPoint& globalPosition) {
         return;
     }
     popupPerson_ = person;
-    UserPopupMenu->popup(globalPosition);
+    userPopupMenu_->popup(globalPosition);
 }
 
 QList<QWidget*> PersonBar::TabChain() const {
-    return {BioModeLabel, User1Label, User2Label, SwitchItem};
+    return {bioModeLabel_, user1Label_, user2Label_, switchItem_};
 }
 
 } // namespace pelmora::mainwindow

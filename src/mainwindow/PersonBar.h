@@ -90,14 +90,14 @@ private:
     int usersMenuPerson_ = 0;
     int popupPerson_ = 0;
 
-    controls::LabelButton* BioModeLabel = nullptr;
-    controls::LabelButton* ForLabel = nullptr;
-    controls::LabelButton* User1Label = nullptr;
-    controls::LabelButton* AndLabel = nullptr;
-    controls::LabelButton* User2Label = nullptr;
-    controls::LabelButton* SwitchItem = nullptr;
-    QMenu* UsersMenu = nullptr;
-    QMenu* UserPopupMenu = nullptr;
+    controls::LabelButton* bioModeLabel_ = nullptr;
+    controls::LabelButton* forLabel_ = nullptr;
+    controls::LabelButton* user1Label_ = nullptr;
+    controls::LabelButton* andLabel_ = nullptr;
+    controls::LabelButton* user2Label_ = nullptr;
+    controls::LabelButton* switchItem_ = nullptr;
+    QMenu* usersMenu_ = nullptr;
+    QMenu* userPopupMenu_ = nullptr;
 };
 
 } // namespace pelmora::mainwindow

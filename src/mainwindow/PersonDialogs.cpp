@@ -4,8 +4,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "dialogs/PersonEditor.h"
-#include "dialogs/TestResultsDialog.h"
 #include "dialogs/QuestionnaireDialog.h"
+#include "dialogs/TestResultsDialog.h"
 #include "mainwindow/PersonBar.h"
 #include "storage/PersonStore.h"
 
@@ -23,13 +23,13 @@ void MainWindow::WirePersonDialogs() {
 }
 
 void MainWindow::AddPersonFlow(int person) {
-    if (!dialogs::ExecAddForm(this, dialogs::AddMode::Add, QString(), *store_)) {
+    if (!dialogs::EditPerson(this, dialogs::AddMode::Add, QString(), *store_)) {
         return;
     }
     store_->ReloadPersons();
     // A new person's section is appended at the end of the file.
     personBar_->SetPersonName(person, store_->ListPersons().last());
-    dialogs::ExecTestForm(this, personBar_->PersonName(person), *store_);
+    dialogs::RunQuestionnaire(this, personBar_->PersonName(person), *store_);
     ApplyPersonsMode();
     RefreshMainWindow();
 }
@@ -38,8 +38,8 @@ void MainWindow::EditPerson(int person) {
     if (!personBar_->ShowsPerson(person)) {
         return;
     }
-    if (!dialogs::ExecAddForm(this, dialogs::AddMode::Edit, personBar_->PersonName(person),
-                              *store_)) {
+    if (!dialogs::EditPerson(this, dialogs::AddMode::Edit, personBar_->PersonName(person),
+                             *store_)) {
         return;
     }
     store_->ReloadPersons();
@@ -52,7 +52,7 @@ void MainWindow::PassTest(int person) {
     if (!personBar_->ShowsPerson(person)) {
         return;
     }
-    if (dialogs::ExecTestForm(this, personBar_->PersonName(person), *store_)) {
+    if (dialogs::RunQuestionnaire(this, personBar_->PersonName(person), *store_)) {
         RefreshMainWindow();
     }
 }
@@ -61,7 +61,7 @@ void MainWindow::EditTestResults(int person) {
     if (!personBar_->ShowsPerson(person)) {
         return;
     }
-    if (dialogs::ExecResForm(this, personBar_->PersonName(person), *store_)) {
+    if (dialogs::EditTestResults(this, personBar_->PersonName(person), *store_)) {
         RefreshMainWindow();
     }
 }

@@ -62,8 +62,7 @@ void MainWindow::ShapeSwitchClick() {
     ViewBusy busy(viewIdle_);
     const bool enhanced = personBar_->Shape() == model::ShapeMode::Standard;
     personBar_->SetShape(enhanced ? model::ShapeMode::Enhanced : model::ShapeMode::Standard);
-    chart_->SetMode(enhanced ? chart::ScaleLabels::Percent
-                                : chart::ScaleLabels::Phases);
+    chart_->SetMode(enhanced ? chart::ScaleLabels::Percent : chart::ScaleLabels::Phases);
     RefreshMainWindow();
 }
 

@@ -15,7 +15,7 @@ void MainWindow::WirePersonsFlow() {
 }
 
 void MainWindow::OpenPersonsDialog() {
-    dialogs::ExecUserForm(this, *store_, *this);
+    dialogs::ManagePersons(this, *store_, *this);
 }
 
 void MainWindow::ReportUnreadableDates() {

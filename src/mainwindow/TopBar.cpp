@@ -29,67 +29,68 @@ TopBar::TopBar(QWidget* parent) : QFrame(parent) {
     StyleAsBand(this, "TopBar");
     setFocusPolicy(Qt::NoFocus);
     QHBoxLayout* row = RowLayout(this);
-    BioItem = MakeBarLabel("BioItem", "Biorhythms", this);
-    BioItem->SetOffsetX(4);
-    OptItem = MakeBarLabel("OptItem", "Options", this);
-    HelpItem = MakeBarLabel("HelpItem", "Help ", this);
-    for (LabelButton* item : {BioItem, OptItem, HelpItem}) {
+    bioItem_ = MakeBarLabel("BioItem", "Biorhythms", this);
+    bioItem_->SetOffsetX(4);
+    optItem_ = MakeBarLabel("OptItem", "Options", this);
+    helpItem_ = MakeBarLabel("HelpItem", "Help ", this);
+    for (LabelButton* item : {bioItem_, optItem_, helpItem_}) {
         item->SetHoverLook(HoverLook::Button);
         row->addWidget(item);
         row->addSpacing(6);
     }
     // The offset shifts the text only; the label grows with it.
-    BioItem->setFixedWidth(BioItem->sizeHint().width() + 4);
+    bioItem_->setFixedWidth(bioItem_->sizeHint().width() + 4);
     row->addStretch(1);
     BuildMenus();
 }
 
 void TopBar::BuildMenus() {
-    BioMenu = MakeMenu("BioMenu", this);
-    connect(BioMenu->addAction("Persons ..."), &QAction::triggered, this,
+    bioMenu_ = MakeMenu("BioMenu", this);
+    connect(bioMenu_->addAction("Persons ..."), &QAction::triggered, this,
             &TopBar::personsRequested);
-    BioMenu->addSeparator();
-    SavePictureAction = BioMenu->addAction("Save as picture ...");
-    CopyAction = BioMenu->addAction("Copy to clipboard");
-    PrintAction = BioMenu->addAction("Print ...");
-    AddShortcut(SavePictureAction, QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddShortcut(CopyAction, QKeySequence(Qt::CTRL | Qt::Key_C));
-    AddShortcut(PrintAction, QKeySequence(Qt::CTRL | Qt::Key_P));
-    PreviewAction = BioMenu->addAction("Print preview");
-    ExportPdfAction = BioMenu->addAction("Export as PDF...");
-    connect(SavePictureAction, &QAction::triggered, this, &TopBar::savePictureRequested);
-    connect(CopyAction, &QAction::triggered, this, &TopBar::copyToClipboardRequested);
-    connect(PrintAction, &QAction::triggered, this, &TopBar::printRequested);
-    connect(PreviewAction, &QAction::triggered, this, &TopBar::printPreviewRequested);
-    connect(ExportPdfAction, &QAction::triggered, this, &TopBar::exportPdfRequested);
-    BioMenu->addSeparator();
-    QAction* exit = BioMenu->addAction("Exit");
+    bioMenu_->addSeparator();
+    savePictureAction_ = bioMenu_->addAction("Save as picture ...");
+    copyAction_ = bioMenu_->addAction("Copy to clipboard");
+    printAction_ = bioMenu_->addAction("Print ...");
+    AddShortcut(savePictureAction_, QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddShortcut(copyAction_, QKeySequence(Qt::CTRL | Qt::Key_C));
+    AddShortcut(printAction_, QKeySequence(Qt::CTRL | Qt::Key_P));
+    previewAction_ = bioMenu_->addAction("Print preview");
+    exportPdfAction_ = bioMenu_->addAction("Export as PDF...");
+    connect(savePictureAction_, &QAction::triggered, this, &TopBar::savePictureRequested);
+    connect(copyAction_, &QAction::triggered, this, &TopBar::copyToClipboardRequested);
+    connect(printAction_, &QAction::triggered, this, &TopBar::printRequested);
+    connect(previewAction_, &QAction::triggered, this, &TopBar::printPreviewRequested);
+    connect(exportPdfAction_, &QAction::triggered, this, &TopBar::exportPdfRequested);
+    bioMenu_->addSeparator();
+    QAction* exit = bioMenu_->addAction("Exit");
     AddShortcut(exit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &TopBar::exitRequested);
-    connect(BioMenu, &QMenu::aboutToShow, this, &TopBar::biorhythmsMenuOpening);
+    connect(bioMenu_, &QMenu::aboutToShow, this, &TopBar::biorhythmsMenuOpening);
 
-    OptionsMenu = MakeMenu("OptionsMenu", this);
-    connect(OptionsMenu->addAction("Average line"), &QAction::triggered, this,
+    optionsMenu_ = MakeMenu("OptionsMenu", this);
+    connect(optionsMenu_->addAction("Average line"), &QAction::triggered, this,
             &TopBar::averageLineRequested);
-    connect(OptionsMenu->addAction("Line color and width"), &QAction::triggered, this,
+    connect(optionsMenu_->addAction("Line color and width"), &QAction::triggered, this,
             &TopBar::lineColorsRequested);
-    connect(OptionsMenu->addAction("Display and print"), &QAction::triggered, this,
+    connect(optionsMenu_->addAction("Display and print"), &QAction::triggered, this,
             &TopBar::displayOptionsRequested);
-    connect(OptionsMenu->addAction("Good and bad days gradation"), &QAction::triggered, this,
+    connect(optionsMenu_->addAction("Good and bad days gradation"), &QAction::triggered, this,
             &TopBar::gradationRequested);
-    OptionsMenu->addSeparator();
-    connect(OptionsMenu->addAction("Restore default settings"), &QAction::triggered, this,
+    optionsMenu_->addSeparator();
+    connect(optionsMenu_->addAction("Restore default settings"), &QAction::triggered, this,
             &TopBar::restoreDefaultsRequested);
 
-    HelpMenu = MakeMenu("HelpMenu", this);
-    QAction* help = HelpMenu->addAction("Pelmora help system");
+    helpMenu_ = MakeMenu("HelpMenu", this);
+    QAction* help = helpMenu_->addAction("Pelmora help system");
     AddShortcut(help, QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, &TopBar::helpRequested);
-    connect(HelpMenu->addAction("About Pelmora"), &QAction::triggered, this,
+    connect(helpMenu_->addAction("About Pelmora"), &QAction::triggered, this,
             &TopBar::aboutRequested);
 
     for (int index = 0; index < MenuCount; ++index) {
-        connect(Item(index), &LabelButton::clicked, this, [this, index] { OpenMenu(index, false); });
+        connect(Item(index), &LabelButton::clicked, this,
+                [this, index] { OpenMenu(index, false); });
         Menu(index)->installEventFilter(this);
     }
     // The keyboard opens the menus as a menu bar's: F10 the first one, Alt
@@ -114,12 +115,12 @@ void TopBar::AddShortcut(QAction* action, const QKeySequence& keys) {
 }
 
 LabelButton* TopBar::Item(int index) const {
-    const std::array<LabelButton*, MenuCount> items{BioItem, OptItem, HelpItem};
+    const std::array<LabelButton*, MenuCount> items{bioItem_, optItem_, helpItem_};
     return items[static_cast<std::size_t>(index)];
 }
 
 QMenu* TopBar::Menu(int index) const {
-    const std::array<QMenu*, MenuCount> menus{BioMenu, OptionsMenu, HelpMenu};
+    const std::array<QMenu*, MenuCount> menus{bioMenu_, optionsMenu_, helpMenu_};
     return menus[static_cast<std::size_t>(index)];
 }
 
@@ -155,18 +156,18 @@ bool TopBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TopBar::PopupOptionsMenu(const QPoint& globalPosition) {
-    OptionsMenu->popup(globalPosition);
+    optionsMenu_->popup(globalPosition);
 }
 
 void TopBar::SetOutputEntriesEnabled(bool enabled) {
     for (QAction* action :
-         {SavePictureAction, CopyAction, PrintAction, PreviewAction, ExportPdfAction}) {
+         {savePictureAction_, copyAction_, printAction_, previewAction_, exportPdfAction_}) {
         action->setEnabled(enabled);
     }
 }
 
 QList<QWidget*> TopBar::TabChain() const {
-    return {BioItem, OptItem, HelpItem};
+    return {bioItem_, optItem_, helpItem_};
 }
 
 } // namespace pelmora::mainwindow

@@ -73,17 +73,17 @@ private:
     void OpenMenu(int index, bool fromKeyboard);
     void PopupBelowLabel(controls::LabelButton* label, QMenu* menu);
 
-    controls::LabelButton* BioItem = nullptr;
-    controls::LabelButton* OptItem = nullptr;
-    controls::LabelButton* HelpItem = nullptr;
-    QMenu* BioMenu = nullptr;
-    QMenu* OptionsMenu = nullptr;
-    QMenu* HelpMenu = nullptr;
-    QAction* SavePictureAction = nullptr;
-    QAction* CopyAction = nullptr;
-    QAction* PrintAction = nullptr;
-    QAction* PreviewAction = nullptr;
-    QAction* ExportPdfAction = nullptr;
+    controls::LabelButton* bioItem_ = nullptr;
+    controls::LabelButton* optItem_ = nullptr;
+    controls::LabelButton* helpItem_ = nullptr;
+    QMenu* bioMenu_ = nullptr;
+    QMenu* optionsMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* savePictureAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* previewAction_ = nullptr;
+    QAction* exportPdfAction_ = nullptr;
 };
 
 } // namespace pelmora::mainwindow

@@ -56,13 +56,13 @@ LivedTime FormatAge(sys_days birth, sys_days selected, std::string_view thousand
     const long long days = (later - AddMonths(earlier, months)).count();
 
     LivedTime lived;
-    lived.AgeText = std::to_string(months / 12) + " years " + std::to_string(months % 12) +
+    lived.ageText = std::to_string(months / 12) + " years " + std::to_string(months % 12) +
                     " months " + std::to_string(days) + " days";
     const std::int64_t diff = (selected - birth).count();
-    lived.LivedDays = GroupThousands(diff, thousandsSeparator);
-    lived.LivedHours = GroupThousands(diff * 24, thousandsSeparator);
-    lived.LivedMinutes = GroupThousands(diff * 1440, thousandsSeparator);
-    lived.LivedSeconds = GroupThousands(diff * 86400, thousandsSeparator);
+    lived.livedDays = GroupThousands(diff, thousandsSeparator);
+    lived.livedHours = GroupThousands(diff * 24, thousandsSeparator);
+    lived.livedMinutes = GroupThousands(diff * 1440, thousandsSeparator);
+    lived.livedSeconds = GroupThousands(diff * 86400, thousandsSeparator);
     return lived;
 }
 

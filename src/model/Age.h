@@ -9,17 +9,17 @@ namespace pelmora::model {
 
 // Age and lived time as ready texts.
 struct LivedTime {
-    std::string AgeText;   // "%d years %d months %d days", never signed
-    std::string LivedDays; // selected - birth, grouped, "-" first when not born yet
-    std::string LivedHours;
-    std::string LivedMinutes;
-    std::string LivedSeconds;
+    std::string ageText;   // "%d years %d months %d days", never signed
+    std::string livedDays; // selected - birth, grouped, "-" first when not born yet
+    std::string livedHours;
+    std::string livedMinutes;
+    std::string livedSeconds;
 };
 
 // The distance from birth to selected (either order). The counts are grouped
 // in threes with thousandsSeparator (the locale's; tests use ",").
 LivedTime FormatAge(std::chrono::sys_days birth, std::chrono::sys_days selected,
-                 std::string_view thousandsSeparator);
+                    std::string_view thousandsSeparator);
 
 // The date n whole months later (n may be negative); the day of month is kept
 // but limited to the last day of the target month.

@@ -19,11 +19,11 @@ inline constexpr int MaxX = 31;
 // Pairs 1..4 judge the cycles' days; pair 5 holds the thresholds of the best
 // and worst days search.
 struct Gradation {
-    std::array<int, ComponentCount> GoodBound = {90, 90, 90, 90, 90};
-    std::array<int, ComponentCount> BadBound = {10, 10, 10, 10, 10};
+    std::array<int, ComponentCount> goodBound = {90, 90, 90, 90, 90};
+    std::array<int, ComponentCount> badBound = {10, 10, 10, 10, 10};
 
-    int Good(ComponentKind kind) const { return GoodBound[ComponentIndex(kind)]; }
-    int Bad(ComponentKind kind) const { return BadBound[ComponentIndex(kind)]; }
+    int Good(ComponentKind kind) const { return goodBound[ComponentIndex(kind)]; }
+    int Bad(ComponentKind kind) const { return badBound[ComponentIndex(kind)]; }
 };
 
 // Settings key of a bound in section "BOUNDS": the ordinal followed by 1 for

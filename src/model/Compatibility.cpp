@@ -16,8 +16,8 @@ Compatibility ComputeCompatibility(std::chrono::sys_days birth1, std::chrono::sy
         const int a = static_cast<int>(std::llabs(days % p));
         const int difference = p - std::max(a, p - a);
         const int i = CycleIndex(cycle);
-        result.CompatDifference[i] = difference;
-        result.CompatPercent[i] =
+        result.compatDifference[i] = difference;
+        result.compatPercent[i] =
             static_cast<int>(std::nearbyint((1 - 2.0 * difference / p) * 100));
     }
     return result;

@@ -9,8 +9,8 @@ namespace pelmora::model {
 
 // How closely two persons' cycles run together, per cycle in component order.
 struct Compatibility {
-    std::array<int, CycleCount> CompatDifference = {}; // days, 0 .. period div 2
-    std::array<int, CycleCount> CompatPercent = {};    // 100 in step, lowest half a period apart
+    std::array<int, CycleCount> compatDifference = {}; // days, 0 .. period div 2
+    std::array<int, CycleCount> compatPercent = {};    // 100 in step, lowest half a period apart
 };
 
 // Depends only on the two birth dates; symmetric in the two persons.

@@ -62,15 +62,15 @@ void Rule(Canvas& canvas, int x0, int y0, int x1, int y1) {
 // The header line, the rule under it and the three title lines; returns the
 // running position below them.
 int ComposeTitles(Canvas& canvas, const PageGeometry& page, const ReportInput& input) {
-    const int L = page.left;
-    const int W = page.width;
+    const int left = page.left;
+    const int width = page.width;
     const QString right = texts::PrintedAtText(input.now);
-    canvas.TextOut(L, page.top, texts::LeftHeaderText);
-    if (canvas.PenPos().x() < W - L - canvas.TextWidth(right)) {
-        canvas.TextOut(W - L - canvas.TextWidth(right), page.top, right);
+    canvas.TextOut(left, page.top, texts::LeftHeaderText);
+    if (canvas.PenPos().x() < width - left - canvas.TextWidth(right)) {
+        canvas.TextOut(width - left - canvas.TextWidth(right), page.top, right);
     }
     int y = 2 * page.top;
-    Rule(canvas, L, y, W - L, y);
+    Rule(canvas, left, y, width - left, y);
 
     canvas.SetFontSize(13);
     canvas.SetFontBold(true);
@@ -85,7 +85,7 @@ int ComposeTitles(Canvas& canvas, const PageGeometry& page, const ReportInput& i
     canvas.SetFontSize(10);
     const texts::PersonsLine persons = texts::BuildPersonsLine(input.state);
     const QString line = persons.Line();
-    if (canvas.TextWidth(line) < W) {
+    if (canvas.TextWidth(line) < width) {
         Centred(canvas, page, y, line);
     } else {
         Centred(canvas, page, y, QStringLiteral("for ") + persons.first);
@@ -111,61 +111,61 @@ void CaptionAndBox(Canvas& canvas, int left, int right, int y, const QString& ca
 
 // The day information block; returns the additional block's offset c.
 int ComposeDayBlock(Canvas& canvas, const PageGeometry& page, const ReportInput& input, int y) {
-    const int L = page.left;
+    const int left = page.left;
     const bool compatibility = input.state.mode == PersonsMode::Compatibility;
     const int h = canvas.FontPixelHeight();
-    canvas.Rectangle(L, y + Trunc(1.5 * h), page.width - L, y + 7 * Round(1.5 * h));
+    canvas.Rectangle(left, y + Trunc(1.5 * h), page.width - left, y + 7 * Round(1.5 * h));
     const int available =
-        compatibility && input.printAddInfo ? page.width / 2 - L : page.width - 2 * L;
-    Place(canvas, texts::BuildPrintedDayInfo(input.state, L, y, available, FontOf(canvas)));
-    return compatibility ? Trunc(page.width * 0.5) - L : 0;
+        compatibility && input.printAddInfo ? page.width / 2 - left : page.width - 2 * left;
+    Place(canvas, texts::BuildPrintedDayInfo(input.state, left, y, available, FontOf(canvas)));
+    return compatibility ? Trunc(page.width * 0.5) - left : 0;
 }
 
 // The table of good and bad days (Personal mode, Enhanced curves); returns
 // the footer row.
 int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput& input, int y) {
-    const int L = page.left;
-    const int W = page.width;
-    const int PH = page.height;
+    const int left = page.left;
+    const int width = page.width;
+    const int pageHeight = page.height;
     const int h = canvas.FontPixelHeight();
-    const double columns = W - 2 * L;
+    const double columns = width - 2 * left;
     canvas.SetFontBold(true);
-    canvas.TextOut(L + 4, y, AdditionalCaption(input.state));
+    canvas.TextOut(left + 4, y, AdditionalCaption(input.state));
     canvas.SetFontBold(false);
-    Rule(canvas, L, y + Round(1.4 * h), W - L, y + Round(1.4 * h));
-    Rule(canvas, L, y + 3 * h, W - L, y + 3 * h);
+    Rule(canvas, left, y + Round(1.4 * h), width - left, y + Round(1.4 * h));
+    Rule(canvas, left, y + 3 * h, width - left, y + 3 * h);
     canvas.SetFontBold(true);
     for (model::ComponentKind cycle : model::Cycles) {
         const int k = model::Ordinal(cycle);
         const QString name = storage::TextOf(model::ComponentName(cycle));
         canvas.TextOut(
-            Round((0.2 * columns - canvas.TextWidth(name)) * 0.5 + 0.2 * columns * k + L),
+            Round((0.2 * columns - canvas.TextWidth(name)) * 0.5 + 0.2 * columns * k + left),
             y + Round(1.5 * h), name);
     }
     canvas.SetFontBold(false);
-    canvas.MoveTo(L, y + Round(1.5 * h) + h);
+    canvas.MoveTo(left, y + Round(1.5 * h) + h);
 
     QString results[2];
     for (int kind = 1; kind <= 2; ++kind) {
         const int yp = canvas.PenPos().y();
-        if (yp >= PH - (input.printFooter ? 6 : 2) * h) {
+        if (yp >= pageHeight - (input.printFooter ? 6 : 2) * h) {
             continue;
         }
-        results[kind - 1] = BuildPrintDayLists(canvas, input.state, kind, L, yp + h, page,
+        results[kind - 1] = BuildPrintDayLists(canvas, input.state, kind, left, yp + h, page,
                                                input.printFooter, input.parent);
     }
     const int yE = canvas.PenPos().y();
     for (int k = 1; k <= 4; ++k) {
-        const int x = L + Round(columns * 0.2 * k);
+        const int x = left + Round(columns * 0.2 * k);
         Rule(canvas, x, y + Round(1.4 * h), x, yE);
     }
-    Rule(canvas, L, y + Round(1.4 * h), L, yE);
-    Rule(canvas, W - L, y + Round(1.4 * h), W - L, yE);
+    Rule(canvas, left, y + Round(1.4 * h), left, yE);
+    Rule(canvas, width - left, y + Round(1.4 * h), width - left, yE);
 
     y = yE + h;
     if (!results[0].isEmpty() && !results[1].isEmpty()) {
-        canvas.TextOut(L, y, texts::BestDayHead + results[0]);
-        canvas.TextOut(L, y + h, texts::WorstDayHead + results[1]);
+        canvas.TextOut(left, y, texts::BestDayHead + results[0]);
+        canvas.TextOut(left, y + h, texts::WorstDayHead + results[1]);
     }
     if (!input.printFooter) {
         return 1;
@@ -175,7 +175,7 @@ int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput&
     const int small = canvas.FontPixelHeight();
     const QStringList note = texts::GradationNote(input.state.gradation);
     for (int i = 0; i < note.size(); ++i) {
-        canvas.TextOut(L, PH - (4 - i) * small, note[i]);
+        canvas.TextOut(left, pageHeight - (4 - i) * small, note[i]);
     }
     canvas.SetFontSize(size);
     return 4;
@@ -185,7 +185,7 @@ int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput&
 int ComposeAdditionalBlock(Canvas& canvas, const PageGeometry& page, const ReportInput& input,
                            int y, int c) {
     const texts::InfoState& state = input.state;
-    const int L = page.left;
+    const int left = page.left;
     const int h = canvas.FontPixelHeight();
     const int yA = y - (c > 0 ? 12 * h : 0);
     const bool fits = yA < page.height - (input.printFooter ? 10 : 6) * h;
@@ -195,17 +195,17 @@ int ComposeAdditionalBlock(Canvas& canvas, const PageGeometry& page, const Repor
         return ComposeDayTable(canvas, page, input, y);
     }
     if (fits) {
-        CaptionAndBox(canvas, L + c, page.width - L, yA, AdditionalCaption(state));
+        CaptionAndBox(canvas, left + c, page.width - left, yA, AdditionalCaption(state));
     }
     if (personal) {
         if (fits) {
             Place(canvas,
-                  texts::BuildPrintedMonthBalance(state, L + c + 4, yA + 2 * h, FontOf(canvas)));
+                  texts::BuildPrintedMonthBalance(state, left + c + 4, yA + 2 * h, FontOf(canvas)));
         }
         return 1;
     }
-    const int available = c > 0 ? Trunc(page.width * 0.5) - L : page.width - 2 * L;
-    Place(canvas, texts::BuildPrintedCompatibility(state, L + c, yA, available, FontOf(canvas)));
+    const int available = c > 0 ? Trunc(page.width * 0.5) - left : page.width - 2 * left;
+    Place(canvas, texts::BuildPrintedCompatibility(state, left + c, yA, available, FontOf(canvas)));
     return 1;
 }
 
@@ -213,10 +213,10 @@ void ComposeFooter(Canvas& canvas, const PageGeometry& page, const ReportInput& 
     const int size = canvas.FontSize();
     canvas.SetFontSize(6);
     const int h = canvas.FontPixelHeight();
-    const int L = page.left;
-    Rule(canvas, L, page.height - 5 * h, page.width - L, page.height - 5 * h);
+    const int left = page.left;
+    Rule(canvas, left, page.height - 5 * h, page.width - left, page.height - 5 * h);
     const int y = page.height - (5 - row) * h;
-    canvas.TextOut(L, y, texts::AverageMembersHead);
+    canvas.TextOut(left, y, texts::AverageMembersHead);
     const int x = canvas.PenPos().x(); // right after the plain head
     canvas.SetFontBold(true);
     canvas.TextOut(x, y, texts::AverageMembersText(input.state.average.members));
@@ -245,19 +245,19 @@ PageGeometry PageGeometryOf(const QPrinter& printer) {
 }
 
 void ComposeReport(Canvas& canvas, const PageGeometry& page, const ReportInput& input) {
-    const int S = input.chart.fontSize;
-    const int L = page.left;
-    const int W = page.width;
+    const int fontSize = input.chart.fontSize;
+    const int left = page.left;
+    const int width = page.width;
     canvas.SetFontName(input.fontName);
-    canvas.SetFontSize(S);
+    canvas.SetFontSize(fontSize);
     canvas.SetFontBold(false);
 
     int y = ComposeTitles(canvas, page, input);
 
     const QSize picture = input.chartPictureSize;
     const double ratio = picture.height() > 0 ? double(picture.width()) / picture.height() : 1.0;
-    const int bottom = y + Round((W - 2 * L) / ratio);
-    PrintChartBlock(canvas, input.chart, L, y, W - L, bottom);
+    const int bottom = y + Round((width - 2 * left) / ratio);
+    PrintChartBlock(canvas, input.chart, left, y, width - left, bottom);
     y = bottom + 5 * canvas.FontPixelHeight();
 
     int c = 0;

@@ -9,15 +9,15 @@
 namespace pelmora::platform {
 
 namespace {
-MessageHandler& handler() {
+MessageHandler& Handler() {
     static MessageHandler h;
     return h;
 }
 } // namespace
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request) {
-    if (handler()) {
-        return handler()(request);
+    if (Handler()) {
+        return Handler()(request);
     }
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
     box.setTextFormat(Qt::PlainText);
@@ -46,8 +46,8 @@ QWidget* MakeTabColumns(const QString& text, QWidget* parent) {
         label->setTextFormat(Qt::PlainText);
         grid->addWidget(label, row, column, 1, span);
     };
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = text.split(lineEnd);
+    static const QRegularExpression LineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(LineEnd);
     for (int row = 0; row < lines.size(); ++row) {
         const QString& line = lines[row];
         const auto firstTab = line.indexOf(u'\t');
@@ -67,7 +67,7 @@ void ShowNotice(QWidget* parent, const QString& title, const QString& text) {
 }
 
 void SetMessageHandler(MessageHandler h) {
-    handler() = std::move(h);
+    Handler() = std::move(h);
 }
 
 } // namespace pelmora::platform

@@ -49,12 +49,12 @@ template <auto Member> Field Element(AppSettings& s, std::size_t index) {
     return &(s.*Member)[index];
 }
 
-Field GoodBound(AppSettings& s, std::size_t index) {
-    return &s.gradationBounds.GoodBound[index];
+Field goodBound(AppSettings& s, std::size_t index) {
+    return &s.gradationBounds.goodBound[index];
 }
 
-Field BadBound(AppSettings& s, std::size_t index) {
-    return &s.gradationBounds.BadBound[index];
+Field badBound(AppSettings& s, std::size_t index) {
+    return &s.gradationBounds.badBound[index];
 }
 
 using S = AppSettings;
@@ -77,8 +77,8 @@ constexpr std::array Table = {
     Row{"Persons",       Keys::One,           "Person1",      Value<&S::person1Name>,           Keeps},
     Row{"Persons",       Keys::One,           "Person2",      Value<&S::person2Name>,           Keeps},
     Row{"Positions",     Keys::One,           "HSplit",       nullptr,                          Keeps},
-    Row{"BOUNDS",        Keys::GoodBounds,    "",             GoodBound,                        ToDefault},
-    Row{"BOUNDS",        Keys::BadBounds,     "",             BadBound,                         ToDefault},
+    Row{"BOUNDS",        Keys::GoodBounds,    "",             goodBound,                        ToDefault},
+    Row{"BOUNDS",        Keys::BadBounds,     "",             badBound,                         ToDefault},
     Row{"PersModeItems", Keys::EachComponent, "",             Element<&S::personalItems>,       ToDefault},
     Row{"DualModeItem",  Keys::One,           "ActiveItem",   Value<&S::dualActiveItem>,        ToDefault},
     Row{"PersModeItem",  Keys::One,           "ActiveItem",   Value<&S::personalActiveItem>,    Keeps},

@@ -51,8 +51,8 @@ QStringList CompatibilityLines(const InfoPerson& first, const InfoPerson& second
     for (ComponentKind cycle : model::Cycles) {
         const int i = model::CycleIndex(cycle);
         lines << NameText(cycle) + QStringLiteral("   \t") +
-                     QString::number(result.CompatPercent[i]) + QStringLiteral("% \t\t") +
-                     QString::number(result.CompatDifference[i]) + QStringLiteral(" days");
+                     QString::number(result.compatPercent[i]) + QStringLiteral("% \t\t") +
+                     QString::number(result.compatDifference[i]) + QStringLiteral(" days");
     }
     return lines;
 }

@@ -31,7 +31,7 @@ double SelectedX(const InfoState& state) {
 // The four counts without their leading minus sign, for the time until birth.
 void DropSign(model::LivedTime& lived) {
     for (std::string* count :
-         {&lived.LivedDays, &lived.LivedHours, &lived.LivedMinutes, &lived.LivedSeconds}) {
+         {&lived.livedDays, &lived.livedHours, &lived.livedMinutes, &lived.livedSeconds}) {
         if (!count->empty()) {
             count->erase(0, 1);
         }
@@ -39,24 +39,24 @@ void DropSign(model::LivedTime& lived) {
 }
 
 QString CountsText(const model::LivedTime& lived) {
-    return QStringLiteral(" (or ") + storage::TextOf(lived.LivedDays) +
-           QStringLiteral(" days or ") + storage::TextOf(lived.LivedHours) +
-           QStringLiteral(" hours or ") + storage::TextOf(lived.LivedMinutes) +
-           QStringLiteral(" minutes or ") + storage::TextOf(lived.LivedSeconds) +
+    return QStringLiteral(" (or ") + storage::TextOf(lived.livedDays) +
+           QStringLiteral(" days or ") + storage::TextOf(lived.livedHours) +
+           QStringLiteral(" hours or ") + storage::TextOf(lived.livedMinutes) +
+           QStringLiteral(" minutes or ") + storage::TextOf(lived.livedSeconds) +
            QStringLiteral(" seconds)");
 }
 
 QStringList PersonalLines(const InfoState& state, const InfoPerson& person) {
     model::LivedTime lived =
         model::FormatAge(person.birth, SelectedDay(state), state.thousandsSeparator);
-    if (lived.LivedDays.find('-') != std::string::npos) {
+    if (lived.livedDays.find('-') != std::string::npos) {
         DropSign(lived);
         return {QStringLiteral("Person ") + person.name + QStringLiteral(" was not born yet."),
-                QStringLiteral("The real life begins in ") + storage::TextOf(lived.AgeText) +
+                QStringLiteral("The real life begins in ") + storage::TextOf(lived.ageText) +
                     CountsText(lived)};
     }
 
-    QStringList lines{QStringLiteral("Age: ") + storage::TextOf(lived.AgeText) + CountsText(lived),
+    QStringList lines{QStringLiteral("Age: ") + storage::TextOf(lived.ageText) + CountsText(lived),
                       QStringLiteral(" ")};
     // The Standard shape does not use the score, so the person's own scores
     // give the same cycle values as 50; the scores still weight the Average.

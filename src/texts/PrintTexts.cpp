@@ -61,11 +61,11 @@ QStringList AgeLines(const InfoState& state, const InfoPerson& person, const Day
     const model::LivedTime lived =
         model::FormatAge(person.birth, state.periodStart + std::chrono::days{state.column - 1},
                          state.thousandsSeparator);
-    return {QStringLiteral("Age: ") + storage::TextOf(lived.AgeText),
-            QStringLiteral("Lived: ") + Trimmed(lived.LivedDays) + QStringLiteral(" days or ") +
-                Trimmed(lived.LivedHours) + QStringLiteral(" hours or ") +
-                Trimmed(lived.LivedMinutes) + QStringLiteral(" minutes or ") +
-                Trimmed(lived.LivedSeconds) + QStringLiteral(" seconds.")};
+    return {QStringLiteral("Age: ") + storage::TextOf(lived.ageText),
+            QStringLiteral("Lived: ") + Trimmed(lived.livedDays) + QStringLiteral(" days or ") +
+                Trimmed(lived.livedHours) + QStringLiteral(" hours or ") +
+                Trimmed(lived.livedMinutes) + QStringLiteral(" minutes or ") +
+                Trimmed(lived.livedSeconds) + QStringLiteral(" seconds.")};
 }
 
 // The cells of the Day information's Average line: the text after its first
@@ -277,9 +277,9 @@ PlacedTexts BuildPrintedCompatibility(const InfoState& state, int left, int top,
         const int i = model::CycleIndex(cycle);
         const int y = top + (k + 5) * h;
         out.push_back({left + 4, y, storage::ComponentText(cycle)});
-        out.push_back({percentX, y, QString::number(result.CompatPercent[i]) + QLatin1Char('%')});
+        out.push_back({percentX, y, QString::number(result.compatPercent[i]) + QLatin1Char('%')});
         out.push_back({differenceX, y,
-                       QString::number(result.CompatDifference[i]) + QStringLiteral(" days")});
+                       QString::number(result.compatDifference[i]) + QStringLiteral(" days")});
     }
     return out;
 }

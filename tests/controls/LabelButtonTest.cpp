@@ -231,7 +231,8 @@ TEST_F(LabelButtonTest, MouseEventsClicksAndCursor) {
     LabelButton label(QStringLiteral("Next"));
     label.resize(60, 20);
     QStringList events;
-    QObject::connect(&label, &LabelButton::mouseEntered, [&] { events << QStringLiteral("enter"); });
+    QObject::connect(&label, &LabelButton::mouseEntered,
+                     [&] { events << QStringLiteral("enter"); });
     QObject::connect(&label, &LabelButton::mouseLeft, [&] { events << QStringLiteral("leave"); });
     QObject::connect(&label, &LabelButton::mouseReleased,
                      [&](QMouseEvent*) { events << QStringLiteral("up"); });

@@ -1,6 +1,6 @@
+#include "controls/ColourPicker.h"
 #include "controls/FontPicker.h"
 #include "controls/LimitedSpinBox.h"
-#include "controls/ColourPicker.h"
 #include "platform/Beep.h"
 #include "support/GuiFixture.h"
 

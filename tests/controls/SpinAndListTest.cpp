@@ -1,6 +1,6 @@
-#include "controls/WrappingSpinBox.h"
 #include "controls/FollowingListBox.h"
 #include "controls/LeadingListBox.h"
+#include "controls/WrappingSpinBox.h"
 #include "platform/Beep.h"
 #include "support/GuiFixture.h"
 
@@ -69,7 +69,7 @@ TEST_F(SpinEditTest, ValueReadsTheTextAndIsBoundedWhenTheFieldIsLeft) {
 
 TEST_F(SpinEditTest, ChangeEventFiresForEveryTextChange) {
     int changes = 0;
-    spin.OnChange = [&](WrappingSpinBox* sender) {
+    spin.onChange = [&](WrappingSpinBox* sender) {
         EXPECT_EQ(sender, &spin);
         ++changes;
     };
@@ -131,7 +131,7 @@ TEST_F(ListBoxTest, DatesScrolledByTheirBarMoveTheNames) {
         dates->addItem(QStringLiteral("%1.01.1970").arg(i % 28 + 1));
     }
     int calls = 0;
-    dates->OnVScrollClick = [&](LeadingListBox* sender) {
+    dates->onVScrollClick = [&](LeadingListBox* sender) {
         ++calls;
         names->SetTopIndex(sender->ScrolledTopIndex());
     };

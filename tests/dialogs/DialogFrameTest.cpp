@@ -50,7 +50,7 @@ TEST(DialogFrame, ButtonBarSplitsAtHalfAndButtonsHover) {
         EXPECT_EQ(right->width(), width - half);
     }
     ButtonBar fixed(MakeDialogButton("Previous question", &dialog),
-                     MakeDialogButton("Next question", &dialog), &dialog, 193);
+                    MakeDialogButton("Next question", &dialog), &dialog, 193);
     fixed.show();
     fixed.resize(403, fixed.height());
     EXPECT_EQ(fixed.Left()->width(), 193);

@@ -1,11 +1,11 @@
-#include "dialogs/PersonEditor.h"
-#include "dialogs/GradationDialog.h"
+#include "dialogs/CurveOptionsDialog.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/DisplayOptionsDialog.h"
-#include "dialogs/TestResultsDialog.h"
-#include "dialogs/CurveOptionsDialog.h"
+#include "dialogs/GradationDialog.h"
+#include "dialogs/PersonEditor.h"
 #include "dialogs/QuestionnaireDialog.h"
+#include "dialogs/TestResultsDialog.h"
 #include "model/Classification.h"
 #include "storage/AppSettings.h"
 
@@ -65,21 +65,27 @@ TEST_F(DialogKeysTest, ReturnConfirmsAndEscapeCancelsEveryOkDialog) {
     const int goodBefore = bounds.Good(ComponentKind::Physical);
     const bool minimizeBefore = settings.minimizeToTray;
     const Case cases[] = {
-        {"gradation", [&] { return std::make_unique<GradationDialog>(nullptr, bounds); }, Qt::Key_Up,
-         [&] { return bounds.Good(ComponentKind::Physical) != goodBefore; }},
+        {"gradation", [&] { return std::make_unique<GradationDialog>(nullptr, bounds); },
+         Qt::Key_Up, [&] { return bounds.Good(ComponentKind::Physical) != goodBefore; }},
         {"display", [&] { return std::make_unique<DisplayOptionsDialog>(nullptr, settings, 16); },
          Qt::Key_Space, [&] { return settings.minimizeToTray != minimizeBefore; }},
         {"average line",
-         [&] { return std::make_unique<CurveOptionsDialog>(nullptr, SettFace::AverageLine, settings); },
+         [&] {
+             return std::make_unique<CurveOptionsDialog>(nullptr, SettFace::AverageLine, settings);
+         },
          Qt::Key_Space,
          [&] {
              return settings.componentsInAverage != storage::AppSettings().componentsInAverage;
          }},
         {"line colours",
-         [&] { return std::make_unique<CurveOptionsDialog>(nullptr, SettFace::LineColors, settings); },
+         [&] {
+             return std::make_unique<CurveOptionsDialog>(nullptr, SettFace::LineColors, settings);
+         },
          Qt::Key_Up, [&] { return settings.curveColours != storage::AppSettings().curveColours; }},
         {"test results",
-         [&] { return std::make_unique<TestResultsDialog>(nullptr, QStringLiteral("Anna"), *store); },
+         [&] {
+             return std::make_unique<TestResultsDialog>(nullptr, QStringLiteral("Anna"), *store);
+         },
          Qt::Key_Up, [&] { return Persons() != Anna; }},
     };
     for (const Case& c : cases) {

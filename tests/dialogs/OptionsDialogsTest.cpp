@@ -1,10 +1,10 @@
-#include "controls/FontPicker.h"
-#include "controls/LimitedSpinBox.h"
-#include "controls/LabelButton.h"
 #include "controls/ColourPicker.h"
-#include "dialogs/GradationDialog.h"
-#include "dialogs/DisplayOptionsDialog.h"
+#include "controls/FontPicker.h"
+#include "controls/LabelButton.h"
+#include "controls/LimitedSpinBox.h"
 #include "dialogs/CurveOptionsDialog.h"
+#include "dialogs/DisplayOptionsDialog.h"
+#include "dialogs/GradationDialog.h"
 #include "dialogs/UserChoices.h"
 #include "model/Cycles.h"
 #include "storage/AppSettings.h"
@@ -36,7 +36,7 @@ std::vector<Colour> Offered(const controls::ColourPicker& picker) {
     return colours;
 }
 
-class SettFormTest : public testing::GuiTest {
+class CurveOptionsDialogTest : public testing::GuiTest {
 protected:
     std::unique_ptr<CurveOptionsDialog> Open(SettFace face) {
         auto form = std::make_unique<CurveOptionsDialog>(nullptr, face, settings);
@@ -47,7 +47,7 @@ protected:
     storage::AppSettings settings;
 };
 
-TEST_F(SettFormTest, EachPickerOffersItsOwnColourAndTheUnusedOnes) {
+TEST_F(CurveOptionsDialogTest, EachPickerOffersItsOwnColourAndTheUnusedOnes) {
     auto form = Open(SettFace::LineColors);
     EXPECT_EQ(form->windowTitle(), "Line color and width");
     EXPECT_FALSE(form->CycleBox(ComponentKind::Physical)->isVisible());
@@ -60,7 +60,7 @@ TEST_F(SettFormTest, EachPickerOffersItsOwnColourAndTheUnusedOnes) {
     EXPECT_EQ(form->ColorBox(ComponentKind::Average)->count(), 10);
 }
 
-TEST_F(SettFormTest, AColourFreedByOneRowIsOfferedToTheOthers) {
+TEST_F(CurveOptionsDialogTest, AColourFreedByOneRowIsOfferedToTheOthers) {
     auto form = Open(SettFace::LineColors);
     auto& physical = *form->ColorBox(ComponentKind::Physical);
     auto contains = [](const std::vector<Colour>& colours, Colour c) {
@@ -82,7 +82,7 @@ TEST_F(SettFormTest, AColourFreedByOneRowIsOfferedToTheOthers) {
 }
 
 // "Ok" without a change, whatever was touched and put back, ends with Cancel.
-TEST_F(SettFormTest, OkWithoutAChangeEndsWithCancel) {
+TEST_F(CurveOptionsDialogTest, OkWithoutAChangeEndsWithCancel) {
     const storage::AppSettings before = settings;
     for (const SettFace face : {SettFace::AverageLine, SettFace::LineColors}) {
         auto form = Open(face);
@@ -104,7 +104,7 @@ TEST_F(SettFormTest, OkWithoutAChangeEndsWithCancel) {
 
 // "Ok" is enabled while more than one box is checked, the test-results box
 // counted; only clicks on the four cycle boxes count again.
-TEST_F(SettFormTest, OkNeedsMoreThanOneCheckedBox) {
+TEST_F(CurveOptionsDialogTest, OkNeedsMoreThanOneCheckedBox) {
     struct Case {
         bool testResults;
         int uncheck; // cycle boxes unchecked, from Physical on
@@ -126,7 +126,7 @@ TEST_F(SettFormTest, OkNeedsMoreThanOneCheckedBox) {
     }
 }
 
-TEST_F(SettFormTest, AverageFaceStoresTheCyclesAndTestResults) {
+TEST_F(CurveOptionsDialogTest, AverageFaceStoresTheCyclesAndTestResults) {
     auto form = Open(SettFace::AverageLine);
     EXPECT_EQ(form->windowTitle(), "Average line");
     EXPECT_FALSE(form->ColorBox(ComponentKind::Physical)->isVisible());
@@ -139,7 +139,7 @@ TEST_F(SettFormTest, AverageFaceStoresTheCyclesAndTestResults) {
     EXPECT_EQ(settings.curveWidths, (std::array<int, 5>{1, 1, 1, 1, 1}));
 }
 
-TEST_F(SettFormTest, WidthsStopAtTheirBoundsAndCannotBeTyped) {
+TEST_F(CurveOptionsDialogTest, WidthsStopAtTheirBoundsAndCannotBeTyped) {
     settings.curveWidths = {1, 2, 3, 4, 10};
     auto form = Open(SettFace::LineColors);
     controls::LimitedSpinBox* physical = form->WidthEdit(ComponentKind::Physical);
@@ -160,7 +160,7 @@ TEST_F(SettFormTest, WidthsStopAtTheirBoundsAndCannotBeTyped) {
 
 // A colour without a palette entry (written into the file by hand) stays the
 // row's colour when the user changes something else.
-TEST_F(SettFormTest, AColourOutsideThePaletteIsKept) {
+TEST_F(CurveOptionsDialogTest, AColourOutsideThePaletteIsKept) {
     settings.curveColours[0] = 0x123456;
     auto form = Open(SettFace::LineColors);
     EXPECT_EQ(form->ColorBox(ComponentKind::Physical)->SelectedColor(), 0x123456u);
@@ -172,12 +172,12 @@ TEST_F(SettFormTest, AColourOutsideThePaletteIsKept) {
     EXPECT_EQ(settings.curveColours[1], pc::clNavy);
 }
 
-class DaysFormTest : public testing::GuiTest {
+class GradationDialogTest : public testing::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        bounds.GoodBound = {90, 85, 100, 50, 77};
-        bounds.BadBound = {10, 15, 0, 50, 23};
+        bounds.goodBound = {90, 85, 100, 50, 77};
+        bounds.badBound = {10, 15, 0, 50, 23};
     }
 
     std::unique_ptr<GradationDialog> Open() {
@@ -189,7 +189,7 @@ protected:
     model::Gradation bounds;
 };
 
-TEST_F(DaysFormTest, ShowsTheBoundsOfTheFourCyclesWithinTheirRanges) {
+TEST_F(GradationDialogTest, ShowsTheBoundsOfTheFourCyclesWithinTheirRanges) {
     auto form = Open();
     EXPECT_EQ(form->windowTitle(), "Good and bad days gradation");
     EXPECT_EQ(form->GoodEdit(ComponentKind::Intellectual)->text(), "100");
@@ -210,29 +210,29 @@ TEST_F(DaysFormTest, ShowsTheBoundsOfTheFourCyclesWithinTheirRanges) {
     EXPECT_EQ(low->text(), "99");
 }
 
-TEST_F(DaysFormTest, OkWithoutAChangeEndsWithCancel) {
+TEST_F(GradationDialogTest, OkWithoutAChangeEndsWithCancel) {
     const model::Gradation before = bounds;
     auto form = Open();
     QTest::keyClick(form->BadEdit(ComponentKind::Physical), Qt::Key_Up);
     QTest::keyClick(form->BadEdit(ComponentKind::Physical), Qt::Key_Down);
     Click(form->OkBtn());
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_EQ(bounds.GoodBound, before.GoodBound);
-    EXPECT_EQ(bounds.BadBound, before.BadBound);
+    EXPECT_EQ(bounds.goodBound, before.goodBound);
+    EXPECT_EQ(bounds.badBound, before.badBound);
 }
 
-TEST_F(DaysFormTest, OneChangeStoresAllEightAndLeavesTheSearchPair) {
+TEST_F(GradationDialogTest, OneChangeStoresAllEightAndLeavesTheSearchPair) {
     auto form = Open();
     controls::LimitedSpinBox* emotional = form->BadEdit(ComponentKind::Emotional);
     emotional->selectAll();
     QTest::keyClicks(emotional, "20");
     Click(form->OkBtn());
     EXPECT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_EQ(bounds.GoodBound, (std::array<int, 5>{90, 85, 100, 50, 77}));
-    EXPECT_EQ(bounds.BadBound, (std::array<int, 5>{10, 20, 0, 50, 23}));
+    EXPECT_EQ(bounds.goodBound, (std::array<int, 5>{90, 85, 100, 50, 77}));
+    EXPECT_EQ(bounds.badBound, (std::array<int, 5>{10, 20, 0, 50, 23}));
 }
 
-TEST_F(DaysFormTest, CancelStoresNothing) {
+TEST_F(GradationDialogTest, CancelStoresNothing) {
     auto form = Open();
     QTest::keyClick(form->GoodEdit(ComponentKind::Physical), Qt::Key_Down);
     Click(form->CancelBtn());
@@ -240,7 +240,7 @@ TEST_F(DaysFormTest, CancelStoresNothing) {
     EXPECT_EQ(bounds.Good(ComponentKind::Physical), 90);
 }
 
-class InfoFormTest : public testing::GuiTest {
+class DisplayOptionsDialogTest : public testing::GuiTest {
 protected:
     std::unique_ptr<DisplayOptionsDialog> Open(int printerColours = 1 << 24) {
         auto form = std::make_unique<DisplayOptionsDialog>(nullptr, settings, printerColours);
@@ -251,7 +251,7 @@ protected:
     storage::AppSettings settings;
 };
 
-TEST_F(InfoFormTest, ShowsTheOptionsWithTheirCaptions) {
+TEST_F(DisplayOptionsDialogTest, ShowsTheOptionsWithTheirCaptions) {
     settings.minimizeToTray = true;
     settings.printDayInfo = true;
     settings.printFontName = "DejaVu Serif";
@@ -280,7 +280,7 @@ TEST_F(InfoFormTest, ShowsTheOptionsWithTheirCaptions) {
     EXPECT_TRUE(form->FontBox()->TTonly());
 }
 
-TEST_F(InfoFormTest, ColourPrintNeedsMoreThanTwoColours) {
+TEST_F(DisplayOptionsDialogTest, ColourPrintNeedsMoreThanTwoColours) {
     settings.printInColour = true;
     for (const int colours : {2, 3, 1 << 24}) {
         auto form = Open(colours);
@@ -289,7 +289,7 @@ TEST_F(InfoFormTest, ColourPrintNeedsMoreThanTwoColours) {
     }
 }
 
-TEST_F(InfoFormTest, OkStoresEveryOptionOrEndsWithCancelWithoutAChange) {
+TEST_F(DisplayOptionsDialogTest, OkStoresEveryOptionOrEndsWithCancelWithoutAChange) {
     settings.printFontName = "DejaVu Sans";
     auto unchanged = Open();
     ClickBox(unchanged->DayInfo());
@@ -316,7 +316,7 @@ TEST_F(InfoFormTest, OkStoresEveryOptionOrEndsWithCancelWithoutAChange) {
 
 // A print font that is not installed has no entry; changing another option
 // keeps its name instead of storing an empty one.
-TEST_F(InfoFormTest, APrintFontThatIsNotInstalledIsKept) {
+TEST_F(DisplayOptionsDialogTest, APrintFontThatIsNotInstalledIsKept) {
     settings.printFontName = "No Such Font Pelmora";
     auto form = Open();
     EXPECT_EQ(form->FontBox()->currentIndex(), -1);

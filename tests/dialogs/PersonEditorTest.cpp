@@ -278,7 +278,7 @@ TEST_F(PersonEditorTest, ExecReturnsTheStoredNameOrCancel) {
         QTest::keyClicks(form->UserName(), "Dora");
         Click(form->OkBtn());
     });
-    EXPECT_TRUE(ExecAddForm(nullptr, AddMode::Add, QString(), *store, &stored));
+    EXPECT_TRUE(EditPerson(nullptr, AddMode::Add, QString(), *store, &stored));
     EXPECT_EQ(stored, "Dora");
 
     QTimer::singleShot(0, [] {
@@ -287,7 +287,7 @@ TEST_F(PersonEditorTest, ExecReturnsTheStoredNameOrCancel) {
         QTest::keyClicks(form->UserName(), "Emil");
         Click(form->CancelBtn());
     });
-    EXPECT_FALSE(ExecAddForm(nullptr, AddMode::Add, QString(), *store, &stored));
+    EXPECT_FALSE(EditPerson(nullptr, AddMode::Add, QString(), *store, &stored));
     EXPECT_EQ(store->ListPersons(), QStringList{"Dora"});
 }
 

@@ -1,12 +1,12 @@
 #include "dialogs/PersonsDialog.h"
 
-#include "controls/WrappingSpinBox.h"
 #include "controls/FollowingListBox.h"
 #include "controls/LeadingListBox.h"
-#include "dialogs/PersonEditor.h"
+#include "controls/WrappingSpinBox.h"
 #include "dialogs/DialogFixture.h"
-#include "dialogs/TestResultsDialog.h"
+#include "dialogs/PersonEditor.h"
 #include "dialogs/QuestionnaireDialog.h"
+#include "dialogs/TestResultsDialog.h"
 #include "support/ModalDialogs.h"
 
 #include <QComboBox>
@@ -252,7 +252,8 @@ TEST_F(PersonsDialogTest, KeyboardAloneEditsAndAddsPersons) {
     WhenModal<PersonEditor>([](PersonEditor* editor) {
         EXPECT_EQ(editor->windowTitle(), "Add person");
         QTest::keyClicks(editor->focusWidget(), "Carl");
-        WhenModal<QuestionnaireDialog>([](QuestionnaireDialog* test) { QTest::keyClick(test, Qt::Key_Escape); });
+        WhenModal<QuestionnaireDialog>(
+            [](QuestionnaireDialog* test) { QTest::keyClick(test, Qt::Key_Escape); });
         QTest::keyClick(editor->focusWidget(), Qt::Key_Return);
     });
     QTest::keyClick(form->AddBtn(), Qt::Key_Space);

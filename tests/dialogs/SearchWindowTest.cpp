@@ -98,8 +98,8 @@ protected:
 };
 
 TEST_F(SearchWindowTest, StartsFromSettingsAndTheShownMonth) {
-    settings.gradationBounds.GoodBound[4] = 75;
-    settings.gradationBounds.BadBound[4] = 120; // out of range: shown as 49
+    settings.gradationBounds.goodBound[4] = 75;
+    settings.gradationBounds.badBound[4] = 120; // out of range: shown as 49
     WriteHomeFile("pelmora.ini", "[Search]\r\nYearForward=12\r\n");
     auto form = Open();
     EXPECT_EQ(form->windowTitle(), "Search of the best and worst days");
@@ -244,9 +244,9 @@ TEST_F(SearchWindowTest, ClosingSavesTheFieldsAndResetsTheLists) {
     ASSERT_FALSE(Listed(*form, "BestList").isEmpty());
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(settings.gradationBounds.GoodBound[4], 66);
-    EXPECT_EQ(settings.gradationBounds.BadBound[4], 33);
-    EXPECT_EQ(settings.gradationBounds.GoodBound[0], 90); // the cycles' pairs are untouched
+    EXPECT_EQ(settings.gradationBounds.goodBound[4], 66);
+    EXPECT_EQ(settings.gradationBounds.badBound[4], 33);
+    EXPECT_EQ(settings.gradationBounds.goodBound[0], 90); // the cycles' pairs are untouched
     EXPECT_EQ(settingsFile->ReadInt("Search", "YearForward", 0), 3);
     EXPECT_TRUE(Listed(*form, "BestList").isEmpty());
     EXPECT_TRUE(Listed(*form, "WorstList").isEmpty());

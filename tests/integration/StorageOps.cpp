@@ -70,7 +70,7 @@ void StorageOps::Step() {
         settings.person1Name = s.AnyPerson();
         settings.enhancedShape = s.Pick(2) == 0;
         settings.curveWidths[0] = 1 + s.Pick(5);
-        settings.gradationBounds.GoodBound[0] = s.Pick(101);
+        settings.gradationBounds.goodBound[0] = s.Pick(101);
         storage::SaveSettings(s.ini, settings, s.Pick(1000));
         return;
     }

@@ -1,8 +1,8 @@
 // A new user's first steps through the main window: clicking the empty person
 // label adds a person, answers the test for that person and shows the curves
 // and the Day information.
-#include "controls/WrappingSpinBox.h"
 #include "controls/LabelButton.h"
+#include "controls/WrappingSpinBox.h"
 #include "dialogs/PersonEditor.h"
 #include "dialogs/QuestionnaireDialog.h"
 #include "mainwindow/MainWindow.h"

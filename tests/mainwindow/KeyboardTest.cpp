@@ -262,20 +262,20 @@ TEST_F(KeyboardTest, PeriodDialogOffersOnlyYears1To9999ReturnSetsEscapeCancels) 
     {
         PeriodDialog form(nullptr, "September 1999", shown, today);
         form.show();
-        form.yearField_->setFocus();
-        form.monthBox_->setCurrentIndex(0);
-        form.yearField_->selectAll();
-        QTest::keyClicks(form.yearField_, "0");
-        EXPECT_EQ(form.SelPer->Caption(), "Set selected period - January 1");
-        EXPECT_EQ(form.SelPer->toolTip(), "January 1");
-        form.yearField_->selectAll();
-        QTest::keyClicks(form.yearField_, "99999");
-        EXPECT_EQ(form.yearField_->text(), "9999");
-        EXPECT_EQ(form.SelPer->Caption(), "Set selected period - January 9999");
-        form.yearField_->selectAll();
-        QTest::keyClicks(form.yearField_, "2004");
+        form.yearField->setFocus();
+        form.monthBox->setCurrentIndex(0);
+        form.yearField->selectAll();
+        QTest::keyClicks(form.yearField, "0");
+        EXPECT_EQ(form.selectedPeriodButton->Caption(), "Set selected period - January 1");
+        EXPECT_EQ(form.selectedPeriodButton->toolTip(), "January 1");
+        form.yearField->selectAll();
+        QTest::keyClicks(form.yearField, "99999");
+        EXPECT_EQ(form.yearField->text(), "9999");
+        EXPECT_EQ(form.selectedPeriodButton->Caption(), "Set selected period - January 9999");
+        form.yearField->selectAll();
+        QTest::keyClicks(form.yearField, "2004");
         // Return in the year field sets the period.
-        QTest::keyClick(form.yearField_, Qt::Key_Return);
+        QTest::keyClick(form.yearField, Qt::Key_Return);
         EXPECT_EQ(form.result(), QDialog::Accepted);
         ASSERT_TRUE(form.ChosenDate().has_value());
         EXPECT_EQ(*form.ChosenDate(), year{2004} / January / 1);
@@ -283,17 +283,17 @@ TEST_F(KeyboardTest, PeriodDialogOffersOnlyYears1To9999ReturnSetsEscapeCancels) 
     {
         PeriodDialog form(nullptr, "September 1999", shown, today);
         form.show();
-        form.monthBox_->setFocus();
-        QTest::keyClick(form.monthBox_, Qt::Key_Down);
-        EXPECT_EQ(form.monthBox_->currentText(), "October");
-        QTest::keyClick(form.monthBox_, Qt::Key_Return);
+        form.monthBox->setFocus();
+        QTest::keyClick(form.monthBox, Qt::Key_Down);
+        EXPECT_EQ(form.monthBox->currentText(), "October");
+        QTest::keyClick(form.monthBox, Qt::Key_Return);
         EXPECT_EQ(form.result(), QDialog::Accepted);
         EXPECT_EQ(*form.ChosenDate(), year{1999} / October / 1);
     }
     {
         PeriodDialog form(nullptr, "September 1999", shown, today);
         form.show();
-        QTest::keyClick(form.monthBox_, Qt::Key_Down);
+        QTest::keyClick(form.monthBox, Qt::Key_Down);
         QTest::keyClick(&form, Qt::Key_Escape);
         EXPECT_EQ(form.result(), QDialog::Rejected);
         EXPECT_FALSE(form.isVisible());
@@ -414,11 +414,12 @@ TEST_F(KeyboardTest, LegendFollowsANewNameInCompatibilityMode) {
 TEST_F(KeyboardTest, TabChainRunsInReadingOrder) {
     WriteFiles(TwoPersons, PersonAnna);
     OpenActive();
-    const QStringList order = {
-        "BioItem",    "OptItem",     "HelpItem",     "BioModeLabel", "User1Label",   "User2Label",
-        "SwitchItem", "chart",   "EmItem",       "PhItem",       "InteItem",     "IntuItem",
-        "AveItem",    "PrevYearBtn", "PrevMonthBtn", "ExDate",       "NextMonthBtn", "NextYearBtn",
-        "WorstHeader",  "ProLabel3",   "ProLabel4",    "ProLabel6",    "ProLabel5",    "SearchLabel"};
+    const QStringList order = {"BioItem",         "OptItem",        "HelpItem",     "BioModeLabel",
+                               "User1Label",      "User2Label",     "SwitchItem",   "chart",
+                               "EmItem",          "PhItem",         "InteItem",     "IntuItem",
+                               "AveItem",         "PrevYearBtn",    "PrevMonthBtn", "ExDate",
+                               "NextMonthBtn",    "NextYearBtn",    "PhysicalTab",  "EmotionalTab",
+                               "IntellectualTab", "IntuitionalTab", "AverageTab",   "SearchLabel"};
     QStringList chain;
     QWidget* widget = Label("BioItem");
     do {

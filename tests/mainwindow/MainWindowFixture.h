@@ -63,8 +63,8 @@ protected:
         return Label(names[i]);
     }
     controls::LabelButton* Tab(int i) const {
-        static const char* const names[] = {"WorstHeader", "ProLabel3", "ProLabel4", "ProLabel6",
-                                            "ProLabel5"};
+        static const char* const names[] = {"PhysicalTab", "EmotionalTab", "IntellectualTab",
+                                            "IntuitionalTab", "AverageTab"};
         return Label(names[i]);
     }
     controls::LabelButton* LegendName(int i) const { return Label(QString("lc%1").arg(i + 1)); }

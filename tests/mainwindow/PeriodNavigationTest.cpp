@@ -103,18 +103,18 @@ TEST_F(PeriodNavigationTest, PeriodDialogEndsWithOkOnlyForAnotherMonth) {
         SCOPED_TRACE(::testing::Message() << "month " << c.monthIndex + 1 << " of " << c.year);
         PeriodDialog form(nullptr, "September 1999", c.periodDate, today);
         EXPECT_EQ(form.windowTitle(), "Period select");
-        EXPECT_EQ(form.monthBox_->currentText(), "September");
-        EXPECT_EQ(form.yearField_->text(), "1999");
-        EXPECT_EQ(form.CurPer->Caption(), "Set the current period - September 1999");
-        form.monthBox_->setCurrentIndex(c.monthIndex);
-        form.yearField_->setText(c.year);
-        EXPECT_TRUE(form.SelPer->Caption().startsWith("Set selected period - "));
-        form.SelPerClick();
+        EXPECT_EQ(form.monthBox->currentText(), "September");
+        EXPECT_EQ(form.yearField->text(), "1999");
+        EXPECT_EQ(form.currentPeriodButton->Caption(), "Set the current period - September 1999");
+        form.monthBox->setCurrentIndex(c.monthIndex);
+        form.yearField->setText(c.year);
+        EXPECT_TRUE(form.selectedPeriodButton->Caption().startsWith("Set selected period - "));
+        form.SelectedPeriodClick();
         EXPECT_EQ(form.result() == QDialog::Accepted, c.accepted) << c.year;
         EXPECT_EQ(form.ChosenDate().has_value(), c.accepted);
     }
     PeriodDialog current(nullptr, "March 2005", sys_days{year{2005} / March / 1}, today);
-    current.CurPerClick();
+    current.CurrentPeriodClick();
     ASSERT_TRUE(current.ChosenDate().has_value());
     EXPECT_EQ(*current.ChosenDate(), year{1999} / September / 1);
 }
@@ -123,9 +123,9 @@ TEST_F(PeriodNavigationTest, PeriodDialogFromTheMonthTextShowsTheChosenMonth) {
     WriteFiles(TwoPersons, PersonAnna);
     Open();
     WhenModal<PeriodDialog>([](PeriodDialog* form) {
-        form->monthBox_->setCurrentIndex(1);
-        form->yearField_->setText("2004");
-        form->SelPerClick();
+        form->monthBox->setCurrentIndex(1);
+        form->yearField->setText("2004");
+        form->SelectedPeriodClick();
     });
     Click(Label("ExDate"));
     EXPECT_EQ(Label("ExDate")->Caption(), "February 2004");
@@ -133,7 +133,7 @@ TEST_F(PeriodNavigationTest, PeriodDialogFromTheMonthTextShowsTheChosenMonth) {
     EXPECT_EQ(Grid()->Column(), 7);
     EXPECT_EQ(Label("CommLabel")->Caption(), "Additional info - February 2004");
 
-    WhenModal<PeriodDialog>([](PeriodDialog* form) { form->SelPerClick(); });
+    WhenModal<PeriodDialog>([](PeriodDialog* form) { form->SelectedPeriodClick(); });
     Click(Label("ExDate"));
     EXPECT_EQ(Label("ExDate")->Caption(), "February 2004");
 }

@@ -2,9 +2,9 @@
 // date cannot be read: reported once, mended through the dialog.
 #include "MainWindowFixture.h"
 
-#include "controls/WrappingSpinBox.h"
 #include "controls/FollowingListBox.h"
 #include "controls/LeadingListBox.h"
+#include "controls/WrappingSpinBox.h"
 #include "dialogs/PersonEditor.h"
 #include "dialogs/PersonsDialog.h"
 

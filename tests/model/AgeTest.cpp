@@ -38,17 +38,17 @@ TEST(FormatAgeTest, Cases) {
     };
     for (const auto& r : rows) {
         const LivedTime lived = FormatAge(sys_days{r.birth}, sys_days{r.selected}, ",");
-        EXPECT_EQ(lived.AgeText, r.age) << r.age;
-        EXPECT_EQ(lived.LivedDays, r.days) << r.age;
-        EXPECT_EQ(lived.LivedHours, r.hours) << r.age;
-        EXPECT_EQ(lived.LivedMinutes, r.minutes) << r.age;
-        EXPECT_EQ(lived.LivedSeconds, r.seconds) << r.age;
+        EXPECT_EQ(lived.ageText, r.age) << r.age;
+        EXPECT_EQ(lived.livedDays, r.days) << r.age;
+        EXPECT_EQ(lived.livedHours, r.hours) << r.age;
+        EXPECT_EQ(lived.livedMinutes, r.minutes) << r.age;
+        EXPECT_EQ(lived.livedSeconds, r.seconds) << r.age;
     }
 }
 
 TEST(FormatAgeTest, SeparatorIsTheCallers) {
     const LivedTime lived = FormatAge(sys_days{2001y / 5 / 10}, sys_days{2001y / 5 / 1}, "\u00a0");
-    EXPECT_EQ(lived.LivedSeconds, "-777\u00a0600");
+    EXPECT_EQ(lived.livedSeconds, "-777\u00a0600");
     EXPECT_EQ(GroupThousands(1234567, ""), "1234567");
     EXPECT_EQ(GroupThousands(-100, "."), "-100");
     EXPECT_EQ(GroupThousands(-1000, "."), "-1.000");

@@ -110,8 +110,8 @@ TEST(DayListsTest, ScreenFillsOneListPerDayPrintBoth) {
     // the good list only, until the repeated last day falls through to the bad
     // list; the print way lists every day in both.
     Gradation all;
-    all.GoodBound[0] = 0;
-    all.BadBound[0] = 100;
+    all.goodBound[0] = 0;
+    all.badBound[0] = 100;
     const PersonMonth p = StandardPerson(September1999 - days{3});
     Days month(30);
     std::iota(month.begin(), month.end(), 1);

@@ -24,8 +24,8 @@ TEST(CompatibilityTest, DifferencesAndPercents) {
             const sys_days other = birth + days{sign * r.apart};
             for (const Compatibility& c :
                  {ComputeCompatibility(birth, other), ComputeCompatibility(other, birth)}) {
-                EXPECT_EQ(c.CompatDifference, r.difference) << r.apart << " days, sign " << sign;
-                EXPECT_EQ(c.CompatPercent, r.percent) << r.apart << " days, sign " << sign;
+                EXPECT_EQ(c.compatDifference, r.difference) << r.apart << " days, sign " << sign;
+                EXPECT_EQ(c.compatPercent, r.percent) << r.apart << " days, sign " << sign;
             }
         }
     }

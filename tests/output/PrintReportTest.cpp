@@ -292,7 +292,7 @@ TEST_F(PrintReportTest, ListsTooLongForThePageAreCutWithAMessage) {
     SetMode(PersonsMode::Personal, ShapeMode::Enhanced);
     input.printFooter = true;
     for (int i = 0; i < 4; ++i) {
-        input.state.gradation.GoodBound[static_cast<std::size_t>(i)] = 50;
+        input.state.gradation.goodBound[static_cast<std::size_t>(i)] = 50;
     }
     const int h = PixelHeight(8);
     const int caption = Compose()->Find("Additional info - September 1999").y;

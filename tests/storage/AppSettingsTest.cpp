@@ -31,8 +31,8 @@ TEST(Settings, MissingFileGivesTheDefaults) {
     EXPECT_TRUE(s.showDayInfo && s.showAddInfo && s.printAddInfo);
     EXPECT_FALSE(s.printDayInfo || s.printOptions || s.printInColour);
     EXPECT_EQ(s.historyDimension, 15);
-    EXPECT_EQ(s.gradationBounds.GoodBound, (std::array<int, 5>{90, 90, 90, 90, 90}));
-    EXPECT_EQ(s.gradationBounds.BadBound, (std::array<int, 5>{10, 10, 10, 10, 10}));
+    EXPECT_EQ(s.gradationBounds.goodBound, (std::array<int, 5>{90, 90, 90, 90, 90}));
+    EXPECT_EQ(s.gradationBounds.badBound, (std::array<int, 5>{10, 10, 10, 10, 10}));
     EXPECT_EQ(s.personalItems, (std::array<int, 5>{1, 1, 1, 1, 1}));
     EXPECT_EQ(s.printFontName, "Arial");
     EXPECT_EQ(s.dualActiveItem, "Physical");
@@ -76,7 +76,7 @@ TEST(Settings, SaveWritesEveryKeyInOrder) {
     s.enhancedShape = true;
     s.person1Name = "Anna";
     s.curveColours[1] = 0x123456;
-    s.gradationBounds.GoodBound[0] = 80;
+    s.gradationBounds.goodBound[0] = 80;
     SaveSettings(file, s, 321);
     EXPECT_EQ(folder.Get("pelmora.ini"),
               "[COMPONENTS]\r\nPhysical=1\r\nEmotional=1\r\nIntellectual=1\r\nIntuitional=1\r\n"
@@ -101,7 +101,7 @@ TEST(Settings, SaveWritesEveryKeyInOrder) {
     const AppSettings back = LoadSettings(file, ColourPrinter);
     EXPECT_TRUE(back.enhancedShape);
     EXPECT_EQ(back.curveColours, s.curveColours);
-    EXPECT_EQ(back.gradationBounds.GoodBound, s.gradationBounds.GoodBound);
+    EXPECT_EQ(back.gradationBounds.goodBound, s.gradationBounds.goodBound);
     EXPECT_EQ(back.person1Name, "Anna");
 }
 
@@ -123,7 +123,7 @@ TEST(Settings, RestoreDefaultsThenSaveWritesPrintDayInfo) {
     s.hideToTray = true;
     s.curveColours.fill(clBlack);
     s.curveWidths.fill(4);
-    s.gradationBounds.GoodBound.fill(70);
+    s.gradationBounds.goodBound.fill(70);
     s.personalItems.fill(0);
     s.printFontName = "Courier";
     s.componentsInAverage.fill(false);
@@ -140,7 +140,7 @@ TEST(Settings, RestoreDefaultsThenSaveWritesPrintDayInfo) {
     EXPECT_FALSE(s.hideToTray);
     EXPECT_EQ(s.curveColours, d.curveColours);
     EXPECT_EQ(s.curveWidths, d.curveWidths);
-    EXPECT_EQ(s.gradationBounds.GoodBound, d.gradationBounds.GoodBound);
+    EXPECT_EQ(s.gradationBounds.goodBound, d.gradationBounds.goodBound);
     EXPECT_EQ(s.personalItems, d.personalItems);
     EXPECT_EQ(s.printFontName, "Arial");
     EXPECT_EQ(s.componentsInAverage, d.componentsInAverage);

@@ -76,7 +76,7 @@ TEST(DayLists, CycleTabListsGoodAndBadDaysByTheGradation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InfoState state = SeptemberState(ShapeMode::Enhanced, c.birth);
-        state.gradation.GoodBound[0] = c.physicalGood;
+        state.gradation.goodBound[0] = c.physicalGood;
         const DayListsText lists = BuildDayLists(state, 1);
         EXPECT_EQ(lists.left, c.good);
         EXPECT_EQ(lists.right, c.bad);

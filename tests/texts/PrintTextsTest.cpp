@@ -192,8 +192,8 @@ TEST(PrintTexts, HeadersTitlesAndFooterTexts) {
     EXPECT_EQ(AverageMembersText({true, false, true, false}), "Physical, Intellectual");
     EXPECT_EQ(AverageMembersText({false, false, false, false}), "");
     model::Gradation gradation;
-    gradation.GoodBound[1] = 75;
-    gradation.BadBound[3] = 5;
+    gradation.goodBound[1] = 75;
+    gradation.badBound[3] = 5;
     EXPECT_EQ(GradationNote(gradation),
               QStringList({"Following gradation was used to calculate the good and bad days:",
                            "Good days: Physical: 90 - 100%; Emotional: 75 - 100%; Intellectual: "
