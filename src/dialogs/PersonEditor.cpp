@@ -109,8 +109,8 @@ void PersonEditor::BuildControls() {
     year_ = new controls::WrappingSpinBox(this);
     year_->setAccessibleName(QStringLiteral("Year"));
     year_->setMaxLength(4);
-    year_->SetMinValue(1);
-    year_->SetMaxValue(9999);
+    year_->SetMinValue(model::FirstYear);
+    year_->SetMaxValue(model::LastYear);
     // Room for the digits, the spin buttons and the frame.
     const int extra = day_->UpButton()->width() + 12;
     day_->setFixedWidth(day_->fontMetrics().horizontalAdvance(QStringLiteral("00")) + extra);
@@ -267,7 +267,7 @@ void PersonEditor::OkBtnClick() {
     const year_month_day birth{year{year_->Value()},
                                month{static_cast<unsigned>(month_->currentIndex() + 1)},
                                day{static_cast<unsigned>(day_->Value())}};
-    if (!birth.ok() || year_->Value() > 9999) {
+    if (!birth.ok() || year_->Value() > model::LastYear) {
         platform::Beep();
         return;
     }

@@ -140,7 +140,8 @@ void SearchWindow::BuildControls() {
     for (std::string_view name : model::MonthNames) {
         monthBox->addItem(storage::TextOf(name));
     }
-    yearBox_ = MakeSpin("YearBox", QStringLiteral("Search since year"), 1, 9999, 4, this);
+    yearBox_ = MakeSpin("YearBox", QStringLiteral("Search since year"), model::FirstYear,
+                        model::LastYear, 4, this);
     yearCount_ = MakeSpin("YearCount", QStringLiteral("Years forward"), 1, 999, 3, this);
     auto* spanGrid = new QGridLayout;
     spanGrid->setContentsMargins(6, 6, 6, 6);

@@ -83,7 +83,7 @@ void NavigationBar::ShowMonthCaption() {
 bool NavigationBar::CanMove(int months) const {
     const year_month_day target{model::AddMonths(periodStart_, months)};
     // The calendar of the program ends at the years 1 and 9999.
-    return target.year() >= year{1} && target.year() <= year{9999};
+    return model::IsCalendarYear(int(target.year()));
 }
 
 void NavigationBar::MoveMonths(int months) {

@@ -65,8 +65,8 @@ void PeriodDialog::BuildControls() {
     yearField = new controls::WrappingSpinBox(this);
     yearField->setObjectName("yearField");
     yearField->setAccessibleName("Year");
-    yearField->SetMinValue(1);
-    yearField->SetMaxValue(9999);
+    yearField->SetMinValue(model::FirstYear);
+    yearField->SetMaxValue(model::LastYear);
     yearField->setMaxLength(4);
     yearField->installEventFilter(this);
 

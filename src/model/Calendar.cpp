@@ -91,8 +91,8 @@ std::optional<year_month_day> ParseMonthYear(std::string_view text) {
     }
     int year = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), year);
-    if (month == 0 || error != std::errc{} || end != rest.data() + rest.size() || year < 1 ||
-        year > 9999) {
+    if (month == 0 || error != std::errc{} || end != rest.data() + rest.size() ||
+        !IsCalendarYear(year)) {
         return std::nullopt;
     }
     return year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)},

@@ -15,6 +15,13 @@ inline constexpr std::array<std::string_view, 12> MonthNames = {
 inline constexpr std::array<std::string_view, 7> WeekdayNames = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
+// The calendar of the program runs from the year 1 to the year 9999.
+inline constexpr int FirstYear = 1;
+inline constexpr int LastYear = 9999;
+constexpr bool IsCalendarYear(int year) {
+    return year >= FirstYear && year <= LastYear;
+}
+
 // 0 for a month outside 1..12; February by the Gregorian leap-year rule.
 int DaysInMonth(int year, int month);
 // The days of a month of the calendar.

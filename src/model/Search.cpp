@@ -124,7 +124,7 @@ std::optional<year_month_day> ParseSearchDay(std::string_view text) {
             std::from_chars(yearText.data(), yearText.data() + yearText.size(), yearNumber);
         if (dayEnd.ec != std::errc{} || dayEnd.ptr != dayText.data() + 2 ||
             yearEnd.ec != std::errc{} || yearEnd.ptr != yearText.data() + yearText.size() ||
-            yearNumber < 1 || yearNumber > 9999) {
+            !IsCalendarYear(yearNumber)) {
             return std::nullopt;
         }
         const year_month_day date{year{yearNumber}, month{unsigned(m)}, day{unsigned(dayNumber)}};
@@ -165,14 +165,13 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
     const AverageWeights weights = MakeAverageWeights(inputs.scores, inputs.average);
     const sys_days birth = hooks.readBirthDate();
 
-    if (inputs.startMonth < 1 || inputs.startMonth > 12 || inputs.startYear < 1 ||
-        inputs.startYear > 9999) {
+    if (inputs.startMonth < 1 || inputs.startMonth > 12 || !IsCalendarYear(inputs.startYear)) {
         throw PelmoraError("The search start is not a valid month.");
     }
     const year_month start{year{inputs.startYear}, month{unsigned(inputs.startMonth)}};
     const int months = 12 * std::max(0, inputs.yearsForward);
     const year_month end = start + std::chrono::months{months};
-    if (int(end.year()) > 9999) {
+    if (int(end.year()) > LastYear) {
         throw PelmoraError(SearchSpanError);
     }
     result.totalDays = (sys_days{end / 1} - sys_days{start / 1}).count();

@@ -1,5 +1,6 @@
 #include "storage/DateText.h"
 
+#include "model/Calendar.h"
 #include "model/Errors.h"
 
 namespace pelmora::storage {
@@ -89,7 +90,7 @@ std::optional<sys_days> ParseDate(const QString& text, sys_days today) {
         }
         scan.Dot();
     }
-    if (!scan.AtEnd() || yearValue < 1 || yearValue > 9999 || monthValue < 1 || monthValue > 12 ||
+    if (!scan.AtEnd() || !model::IsCalendarYear(yearValue) || monthValue < 1 || monthValue > 12 ||
         dayValue < 1 || dayValue > 31) {
         return std::nullopt;
     }

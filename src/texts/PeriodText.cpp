@@ -31,7 +31,7 @@ NavigationHints NavigationHintsFor(year_month_day month) {
     const int y = static_cast<int>(month.year());
     const int m = static_cast<int>(unsigned(month.month()));
     const auto yearText = [](int year) {
-        return year >= 1 && year <= 9999 ? QString::number(year) : QString();
+        return model::IsCalendarYear(year) ? QString::number(year) : QString();
     };
     // A month hint names a month of the year before or after when it wraps;
     // past the calendar's ends there is no such month.
