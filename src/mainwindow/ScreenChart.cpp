@@ -70,13 +70,18 @@ void PlotCompatibleAverage(ScreenCurves& curves, const ScreenChartInput& in, dou
     chart::ChartCurve& other = curves[SecondAverageCurve];
     const model::CycleValues values1 = in.first->Values(x);
     const model::CycleValues values2 = in.second->Values(x);
-    const double acc1 = model::AverageAcc(values1, in.first->Weights());
-    const double acc2 = model::AverageAcc(values2, in.second->Weights());
-    const double a1 = acc1 / in.first->Weights().sum;
-    const double a2 = acc2 / in.second->Weights().sum;
-    const bool standard = in.first->Mode() == model::ShapeMode::Standard;
-    const bool sameScores = in.first->Scores() == in.second->Scores();
-    if ((standard && a1 == a2) || (!standard && acc1 == acc2 && sameScores)) {
+    const model::AverageWeights& weights1 = in.first->Weights();
+    const model::AverageWeights& weights2 = in.second->Weights();
+    const double a1 = model::AverageValue(values1, weights1);
+    const double a2 = model::AverageValue(values2, weights2);
+    // Enhanced lines coincide when the persons share their scores and the
+    // weighted sums are equal, whatever the two divisors.
+    const bool coincide =
+        in.first->Mode() == model::ShapeMode::Standard
+            ? a1 == a2
+            : in.first->Scores() == in.second->Scores() &&
+                  model::AverageAcc(values1, weights1) == model::AverageAcc(values2, weights2);
+    if (coincide) {
         other.SetColor(CoincidenceColour(x, in.maxX, own.Color()));
         other.AddPoint(x, a1);
     } else {
