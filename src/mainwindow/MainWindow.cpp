@@ -55,6 +55,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         std::make_unique<storage::ProfileFile>(storage::DataFilePath(storage::PersonFileName));
     store_ = std::make_unique<storage::PersonStore>(*personFile_, *settingsFile_);
     birthDates_ = std::make_unique<BirthDateReader>(*store_);
+    unreadableDatesReport_ = new QTimer(this);
+    unreadableDatesReport_->setSingleShot(true);
+    unreadableDatesReport_->setInterval(0);
+    connect(unreadableDatesReport_, &QTimer::timeout, this, &MainWindow::ReportUnreadableDates);
     BuildBands();
     WireMenus();
     WireOutput();

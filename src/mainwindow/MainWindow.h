@@ -178,7 +178,9 @@ private:
     // Reads the shown persons' birth dates; reports each one that cannot be
     // read once.
     std::unique_ptr<BirthDateReader> birthDates_;
-    bool reportQueued_ = false;
+    // Shows the reports after the refresh that met them; running while one
+    // is due.
+    QTimer* unreadableDatesReport_ = nullptr;
     storage::AppSettings settings_;
     ScreenCurves curves_;
     bool viewIdle_ = false;

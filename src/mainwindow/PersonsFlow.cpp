@@ -19,7 +19,6 @@ void MainWindow::OpenPersonsDialog() {
 }
 
 void MainWindow::ReportUnreadableDates() {
-    reportQueued_ = false;
     for (const QString& message : birthDates_->TakeReports()) {
         platform::ShowMessage(this, {QStringLiteral("Pelmora"), message, QMessageBox::Critical,
                                      QMessageBox::Ok, QMessageBox::Ok});

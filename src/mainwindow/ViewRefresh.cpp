@@ -16,6 +16,7 @@
 #include "texts/PrintTexts.h"
 
 #include <QLocale>
+#include <QTimer>
 
 namespace pelmora::mainwindow {
 
@@ -72,11 +73,8 @@ std::optional<InfoPerson> MainWindow::ReadInfoPerson(const QString& name) const 
     if (!birth) {
         // Reported once, after the refresh that met it; the person counts as
         // not shown meanwhile.
-        if (!reportQueued_) {
-            auto* self = const_cast<MainWindow*>(this);
-            self->reportQueued_ = true;
-            QMetaObject::invokeMethod(self, &MainWindow::ReportUnreadableDates,
-                                      Qt::QueuedConnection);
+        if (!unreadableDatesReport_->isActive()) {
+            unreadableDatesReport_->start();
         }
         return std::nullopt;
     }
