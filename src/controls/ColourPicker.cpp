@@ -1,6 +1,7 @@
 #include "controls/ColourPicker.h"
 
 #include "platform/Canvas.h"
+#include "storage/ColourText.h"
 
 #include <QPainter>
 

@@ -1,66 +1,66 @@
 #pragma once
 
-#include "storage/ColourText.h"
+#include "model/Colour.h"
 
 #include <QColor>
 
 namespace pelmora::platform {
 
-// A colour as Pelmora stores it (the storage layer's colour value):
+// A colour as Pelmora stores it (the model's colour value):
 // 0x00BBGGRR for a plain colour, 0x800000nn for the system colour number nn,
 // clNone (0x1FFFFFFF) for "no colour". Everything that keeps a colour
 // (settings, curves, labels, the chart) keeps this number; ToQColor is the
 // one place that turns it into a QColor.
-using Colour = storage::Colour;
+using Colour = model::Colour;
 
-// The named plain colours and clNone, as the storage layer names them.
-using storage::clAqua;
-using storage::clBlack;
-using storage::clBlue;
-using storage::clFuchsia;
-using storage::clGray;
-using storage::clGreen;
-using storage::clLime;
-using storage::clMaroon;
-using storage::clNavy;
-using storage::clNone;
-using storage::clOlive;
-using storage::clPurple;
-using storage::clRed;
-using storage::clSilver;
-using storage::clTeal;
-using storage::clWhite;
-using storage::clYellow;
+// The named plain colours and clNone, as the model names them.
+using model::clAqua;
+using model::clBlack;
+using model::clBlue;
+using model::clFuchsia;
+using model::clGray;
+using model::clGreen;
+using model::clLime;
+using model::clMaroon;
+using model::clNavy;
+using model::clNone;
+using model::clOlive;
+using model::clPurple;
+using model::clRed;
+using model::clSilver;
+using model::clTeal;
+using model::clWhite;
+using model::clYellow;
 
-// The system colours (numbered from storage::SystemColourBase).
-using storage::cl3DDkShadow;
-using storage::cl3DLight;
-using storage::clActiveBorder;
-using storage::clActiveCaption;
-using storage::clAppWorkSpace;
-using storage::clBackground;
-using storage::clBtnFace;
-using storage::clBtnHighlight;
-using storage::clBtnShadow;
-using storage::clBtnText;
-using storage::clCaptionText;
-using storage::clGrayText;
-using storage::clHighlight;
-using storage::clHighlightText;
-using storage::clInactiveBorder;
-using storage::clInactiveCaption;
-using storage::clInactiveCaptionText;
-using storage::clInfoBk;
-using storage::clInfoText;
-using storage::clMenu;
-using storage::clMenuText;
-using storage::clScrollBar;
-using storage::clWindow;
-using storage::clWindowFrame;
-using storage::clWindowText;
-using storage::IsSystemColour;
-using storage::SystemColourBase;
-using storage::SystemColourCount;
+// The system colours (numbered from model::SystemColourBase).
+using model::cl3DDkShadow;
+using model::cl3DLight;
+using model::clActiveBorder;
+using model::clActiveCaption;
+using model::clAppWorkSpace;
+using model::clBackground;
+using model::clBtnFace;
+using model::clBtnHighlight;
+using model::clBtnShadow;
+using model::clBtnText;
+using model::clCaptionText;
+using model::clGrayText;
+using model::clHighlight;
+using model::clHighlightText;
+using model::clInactiveBorder;
+using model::clInactiveCaption;
+using model::clInactiveCaptionText;
+using model::clInfoBk;
+using model::clInfoText;
+using model::clMenu;
+using model::clMenuText;
+using model::clScrollBar;
+using model::clWindow;
+using model::clWindowFrame;
+using model::clWindowText;
+using model::IsSystemColour;
+using model::SystemColourBase;
+using model::SystemColourCount;
 
 // The QColor of a colour value. System colours are taken from the
 // application's palette (the Fusion light palette the program runs with);

@@ -25,8 +25,8 @@ struct AppSettings {
     QString person1Name = NoPersonCaption;
     QString person2Name = NoPersonCaption;
     // Person-1 curves; the Average width also applies to person 2's Average.
-    std::array<Colour, model::ComponentCount> curveColours = {clRed, clBlue, clMaroon, clGreen,
-                                                              clYellow};
+    std::array<Colour, model::ComponentCount> curveColours = {
+        model::clRed, model::clBlue, model::clMaroon, model::clGreen, model::clYellow};
     std::array<int, model::ComponentCount> curveWidths = {1, 1, 1, 1, 1};
     QString printFontName = "Arial";
     // Physical .. Intuitional: the cycles that form the Average line.

@@ -2,64 +2,10 @@
 
 #include "storage/IniText.h"
 
-#include <array>
-
 namespace pelmora::storage {
-namespace {
-
-constexpr std::array<NamedColour, 16 + SystemColourCount + 1> Table = {{
-    {"clBlack", clBlack},
-    {"clMaroon", clMaroon},
-    {"clGreen", clGreen},
-    {"clOlive", clOlive},
-    {"clNavy", clNavy},
-    {"clPurple", clPurple},
-    {"clTeal", clTeal},
-    {"clGray", clGray},
-    {"clSilver", clSilver},
-    {"clRed", clRed},
-    {"clLime", clLime},
-    {"clYellow", clYellow},
-    {"clBlue", clBlue},
-    {"clFuchsia", clFuchsia},
-    {"clAqua", clAqua},
-    {"clWhite", clWhite},
-    {"clScrollBar", clScrollBar},
-    {"clBackground", clBackground},
-    {"clActiveCaption", clActiveCaption},
-    {"clInactiveCaption", clInactiveCaption},
-    {"clMenu", clMenu},
-    {"clWindow", clWindow},
-    {"clWindowFrame", clWindowFrame},
-    {"clMenuText", clMenuText},
-    {"clWindowText", clWindowText},
-    {"clCaptionText", clCaptionText},
-    {"clActiveBorder", clActiveBorder},
-    {"clInactiveBorder", clInactiveBorder},
-    {"clAppWorkSpace", clAppWorkSpace},
-    {"clHighlight", clHighlight},
-    {"clHighlightText", clHighlightText},
-    {"clBtnFace", clBtnFace},
-    {"clBtnShadow", clBtnShadow},
-    {"clGrayText", clGrayText},
-    {"clBtnText", clBtnText},
-    {"clInactiveCaptionText", clInactiveCaptionText},
-    {"clBtnHighlight", clBtnHighlight},
-    {"cl3DDkShadow", cl3DDkShadow},
-    {"cl3DLight", cl3DLight},
-    {"clInfoText", clInfoText},
-    {"clInfoBk", clInfoBk},
-    {"clNone", clNone},
-}};
-
-} // namespace
-
-std::span<const NamedColour> NamedColours() {
-    return Table;
-}
 
 QString ColourText(Colour colour) {
-    for (const NamedColour& named : Table) {
+    for (const model::NamedColour& named : model::NamedColours()) {
         if (named.value == colour) {
             return QString::fromLatin1(named.name);
         }
@@ -69,7 +15,7 @@ QString ColourText(Colour colour) {
 
 std::optional<Colour> ColourFromText(const QString& text) {
     const QString trimmed = text.trimmed();
-    for (const NamedColour& named : Table) {
+    for (const model::NamedColour& named : model::NamedColours()) {
         if (trimmed.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0) {
             return named.value;
         }

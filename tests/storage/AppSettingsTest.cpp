@@ -10,7 +10,21 @@
 namespace pelmora::storage {
 namespace {
 
+using model::clAqua;
+using model::clBlack;
+using model::clBtnFace;
+using model::clGreen;
+using model::clInfoBk;
+using model::clMaroon;
+using model::clNone;
+using model::clRed;
+using model::clScrollBar;
+using model::clSilver;
+using model::clWhite;
+using model::clYellow;
 using model::ComponentKind;
+using model::NamedColours;
+using model::SystemColourBase;
 using testing::TempFolder;
 
 constexpr int ColourPrinter = 256;
