@@ -95,11 +95,9 @@ public:
 
     bool LogScaleX() const { return logScaleX_; }
     void SetLogScaleX(bool value);
-    bool LogScaleY() const { return logScaleY_; }
     void SetLogScaleY(bool value);
     double LogBaseX() const { return logBaseX_; }
     void SetLogBaseX(double value);
-    double LogBaseY() const { return logBaseY_; }
     void SetLogBaseY(double value);
 
     // The displayed month as a date text "dd.mm.yyyy"; the x labels are the

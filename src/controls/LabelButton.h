@@ -87,7 +87,6 @@ public:
     void SetAlignment(Qt::Alignment alignment);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool value);
-    bool WordWrap() const { return wordWrap(); }
     void SetWordWrap(bool value);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
@@ -95,7 +94,6 @@ public:
     void SetColor(Colour value);
     // Off (the default, so that names from the person file show as typed):
     // "&" is shown as it is. On: "&x" shows an underlined x.
-    bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool value);
 
     // The text colour (the font colour); initially clWindowText.
@@ -115,9 +113,7 @@ public:
     // Degrees counter-clockwise; stored modulo 360 in 0..359.
     int Angle() const { return angle_; }
     void SetAngle(int value);
-    int OffsetX() const { return offsetX_; }
     void SetOffsetX(int value);
-    int OffsetY() const { return offsetY_; }
     void SetOffsetY(int value);
 
     // Setting a style applies its preset; setting any of the seven values
@@ -162,7 +158,6 @@ public:
     void SetDecoration(bool value) { decoration_ = value; }
 
     // How the label looks under the pointer; HoverLook::None by default.
-    HoverLook GetHoverLook() const { return hoverLook_; }
     void SetHoverLook(HoverLook look) { hoverLook_ = look; }
 
     // Where a copy of the text goes before offsets, shadow and highlight are

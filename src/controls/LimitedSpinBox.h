@@ -17,7 +17,6 @@ public:
 
     int MaxTypedLength() const { return maxTypedLength_; }
     void SetMaxTypedLength(int length) { maxTypedLength_ = length; }
-    bool TypingEnabled() const { return typingEnabled_; }
     void SetTypingEnabled(bool value);
 
 protected:

@@ -29,10 +29,8 @@ public:
     void SetMinValue(int value) { minValue_ = value; }
     int MaxValue() const { return maxValue_; }
     void SetMaxValue(int value) { maxValue_ = value; }
-    int Increment() const { return increment_; }
     void SetIncrement(int value) { increment_ = value; }
     // Off: the text can be changed only by the buttons and arrow keys.
-    bool EditorEnabled() const { return editorEnabled_; }
     void SetEditorEnabled(bool value);
 
     int Value() const;

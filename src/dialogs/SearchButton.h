@@ -41,7 +41,6 @@ public:
     // that started the search).
     void EndProgress();
 
-    bool InProgress() const { return inProgress_; }
     // The right edge of the bar as last asked to be drawn.
     int ShownBarRight() const { return shownBarRight_; }
 

@@ -53,7 +53,6 @@ public:
     // Enables the buttons and the month text while a person is shown; a
     // button whose move would leave the years 1 to 9999 stays disabled.
     void SetButtonsEnabled(bool enabled);
-    bool ButtonsEnabled() const { return buttonsEnabled_; }
     // The controls a user acts on, in reading order, for the window's Tab
     // chain.
     QList<QWidget*> TabChain() const;

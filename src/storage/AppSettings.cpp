@@ -49,11 +49,11 @@ template <auto Member> Field Element(AppSettings& s, std::size_t index) {
     return &(s.*Member)[index];
 }
 
-Field goodBound(AppSettings& s, std::size_t index) {
+Field GoodBoundField(AppSettings& s, std::size_t index) {
     return &s.gradationBounds.goodBound[index];
 }
 
-Field badBound(AppSettings& s, std::size_t index) {
+Field BadBoundField(AppSettings& s, std::size_t index) {
     return &s.gradationBounds.badBound[index];
 }
 
@@ -77,8 +77,8 @@ constexpr std::array Table = {
     Row{"Persons",       Keys::One,           "Person1",      Value<&S::person1Name>,           Keeps},
     Row{"Persons",       Keys::One,           "Person2",      Value<&S::person2Name>,           Keeps},
     Row{"Positions",     Keys::One,           "HSplit",       nullptr,                          Keeps},
-    Row{"BOUNDS",        Keys::GoodBounds,    "",             goodBound,                        ToDefault},
-    Row{"BOUNDS",        Keys::BadBounds,     "",             badBound,                         ToDefault},
+    Row{"BOUNDS",        Keys::GoodBounds,    "",             GoodBoundField,                   ToDefault},
+    Row{"BOUNDS",        Keys::BadBounds,     "",             BadBoundField,                    ToDefault},
     Row{"PersModeItems", Keys::EachComponent, "",             Element<&S::personalItems>,       ToDefault},
     Row{"DualModeItem",  Keys::One,           "ActiveItem",   Value<&S::dualActiveItem>,        ToDefault},
     Row{"PersModeItem",  Keys::One,           "ActiveItem",   Value<&S::personalActiveItem>,    Keeps},
