@@ -34,7 +34,7 @@ void BM_FontPickerFill(benchmark::State& state) {
     int fonts = 0;
     for (auto _ : state) {
         FontPicker box;
-        box.SetTTonly(true);
+        box.SetScalableOnly(true);
         box.SetUseItemFont(true);
         DrawEntries(box, canvas, 0, box.maxVisibleItems());
         fonts = box.count();
@@ -49,7 +49,7 @@ BENCHMARK(BM_FontPickerFill)->Unit(benchmark::kMillisecond);
 void BM_FontPickerDrawEveryEntry(benchmark::State& state) {
     QImage canvas(240, 40, QImage::Format_RGB32);
     FontPicker box;
-    box.SetTTonly(true);
+    box.SetScalableOnly(true);
     box.SetUseItemFont(true);
     QElapsedTimer first;
     first.start();

@@ -49,7 +49,7 @@ FontPicker::FontPicker(QWidget* parent) : OwnerDrawComboBox(parent) {
     LoadFonts();
 }
 
-void FontPicker::SetTTonly(bool value) {
+void FontPicker::SetScalableOnly(bool value) {
     scalableOnly_ = value;
     LoadFonts();
 }
@@ -66,7 +66,7 @@ bool FontPicker::IsTrueTypeFont(int index) const {
     return QFontDatabase::isSmoothlyScalable(itemText(index));
 }
 
-// The filter of TTonly applies to every load: a box that promises outline
+// The filter of ScalableOnly applies to every load: a box that promises outline
 // fonts only never lists another, whatever caused the load.
 void FontPicker::LoadFonts() {
     QStringList names;

@@ -7,7 +7,7 @@
 namespace pelmora::controls {
 
 // A drop-down list of the installed font families, sorted by name, never
-// with an entry "Default". With TTonly only scalable (outline) fonts are
+// with an entry "Default". With ScalableOnly only scalable (outline) fonts are
 // listed; with UseItemFont each entry is drawn in its own face; in the list
 // a scalable font carries the TrueType mark. With UpdateAllForms a choice of
 // the user gives every window of the program the chosen family.
@@ -17,8 +17,8 @@ class FontPicker : public OwnerDrawComboBox {
 public:
     explicit FontPicker(QWidget* parent = nullptr);
 
-    bool TTonly() const { return scalableOnly_; }
-    void SetTTonly(bool value);
+    bool ScalableOnly() const { return scalableOnly_; }
+    void SetScalableOnly(bool value);
     bool UseItemFont() const { return useItemFont_; }
     void SetUseItemFont(bool value);
     bool UpdateAllForms() const { return updateAllForms_; }

@@ -103,7 +103,7 @@ QWidget* CurveOptionsDialog::BuildAveragePage() {
     }
     useTestResultsBox_ =
         new QCheckBox(QStringLiteral("use test results to calculate average line"), page);
-    useTestResultsBox_->setObjectName(QStringLiteral("TBox"));
+    useTestResultsBox_->setObjectName(QStringLiteral("UseTestResultsBox"));
     layout->addSpacing(6);
     layout->addWidget(useTestResultsBox_);
     layout->addStretch(1);

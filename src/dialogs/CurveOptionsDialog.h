@@ -49,7 +49,7 @@ public:
     // Intuitional), the colour pickers and width spin edits (Physical ..
     // Average).
     QCheckBox* CycleBox(model::ComponentKind kind) const;
-    QCheckBox* TBox() const { return useTestResultsBox_; }
+    QCheckBox* UseTestResultsBox() const { return useTestResultsBox_; }
     controls::ColourPicker* ColorBox(model::ComponentKind kind) const;
     controls::LimitedSpinBox* WidthEdit(model::ComponentKind kind) const;
     controls::LabelButton* OkBtn() const { return okButton_; }

@@ -66,7 +66,7 @@ void DisplayOptionsDialog::BuildControls() {
     fontPicker_ = new controls::FontPicker(this);
     fontPicker_->setObjectName(QStringLiteral("FontBox"));
     fontPicker_->setAccessibleName(label1->text());
-    fontPicker_->SetTTonly(true);
+    fontPicker_->SetScalableOnly(true);
     fontPicker_->SetUseItemFont(true);
     label1->setBuddy(fontPicker_);
     content->addWidget(fontPicker_);

@@ -30,16 +30,16 @@ private:
     std::array<bool, model::ComponentCount> in_{};
 };
 
-// The seven curves of the screen chart, MathCurve1 .. MathCurve7 at the
-// indices 0 .. 6: the first person's four cycles and Average, then the second
-// person's selected cycle and Average.
+// The seven curves of the screen chart, at the indices 0 .. 6: the first
+// person's four cycles and Average, then the second person's selected cycle
+// and Average.
 inline constexpr int ScreenCurveCount = 7;
 using ScreenCurves = std::array<chart::ChartCurve, ScreenCurveCount>;
 
-inline constexpr int SecondCycleCurve = 5;   // MathCurve6
-inline constexpr int SecondAverageCurve = 6; // MathCurve7
+inline constexpr int SecondCycleCurve = 5;
+inline constexpr int SecondAverageCurve = 6;
 
-// The curve of a component of the first person (MathCurve1 .. MathCurve5).
+// The curve of a component of the first person (indices 0 .. 4).
 inline chart::ChartCurve& FirstPersonCurve(ScreenCurves& curves, model::ComponentKind kind) {
     return curves[model::ComponentIndex(kind)];
 }

@@ -139,7 +139,7 @@ protected:
     }
 };
 
-TEST_F(FontPickerTest, ListsSortedFamiliesWithoutDefaultAndBitmapFontsOnlyWithoutTTonly) {
+TEST_F(FontPickerTest, ListsSortedFamiliesWithoutDefaultAndBitmapFontsOnlyWhenNotScalableOnly) {
     ASSERT_TRUE(QFontDatabase::families().contains("Pelmora Bitmap"));
     ASSERT_FALSE(QFontDatabase::isSmoothlyScalable("Pelmora Bitmap"));
 
@@ -153,7 +153,7 @@ TEST_F(FontPickerTest, ListsSortedFamiliesWithoutDefaultAndBitmapFontsOnlyWithou
     EXPECT_EQ(all, sorted);
     EXPECT_EQ(box.currentIndex(), 0);
 
-    box.SetTTonly(true);
+    box.SetScalableOnly(true);
     box.SetUseItemFont(true);
     const QStringList outline = Entries(box);
     EXPECT_FALSE(outline.contains("Pelmora Bitmap"));
@@ -202,7 +202,7 @@ int FirstInk(const QImage& image, int from) {
 
 TEST_F(FontPickerTest, ListEntriesCarryTheMarkAndStartTheirTextFurtherRight) {
     FontPicker box;
-    box.SetTTonly(true);
+    box.SetScalableOnly(true);
     box.SetUseItemFont(true);
     const int index = box.findText("DejaVu Sans");
     ASSERT_GE(index, 0);
@@ -222,7 +222,7 @@ TEST_F(FontPickerTest, ListEntriesCarryTheMarkAndStartTheirTextFurtherRight) {
 
 TEST_F(FontPickerTest, EntriesAreDrawnInTheirOwnFaceWhenAsked) {
     FontPicker box;
-    box.SetTTonly(true);
+    box.SetScalableOnly(true);
     const int mono = box.findText("DejaVu Sans Mono");
     const int serif = box.findText("DejaVu Serif");
     ASSERT_GE(mono, 0);
@@ -256,7 +256,7 @@ TEST_F(FontPickerTest, ItemHeightFollowsTheFont) {
 TEST_F(FontPickerTest, UpdateAllFormsGivesEveryWindowTheChosenFamily) {
     QWidget other;
     FontPicker box;
-    box.SetTTonly(true);
+    box.SetScalableOnly(true);
     box.SetUpdateAllForms(true);
     box.show();
     box.setFocus();

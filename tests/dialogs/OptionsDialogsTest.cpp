@@ -131,7 +131,7 @@ TEST_F(CurveOptionsDialogTest, AverageFaceStoresTheCyclesAndTestResults) {
     EXPECT_EQ(form->windowTitle(), "Average line");
     EXPECT_FALSE(form->ColorBox(ComponentKind::Physical)->isVisible());
     ClickBox(form->CycleBox(ComponentKind::Intellectual));
-    ClickBox(form->TBox());
+    ClickBox(form->UseTestResultsBox());
     Click(form->OkBtn());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(settings.componentsInAverage, (std::array<bool, 4>{true, true, false, true}));
@@ -277,7 +277,7 @@ TEST_F(DisplayOptionsDialogTest, ShowsTheOptionsWithTheirCaptions) {
         EXPECT_EQ(row.box->isChecked(), row.checked) << row.caption;
     }
     EXPECT_EQ(form->FontBox()->currentText(), "DejaVu Serif");
-    EXPECT_TRUE(form->FontBox()->TTonly());
+    EXPECT_TRUE(form->FontBox()->ScalableOnly());
 }
 
 TEST_F(DisplayOptionsDialogTest, ColourPrintNeedsMoreThanTwoColours) {

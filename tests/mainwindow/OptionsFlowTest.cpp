@@ -107,7 +107,7 @@ TEST_F(OptionsFlowTest, AverageLineChangesTheCurveTheTextsAndTheFile) {
     WhenModal<dialogs::CurveOptionsDialog>([](dialogs::CurveOptionsDialog* form) {
         EXPECT_EQ(form->windowTitle(), "Average line");
         ClickBox(form->CycleBox(ComponentKind::Physical));
-        ClickBox(form->TBox());
+        ClickBox(form->UseTestResultsBox());
         QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
     });
     ChooseOption("Average line");
