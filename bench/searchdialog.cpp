@@ -63,7 +63,7 @@ void BM_SearchDialog999Years(benchmark::State& state) {
     settings.gradationBounds.badBound[4] = 49;
     dialogs::SearchWindow form(
         nullptr, settings, settingsFile, store, [] { return QStringLiteral("Anna"); },
-        QStringLiteral("January 2000"));
+        2000y / January);
     form.findChild<QSpinBox*>("YearCount")->setValue(999);
     form.ShowActive();
     QApplication::processEvents();

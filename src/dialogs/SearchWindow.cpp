@@ -94,11 +94,11 @@ QString CountCaption(const QString& caption, std::size_t count) {
 
 SearchWindow::SearchWindow(QWidget* mainWindow, storage::AppSettings& settings,
                            storage::ProfileFile& settingsFile, storage::PersonStore& persons,
-                           std::function<QString()> firstPerson, const QString& periodCaption)
+                           std::function<QString()> firstPerson, std::chrono::year_month shownMonth)
     : QDialog(mainWindow), settings_(settings), settingsFile_(settingsFile), persons_(persons),
       firstPerson_(std::move(firstPerson)) {
     BuildControls();
-    FormCreate(periodCaption);
+    FormCreate(shownMonth);
 }
 
 SearchWindow::~SearchWindow() = default;
@@ -212,18 +212,14 @@ void SearchWindow::BuildControls() {
     UpdateExportButtons();
 }
 
-void SearchWindow::FormCreate(const QString& periodCaption) {
+void SearchWindow::FormCreate(std::chrono::year_month shownMonth) {
     setFixedSize(ClientSize.expandedTo(minimumSizeHint()));
     CentreOverOwner(*this);
     best_->setValue(settings_.gradationBounds.goodBound[SearchPair]);
     worst_->setValue(settings_.gradationBounds.badBound[SearchPair]);
     yearCount_->setValue(storage::ReadSearchYearForward(settingsFile_));
-    // The month shown in the main window: "September 1999".
-    const auto shown = model::ParseMonthYear(periodCaption.toStdString());
-    const std::chrono::year_month_day first =
-        shown ? *shown : std::chrono::year_month_day{platform::Today()};
-    monthBox->setCurrentIndex(static_cast<int>(unsigned(first.month())) - 1);
-    yearBox_->setValue(int(first.year()));
+    monthBox->setCurrentIndex(static_cast<int>(unsigned(shownMonth.month())) - 1);
+    yearBox_->setValue(int(shownMonth.year()));
 }
 
 void SearchWindow::ShowActive() {
@@ -375,12 +371,13 @@ void SearchWindow::FinishSearch(model::SearchResult* result) {
 }
 
 void SearchWindow::BestListDblClick(const QModelIndex& index) {
-    const auto date = model::ParseSearchDay(index.data().toString().toStdString());
-    if (!date) {
+    // Both lists show a DayListModel; the row's date is taken from it, not
+    // read back from the row's text.
+    const auto* days = qobject_cast<const DayListModel*>(index.model());
+    if (days == nullptr || !index.isValid()) {
         return;
     }
-    emit daySelected(
-        QDate(int(date->year()), int(unsigned(date->month())), int(unsigned(date->day()))));
+    emit daySelected(days->Days()[static_cast<std::size_t>(index.row())]);
 }
 
 void SearchWindow::ExportCsvClick() {

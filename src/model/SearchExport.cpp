@@ -4,7 +4,6 @@
 #include "model/DayWaves.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace pelmora::model {
 
@@ -132,35 +131,19 @@ std::string HexOfHash(std::string_view text) {
 
 } // namespace
 
-std::vector<FoundDay> CollectFoundDays(const DayTextList& bestDays, const DayTextList& worstDays,
+std::vector<FoundDay> CollectFoundDays(const std::vector<year_month_day>& bestDays,
+                                       const std::vector<year_month_day>& worstDays,
                                        const SearchSubject& subject) {
     std::vector<FoundDay> days;
     days.reserve(bestDays.size() + worstDays.size());
     DayAverages averages(subject);
     auto best = bestDays.begin();
     auto worst = worstDays.begin();
-    std::optional<year_month_day> bestDate;
-    std::optional<year_month_day> worstDate;
-    const auto next = [](DayTextList::const_iterator& it, const DayTextList& list,
-                         std::optional<year_month_day>& date) {
-        date.reset();
-        while (!date && it != list.end()) {
-            date = ParseSearchDay(*it);
-            ++it;
-        }
-    };
-    next(best, bestDays, bestDate);
-    next(worst, worstDays, worstDate);
-    while (bestDate || worstDate) {
+    while (best != bestDays.end() || worst != worstDays.end()) {
         const bool takeBest =
-            bestDate && (!worstDate || sys_days{*bestDate} <= sys_days{*worstDate});
-        const year_month_day date = takeBest ? *bestDate : *worstDate;
+            best != bestDays.end() && (worst == worstDays.end() || *best <= *worst);
+        const year_month_day date = takeBest ? *best++ : *worst++;
         days.push_back({date, takeBest, averages.Percent(date)});
-        if (takeBest) {
-            next(best, bestDays, bestDate);
-        } else {
-            next(worst, worstDays, worstDate);
-        }
     }
     return days;
 }

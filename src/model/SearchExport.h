@@ -25,9 +25,10 @@ struct FoundDay {
     int percent = 0; // the Enhanced Average as shown: nearest((v + 1) * 50)
 };
 
-// The days of both lists merged in calendar order, each with its Average
-// percent. Texts that are not search days are left out.
-std::vector<FoundDay> CollectFoundDays(const DayTextList& bestDays, const DayTextList& worstDays,
+// The days of both lists (each in calendar order) merged in calendar order,
+// each with its Average percent.
+std::vector<FoundDay> CollectFoundDays(const std::vector<std::chrono::year_month_day>& bestDays,
+                                       const std::vector<std::chrono::year_month_day>& worstDays,
                                        const SearchSubject& subject);
 
 // "yyyy-mm-dd", four-digit year.

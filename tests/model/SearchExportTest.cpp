@@ -11,21 +11,6 @@ namespace {
 
 using namespace std::chrono;
 
-TEST(ParseSearchDayTest, ReadsWhatFormatSearchDayWrites) {
-    for (const year_month_day date : {2000y / 1 / 5, 2001y / 3 / 7, 9999y / 12 / 31, 999y / 9 / 10,
-                                      1y / 5 / 1, 2004y / 2 / 29}) {
-        EXPECT_EQ(ParseSearchDay(FormatSearchDay(date)), date) << FormatSearchDay(date);
-    }
-}
-
-TEST(ParseSearchDayTest, RefusesTextsThatAreNoSearchDay) {
-    for (const char* text : {"", "January", "January 5, 2000", "Janu 05, 2000", "February 30, 2001",
-                             "January 05, 2000x", "January 05,2000", "January 05, 0",
-                             "January 05, 10000", "May 00, 2000"}) {
-        EXPECT_EQ(ParseSearchDay(text), std::nullopt) << text;
-    }
-}
-
 const SearchSubject Someone{
     sys_days{1975y / 8 / 2}, {80, 40, 50, 100}, {{true, true, true, true}, true}};
 
@@ -62,7 +47,7 @@ TEST(CollectFoundDaysTest, MergesBothListsInCalendarOrderWithTheirPercents) {
                                  ShapeMode::Enhanced, s.average);
         EXPECT_EQ(d.percent, ShownPercent(person.Average(unsigned(d.date.day()) - 1.0)));
         if (d.best) {
-            EXPECT_EQ(FormatSearchDay(d.date), r.bestDays[best++]);
+            EXPECT_EQ(d.date, r.bestDays[best++]);
             EXPECT_GE(d.percent, 60);
         } else {
             EXPECT_LE(d.percent, 40);

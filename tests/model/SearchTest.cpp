@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace pelmora::model {
 namespace {
 
@@ -27,25 +29,8 @@ SearchHooks Hooks(sys_days birth, int best = 51, int worst = 49) {
     return h;
 }
 
-bool Contains(const DayTextList& list, std::string_view text) {
-    return list.Contains(text);
-}
-
-TEST(DayTextListTest, TextsBackToBack) {
-    DayTextList list;
-    EXPECT_TRUE(list.empty());
-    list.push_back("January 05, 2000");
-    list.push_back("");
-    list.push_back("May 10, 5");
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0], "January 05, 2000");
-    EXPECT_EQ(list[1], "");
-    EXPECT_EQ(list.back(), "May 10, 5");
-    EXPECT_TRUE(list.Contains("May 10, 5"));
-    EXPECT_FALSE(list.Contains("May 10, 50"));
-    EXPECT_EQ(list.ToVector(), (std::vector<std::string>{"January 05, 2000", "", "May 10, 5"}));
-    list.clear();
-    EXPECT_TRUE(list.empty());
+bool Contains(const std::vector<year_month_day>& list, year_month_day date) {
+    return std::find(list.begin(), list.end(), date) != list.end();
 }
 
 TEST(FormatSearchDayTest, MonthTwoDigitDayYear) {
@@ -70,8 +55,8 @@ TEST(SearchTest, OneYearFromJanuary2000TestsEveryDayOnce) {
     EXPECT_FALSE(r.stopped);
     ASSERT_EQ(r.bestDays.size(), 366u);
     EXPECT_TRUE(r.worstDays.empty());
-    EXPECT_EQ(r.bestDays.front(), "January 01, 2000");
-    EXPECT_EQ(r.bestDays.back(), "December 31, 2000");
+    EXPECT_EQ(r.bestDays.front(), 2000y / 1 / 1);
+    EXPECT_EQ(r.bestDays.back(), 2000y / 12 / 31);
     EXPECT_EQ(progress,
               (std::vector<std::int64_t>{31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}));
 }
@@ -80,11 +65,11 @@ TEST(SearchTest, FebruaryLengths) {
     const SearchResult r =
         SearchBestWorstDays(Inputs(2, 2001, 4), Hooks(sys_days{1970y / 5 / 17}, 0));
     EXPECT_EQ(r.bestDays.size(), std::size_t(r.totalDays));
-    EXPECT_TRUE(Contains(r.bestDays, "February 28, 2001"));
-    EXPECT_FALSE(Contains(r.bestDays, "February 29, 2001"));
-    EXPECT_TRUE(Contains(r.bestDays, "February 29, 2004"));
-    EXPECT_FALSE(Contains(r.bestDays, "February 30, 2004"));
-    EXPECT_FALSE(Contains(r.bestDays, "April 31, 2002"));
+    EXPECT_TRUE(Contains(r.bestDays, 2001y / 2 / 28));
+    EXPECT_FALSE(Contains(r.bestDays, 2001y / 2 / 29));
+    EXPECT_TRUE(Contains(r.bestDays, 2004y / 2 / 29));
+    EXPECT_FALSE(Contains(r.bestDays, 2004y / 2 / 30));
+    EXPECT_FALSE(Contains(r.bestDays, 2002y / 4 / 31));
 }
 
 TEST(SearchTest, AlwaysEnhancedShape) {
@@ -92,8 +77,8 @@ TEST(SearchTest, AlwaysEnhancedShape) {
     // -2/3 in the Enhanced shape (0 in the Standard one), so p = 16.7: worst.
     const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 1), Hooks(sys_days{2000y / 1 / 1}));
     ASSERT_FALSE(r.worstDays.empty());
-    EXPECT_EQ(r.worstDays.front(), "January 01, 2000");
-    EXPECT_FALSE(Contains(r.bestDays, "January 01, 2000"));
+    EXPECT_EQ(r.worstDays.front(), 2000y / 1 / 1);
+    EXPECT_FALSE(Contains(r.bestDays, 2000y / 1 / 1));
     EXPECT_FALSE(r.bestDays.empty());
 }
 
@@ -106,7 +91,7 @@ TEST(SearchTest, ThresholdsAreReadForEveryDay) {
     const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 1), hooks);
     EXPECT_EQ(calls, 366);
     ASSERT_EQ(r.bestDays.size(), 31u);
-    EXPECT_EQ(r.bestDays.back(), "January 31, 2000");
+    EXPECT_EQ(r.bestDays.back(), 2000y / 1 / 31);
     EXPECT_TRUE(r.worstDays.empty());
 }
 
@@ -140,14 +125,14 @@ TEST(SearchTest, BestAndWorstSplitByThresholds) {
     EXPECT_FALSE(wide.bestDays.empty());
     EXPECT_FALSE(wide.worstDays.empty());
     for (const auto& day : wide.bestDays) {
-        EXPECT_FALSE(Contains(wide.worstDays, day)) << day;
+        EXPECT_FALSE(Contains(wide.worstDays, day)) << FormatSearchDay(day);
     }
     const SearchResult narrow =
         SearchBestWorstDays(Inputs(1, 2000, 1), Hooks(sys_days{1975y / 8 / 2}, 90, 10));
     EXPECT_LT(narrow.bestDays.size(), wide.bestDays.size());
     EXPECT_LT(narrow.worstDays.size(), wide.worstDays.size());
     for (const auto& day : narrow.bestDays) {
-        EXPECT_TRUE(Contains(wide.bestDays, day)) << day;
+        EXPECT_TRUE(Contains(wide.bestDays, day)) << FormatSearchDay(day);
     }
 }
 
@@ -184,8 +169,8 @@ TEST(SearchTest, ListsAgreeWithTheAverageOfEachDay) {
     for (const Case& c : cases) {
         SearchInputs in = Inputs(11, 2000, 3, c.average);
         in.scores = c.scores;
-        std::vector<std::string> best;
-        std::vector<std::string> worst;
+        std::vector<year_month_day> best;
+        std::vector<year_month_day> worst;
         for (int k = 0; k < 36; ++k) {
             const year_month month = year_month{2000y, November} + months{k};
             const PersonMonth person(c.birth, c.scores, sys_days{month / 1}, ShapeMode::Enhanced,
@@ -194,15 +179,15 @@ TEST(SearchTest, ListsAgreeWithTheAverageOfEachDay) {
                 const double average = person.Average(x);
                 const year_month_day date = month / unsigned(x + 1);
                 if (average + 1 >= c.best * 0.02) {
-                    best.push_back(FormatSearchDay(date));
+                    best.push_back(date);
                 } else if (average + 1 <= c.worst * 0.02) {
-                    worst.push_back(FormatSearchDay(date));
+                    worst.push_back(date);
                 }
             }
         }
         const SearchResult r = SearchBestWorstDays(in, Hooks(c.birth, c.best, c.worst));
-        EXPECT_EQ(r.bestDays.ToVector(), best) << int(year_month_day{c.birth}.year());
-        EXPECT_EQ(r.worstDays.ToVector(), worst) << int(year_month_day{c.birth}.year());
+        EXPECT_EQ(r.bestDays, best) << int(year_month_day{c.birth}.year());
+        EXPECT_EQ(r.worstDays, worst) << int(year_month_day{c.birth}.year());
     }
 }
 
@@ -216,7 +201,7 @@ TEST(SearchTest, StopLetsTheMonthFinish) {
     EXPECT_EQ(r.daysSearched, 60);
     EXPECT_EQ(r.totalDays, 3653);
     ASSERT_EQ(r.bestDays.size(), 60u);
-    EXPECT_EQ(r.bestDays.back(), "February 29, 2000");
+    EXPECT_EQ(r.bestDays.back(), 2000y / 2 / 29);
 }
 
 TEST(SearchTest, SpanPastYear9999SearchesNothing) {
