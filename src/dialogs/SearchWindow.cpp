@@ -318,7 +318,7 @@ void SearchWindow::RunSearch() {
         spin->interpretText();
     }
     const QString name = firstPerson_ ? firstPerson_() : QString();
-    model::SearchSubject subject;
+    texts::SearchSubject subject;
     model::SearchInputs inputs;
     inputs.startMonth = monthBox->currentIndex() + 1;
     inputs.startYear = yearBox_->value();
@@ -384,7 +384,7 @@ void SearchWindow::ExportCsvClick() {
     ExportFoundDays(
         QStringLiteral("Export the found days as CSV"), QStringLiteral("csv"),
         QStringLiteral("CSV files (*.csv)"),
-        [](const std::vector<model::FoundDay>& days) { return model::FoundDaysCsv(days); });
+        [](const std::vector<texts::FoundDay>& days) { return texts::FoundDaysCsv(days); });
 }
 
 void SearchWindow::ExportICalendarClick() {
@@ -394,14 +394,14 @@ void SearchWindow::ExportICalendarClick() {
         std::chrono::sys_seconds{std::chrono::seconds{QDateTime::currentSecsSinceEpoch()}};
     ExportFoundDays(QStringLiteral("Export the found days as iCalendar"), QStringLiteral("ics"),
                     QStringLiteral("iCalendar files (*.ics)"),
-                    [&](const std::vector<model::FoundDay>& days) {
-                        return model::FoundDaysICalendar(days, name, stamp);
+                    [&](const std::vector<texts::FoundDay>& days) {
+                        return texts::FoundDaysICalendar(days, name, stamp);
                     });
 }
 
 void SearchWindow::ExportFoundDays(
     const QString& title, const QString& suffix, const QString& filter,
-    const std::function<std::string(const std::vector<model::FoundDay>&)>& build) {
+    const std::function<std::string(const std::vector<texts::FoundDay>&)>& build) {
     if (searching_ || (bestDays_->rowCount() == 0 && worstDays_->rowCount() == 0)) {
         return;
     }
@@ -419,7 +419,7 @@ void SearchWindow::ExportFoundDays(
     exportFolder_ = QFileInfo(path).absolutePath();
     platform::Guarded(this, [&] {
         const std::string text =
-            build(model::CollectFoundDays(bestDays_->Days(), worstDays_->Days(), subject_));
+            build(texts::CollectFoundDays(bestDays_->Days(), worstDays_->Days(), subject_));
         storage::ReplaceWholeFile(path, text);
     });
 }

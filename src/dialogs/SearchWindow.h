@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/SearchExport.h"
+#include "texts/SearchExport.h"
 
 #include <QDialog>
 #include <QString>
@@ -80,7 +80,7 @@ private:
     void ExportICalendarClick();
     void
     ExportFoundDays(const QString& title, const QString& suffix, const QString& filter,
-                    const std::function<std::string(const std::vector<model::FoundDay>&)>& build);
+                    const std::function<std::string(const std::vector<texts::FoundDay>&)>& build);
 
     storage::AppSettings& settings_;
     storage::ProfileFile& settingsFile_;
@@ -106,7 +106,7 @@ private:
     bool stopRequested_ = false;
     bool topMost_ = false;
     // Who the listed days were found for, for the export.
-    model::SearchSubject subject_;
+    texts::SearchSubject subject_;
     QString subjectName_;
     QString exportFolder_;
 };

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-namespace pelmora::model {
+namespace pelmora::texts {
 
 // The person data a search judged its days with: an export states each found
 // day's Average percent from it.
 struct SearchSubject {
     std::chrono::sys_days birth{};
-    CycleScores scores = DefaultScores;
-    AverageSettings average;
+    model::CycleScores scores = model::DefaultScores;
+    model::AverageSettings average;
 };
 
 // One found day of either list.
@@ -47,4 +47,4 @@ std::string FoundDaysCsv(const std::vector<FoundDay>& days);
 std::string FoundDaysICalendar(const std::vector<FoundDay>& days, std::string_view personName,
                                std::chrono::sys_seconds stamp);
 
-} // namespace pelmora::model
+} // namespace pelmora::texts

@@ -1,4 +1,4 @@
-#include "model/SearchExport.h"
+#include "texts/SearchExport.h"
 #include "model/Classification.h"
 #include "model/PersonMonth.h"
 
@@ -6,10 +6,11 @@
 
 #include <algorithm>
 
-namespace pelmora::model {
+namespace pelmora::texts {
 namespace {
 
 using namespace std::chrono;
+using namespace pelmora::model;
 
 const SearchSubject Someone{
     sys_days{1975y / 8 / 2}, {80, 40, 50, 100}, {{true, true, true, true}, true}};
@@ -169,4 +170,4 @@ TEST(FoundDaysICalendarTest, NamesAreEscapedAndLongLinesFolded) {
 }
 
 } // namespace
-} // namespace pelmora::model
+} // namespace pelmora::texts
