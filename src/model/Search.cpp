@@ -76,9 +76,7 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
         m.phases = FirstPhases(first, birth);
         SearchOneMonth(m, waves, weights, hooks, result);
         result.daysSearched += m.days;
-        if (hooks.afterMonth && hooks.afterMonth(result.daysSearched, result.totalDays) &&
-            k + 1 < months) {
-            result.stopped = true;
+        if (hooks.afterMonth && hooks.afterMonth(result.daysSearched, result.totalDays)) {
             break;
         }
     }

@@ -41,7 +41,6 @@ struct SearchResult {
     std::vector<std::chrono::year_month_day> worstDays;
     std::int64_t daysSearched = 0;
     std::int64_t totalDays = 0;
-    bool stopped = false; // ended by a stop request before the span was done
 };
 
 // Goes through every day of the span and lists the days on which the Average

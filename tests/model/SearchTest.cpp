@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace pelmora::model {
 namespace {
@@ -52,7 +53,6 @@ TEST(SearchTest, OneYearFromJanuary2000TestsEveryDayOnce) {
     const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 1), hooks);
     EXPECT_EQ(r.totalDays, 366);
     EXPECT_EQ(r.daysSearched, 366);
-    EXPECT_FALSE(r.stopped);
     ASSERT_EQ(r.bestDays.size(), 366u);
     EXPECT_TRUE(r.worstDays.empty());
     EXPECT_EQ(r.bestDays.front(), 2000y / 1 / 1);
@@ -191,17 +191,28 @@ TEST(SearchTest, ListsAgreeWithTheAverageOfEachDay) {
     }
 }
 
-TEST(SearchTest, StopLetsTheMonthFinish) {
-    SearchHooks hooks = Hooks(sys_days{1970y / 5 / 17}, 0);
+TEST(SearchTest, StopLetsTheMonthFinishAndKeepsWhatWasFound) {
+    // A stop asked for after February: both lists hold exactly what a search
+    // that runs on finds in January and February 2000.
+    const SearchHooks runOn = Hooks(sys_days{1975y / 8 / 2});
+    SearchHooks hooks = runOn;
     int months = 0;
     hooks.afterMonth = [&months](std::int64_t, std::int64_t) { return ++months == 2; };
     const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 10), hooks);
-    EXPECT_TRUE(r.stopped);
     EXPECT_EQ(months, 2);
     EXPECT_EQ(r.daysSearched, 60);
     EXPECT_EQ(r.totalDays, 3653);
-    ASSERT_EQ(r.bestDays.size(), 60u);
-    EXPECT_EQ(r.bestDays.back(), 2000y / 2 / 29);
+    const SearchResult year = SearchBestWorstDays(Inputs(1, 2000, 1), runOn);
+    const auto upToFebruary = [](const std::vector<year_month_day>& days) {
+        std::vector<year_month_day> kept;
+        std::copy_if(days.begin(), days.end(), std::back_inserter(kept),
+                     [](year_month_day d) { return d <= 2000y / 2 / 29; });
+        return kept;
+    };
+    ASSERT_FALSE(r.bestDays.empty());
+    ASSERT_FALSE(r.worstDays.empty());
+    EXPECT_EQ(r.bestDays, upToFebruary(year.bestDays));
+    EXPECT_EQ(r.worstDays, upToFebruary(year.worstDays));
 }
 
 TEST(SearchTest, SpanPastYear9999SearchesNothing) {
