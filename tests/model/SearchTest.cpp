@@ -118,6 +118,22 @@ TEST(SearchTest, AverageExactlyOnTheBestThresholdIsABestDay) {
     EXPECT_TRUE(r.worstDays.empty());
 }
 
+TEST(SearchTest, AverageExactlyOnTheWorstThresholdIsAWorstDay) {
+    // With no cycle in the Average the line is 0 every day, p = 50: a worst
+    // threshold of 50 lists every day, one of 49, just below the day, none.
+    struct Case {
+        int worst;
+        std::size_t listed;
+    };
+    for (const Case c : {Case{50, 366}, Case{49, 0}}) {
+        const SearchResult r =
+            SearchBestWorstDays(Inputs(1, 2000, 1, {{false, false, false, false}, false}),
+                                Hooks(sys_days{1980y / 2 / 3}, 51, c.worst));
+        EXPECT_EQ(r.worstDays.size(), c.listed) << c.worst;
+        EXPECT_TRUE(r.bestDays.empty()) << c.worst;
+    }
+}
+
 TEST(SearchTest, BestAndWorstSplitByThresholds) {
     // Every day is in at most one list; a narrow band leaves some days out.
     const SearchResult wide =
