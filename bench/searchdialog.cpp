@@ -3,11 +3,11 @@
 // its lists; and the CSV export of what such a search finds.
 #include "controls/LabelButton.h"
 #include "dialogs/SearchWindow.h"
-#include "model/SearchExport.h"
 #include "storage/AppSettings.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 #include "storage/WholeFile.h"
+#include "texts/SearchExport.h"
 
 #include "QtBenchMain.h"
 
@@ -63,7 +63,7 @@ void BM_SearchDialog999Years(benchmark::State& state) {
     settings.gradationBounds.badBound[4] = 49;
     dialogs::SearchWindow form(
         nullptr, settings, settingsFile, store, [] { return QStringLiteral("Anna"); },
-        QStringLiteral("January 2000"));
+        2000y / January);
     form.findChild<QSpinBox*>("YearCount")->setValue(999);
     form.ShowActive();
     QApplication::processEvents();
@@ -87,7 +87,7 @@ void BM_ExportCsv350k(benchmark::State& state) {
     in.yearsForward = 999;
     in.scores = {80, 40, 50, 100};
     in.average = {{true, true, true, true}, true};
-    const model::SearchSubject subject{sys_days{1970y / 5 / 17}, in.scores, in.average};
+    const texts::SearchSubject subject{sys_days{1970y / 5 / 17}, in.scores, in.average};
     model::SearchHooks hooks;
     hooks.readBirthDate = [&] { return subject.birth; };
     hooks.bestThreshold = [] { return 51; };
@@ -97,9 +97,9 @@ void BM_ExportCsv350k(benchmark::State& state) {
     const QString path = QDir(folder.path()).filePath("days.csv");
     std::size_t rows = 0;
     for (auto _ : state) {
-        const std::vector<model::FoundDay> days =
-            model::CollectFoundDays(found.bestDays, found.worstDays, subject);
-        storage::ReplaceWholeFile(path, model::FoundDaysCsv(days));
+        const std::vector<texts::FoundDay> days =
+            texts::CollectFoundDays(found.bestDays, found.worstDays, subject);
+        storage::ReplaceWholeFile(path, texts::FoundDaysCsv(days));
         rows = days.size();
     }
     state.counters["rows"] = static_cast<double>(rows);

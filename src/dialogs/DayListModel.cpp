@@ -6,7 +6,7 @@ namespace pelmora::dialogs {
 
 DayListModel::DayListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void DayListModel::SetDays(model::DayTextList days) {
+void DayListModel::SetDays(std::vector<std::chrono::year_month_day> days) {
     beginResetModel();
     days_ = std::move(days);
     endResetModel();
@@ -29,7 +29,7 @@ QVariant DayListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    return storage::TextOf(days_[static_cast<std::size_t>(index.row())]);
+    return storage::TextOf(model::FormatSearchDay(days_[static_cast<std::size_t>(index.row())]));
 }
 
 } // namespace pelmora::dialogs

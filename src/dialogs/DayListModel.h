@@ -3,27 +3,30 @@
 #include "model/Search.h"
 
 #include <QAbstractListModel>
+#include <chrono>
+#include <vector>
 
 namespace pelmora::dialogs {
 
-// The found days of one list of the search dialog, for a list view. The
-// texts stay in the search's own compact list: a search over centuries finds
-// hundreds of thousands of days, and no item object is made per day.
+// The found days of one list of the search dialog, for a list view. The days
+// stay dates; a row's text is made only when the view shows the row, so a
+// search over centuries, which finds hundreds of thousands of days, makes no
+// text or item object per day.
 class DayListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
     explicit DayListModel(QObject* parent = nullptr);
 
-    void SetDays(model::DayTextList days);
+    void SetDays(std::vector<std::chrono::year_month_day> days);
     void Clear();
-    const model::DayTextList& Days() const { return days_; }
+    const std::vector<std::chrono::year_month_day>& Days() const { return days_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    model::DayTextList days_;
+    std::vector<std::chrono::year_month_day> days_;
 };
 
 } // namespace pelmora::dialogs

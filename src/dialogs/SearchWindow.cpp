@@ -94,11 +94,11 @@ QString CountCaption(const QString& caption, std::size_t count) {
 
 SearchWindow::SearchWindow(QWidget* mainWindow, storage::AppSettings& settings,
                            storage::ProfileFile& settingsFile, storage::PersonStore& persons,
-                           std::function<QString()> firstPerson, const QString& periodCaption)
+                           std::function<QString()> firstPerson, std::chrono::year_month shownMonth)
     : QDialog(mainWindow), settings_(settings), settingsFile_(settingsFile), persons_(persons),
       firstPerson_(std::move(firstPerson)) {
     BuildControls();
-    FormCreate(periodCaption);
+    FormCreate(shownMonth);
 }
 
 SearchWindow::~SearchWindow() = default;
@@ -212,18 +212,14 @@ void SearchWindow::BuildControls() {
     UpdateExportButtons();
 }
 
-void SearchWindow::FormCreate(const QString& periodCaption) {
+void SearchWindow::FormCreate(std::chrono::year_month shownMonth) {
     setFixedSize(ClientSize.expandedTo(minimumSizeHint()));
     CentreOverOwner(*this);
     best_->setValue(settings_.gradationBounds.goodBound[SearchPair]);
     worst_->setValue(settings_.gradationBounds.badBound[SearchPair]);
     yearCount_->setValue(storage::ReadSearchYearForward(settingsFile_));
-    // The month shown in the main window: "September 1999".
-    const auto shown = model::ParseMonthYear(periodCaption.toStdString());
-    const std::chrono::year_month_day first =
-        shown ? *shown : std::chrono::year_month_day{platform::Today()};
-    monthBox->setCurrentIndex(static_cast<int>(unsigned(first.month())) - 1);
-    yearBox_->setValue(int(first.year()));
+    monthBox->setCurrentIndex(static_cast<int>(unsigned(shownMonth.month())) - 1);
+    yearBox_->setValue(int(shownMonth.year()));
 }
 
 void SearchWindow::ShowActive() {
@@ -322,7 +318,7 @@ void SearchWindow::RunSearch() {
         spin->interpretText();
     }
     const QString name = firstPerson_ ? firstPerson_() : QString();
-    model::SearchSubject subject;
+    texts::SearchSubject subject;
     model::SearchInputs inputs;
     inputs.startMonth = monthBox->currentIndex() + 1;
     inputs.startYear = yearBox_->value();
@@ -375,19 +371,20 @@ void SearchWindow::FinishSearch(model::SearchResult* result) {
 }
 
 void SearchWindow::BestListDblClick(const QModelIndex& index) {
-    const auto date = model::ParseSearchDay(index.data().toString().toStdString());
-    if (!date) {
+    // Both lists show a DayListModel; the row's date is taken from it, not
+    // read back from the row's text.
+    const auto* days = qobject_cast<const DayListModel*>(index.model());
+    if (days == nullptr || !index.isValid()) {
         return;
     }
-    emit daySelected(
-        QDate(int(date->year()), int(unsigned(date->month())), int(unsigned(date->day()))));
+    emit daySelected(days->Days()[static_cast<std::size_t>(index.row())]);
 }
 
 void SearchWindow::ExportCsvClick() {
     ExportFoundDays(
         QStringLiteral("Export the found days as CSV"), QStringLiteral("csv"),
         QStringLiteral("CSV files (*.csv)"),
-        [](const std::vector<model::FoundDay>& days) { return model::FoundDaysCsv(days); });
+        [](const std::vector<texts::FoundDay>& days) { return texts::FoundDaysCsv(days); });
 }
 
 void SearchWindow::ExportICalendarClick() {
@@ -397,14 +394,14 @@ void SearchWindow::ExportICalendarClick() {
         std::chrono::sys_seconds{std::chrono::seconds{QDateTime::currentSecsSinceEpoch()}};
     ExportFoundDays(QStringLiteral("Export the found days as iCalendar"), QStringLiteral("ics"),
                     QStringLiteral("iCalendar files (*.ics)"),
-                    [&](const std::vector<model::FoundDay>& days) {
-                        return model::FoundDaysICalendar(days, name, stamp);
+                    [&](const std::vector<texts::FoundDay>& days) {
+                        return texts::FoundDaysICalendar(days, name, stamp);
                     });
 }
 
 void SearchWindow::ExportFoundDays(
     const QString& title, const QString& suffix, const QString& filter,
-    const std::function<std::string(const std::vector<model::FoundDay>&)>& build) {
+    const std::function<std::string(const std::vector<texts::FoundDay>&)>& build) {
     if (searching_ || (bestDays_->rowCount() == 0 && worstDays_->rowCount() == 0)) {
         return;
     }
@@ -422,7 +419,7 @@ void SearchWindow::ExportFoundDays(
     exportFolder_ = QFileInfo(path).absolutePath();
     platform::Guarded(this, [&] {
         const std::string text =
-            build(model::CollectFoundDays(bestDays_->Days(), worstDays_->Days(), subject_));
+            build(texts::CollectFoundDays(bestDays_->Days(), worstDays_->Days(), subject_));
         storage::ReplaceWholeFile(path, text);
     });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/SearchExport.h"
+#include "texts/SearchExport.h"
 
-#include <QDate>
 #include <QDialog>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 class QComboBox;
@@ -32,8 +32,8 @@ class SearchButton;
 // The best and worst thresholds are the fifth gradation pair of settings (in
 // memory, taken when the window is made and put back when it is closed);
 // "Search"/"YearForward" is read from settingsFile when the window is made and
-// written there when it is closed. The month and year to search from are taken
-// from periodCaption ("September 1999"). Each search is made for the person
+// written there when it is closed. The month and year to search from start at
+// shownMonth, the month the main window shows. Each search is made for the person
 // that firstPerson() names when it starts (no person, or one that is not in
 // the store, searches with the defaults: born today, all results 50).
 //
@@ -46,7 +46,7 @@ class SearchWindow : public QDialog {
 public:
     SearchWindow(QWidget* mainWindow, storage::AppSettings& settings,
                  storage::ProfileFile& settingsFile, storage::PersonStore& persons,
-                 std::function<QString()> firstPerson, const QString& periodCaption);
+                 std::function<QString()> firstPerson, std::chrono::year_month shownMonth);
     ~SearchWindow() override;
 
     // Shows the window (raised and active).
@@ -57,7 +57,7 @@ public:
 
 signals:
     // A found day was double clicked.
-    void daySelected(QDate day);
+    void daySelected(std::chrono::year_month_day day);
     // A search ended (span done, stopped, or failed).
     void searchFinished();
 
@@ -68,7 +68,7 @@ protected:
 
 private:
     void BuildControls();
-    void FormCreate(const QString& periodCaption);
+    void FormCreate(std::chrono::year_month shownMonth);
     void FormDeactivate();
     void FindBtnClick();
     void RunSearch();
@@ -80,7 +80,7 @@ private:
     void ExportICalendarClick();
     void
     ExportFoundDays(const QString& title, const QString& suffix, const QString& filter,
-                    const std::function<std::string(const std::vector<model::FoundDay>&)>& build);
+                    const std::function<std::string(const std::vector<texts::FoundDay>&)>& build);
 
     storage::AppSettings& settings_;
     storage::ProfileFile& settingsFile_;
@@ -106,7 +106,7 @@ private:
     bool stopRequested_ = false;
     bool topMost_ = false;
     // Who the listed days were found for, for the export.
-    model::SearchSubject subject_;
+    texts::SearchSubject subject_;
     QString subjectName_;
     QString exportFolder_;
 };

@@ -8,7 +8,6 @@
 #include "storage/AppSettings.h"
 #include "texts/InfoState.h"
 
-#include <QDate>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -142,7 +141,7 @@ private:
     // The best and worst days search (SearchFlow.cpp).
     void WireSearch();
     void SearchLabelClick();
-    void GoToFoundDay(QDate day);
+    void GoToFoundDay(std::chrono::year_month_day day);
     void CloseSearch();
 
     // The Persons dialog and the persons whose birth date cannot be read

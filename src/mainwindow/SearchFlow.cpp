@@ -7,8 +7,6 @@
 #include "mainwindow/InfoArea.h"
 #include "mainwindow/NavigationBar.h"
 #include "mainwindow/PersonBar.h"
-#include "model/Calendar.h"
-#include "storage/ModelText.h"
 
 #include <QCloseEvent>
 
@@ -23,22 +21,21 @@ void MainWindow::WireSearch() {
 
 void MainWindow::SearchLabelClick() {
     if (searchWindow_ == nullptr) {
-        const QString shownMonth =
-            storage::TextOf(model::FormatMonthYear(year_month_day{navigationBar_->PeriodStart()}));
+        const year_month_day shown{navigationBar_->PeriodStart()};
         // Each search is made for the first person shown when it starts.
         searchWindow_ = new dialogs::SearchWindow(
             this, settings_, *settingsFile_, *store_, [this] { return personBar_->PersonName(1); },
-            shownMonth);
+            shown.year() / shown.month());
         connect(searchWindow_, &dialogs::SearchWindow::daySelected, this,
-                [this](QDate day) { Handle([this, day] { GoToFoundDay(day); }); });
+                [this](year_month_day day) { Handle([this, day] { GoToFoundDay(day); }); });
     }
     searchWindow_->ShowActive();
 }
 
 // The month of the day with the day selected, then the whole refresh chain.
-void MainWindow::GoToFoundDay(QDate day) {
-    navigationBar_->ShowMonth(year{day.year()} / unsigned(day.month()) / 1);
-    navigationBar_->SelectColumn(day.day());
+void MainWindow::GoToFoundDay(year_month_day day) {
+    navigationBar_->ShowMonth(day.year() / day.month() / 1);
+    navigationBar_->SelectColumn(int(unsigned(day.day())));
 }
 
 // The main window closes: a running search ends after its current month, and

@@ -33,7 +33,7 @@ protected:
         WritePersons(Anna);
     }
 
-    std::unique_ptr<SearchWindow> Open(const QString& period = QStringLiteral("September 1999")) {
+    std::unique_ptr<SearchWindow> Open(year_month period = 1999y / September) {
         auto form = std::make_unique<SearchWindow>(
             nullptr, settings, *settingsFile, *store, [this] { return firstPerson; }, period);
         form->ShowActive();
@@ -209,11 +209,9 @@ TEST_F(SearchWindowTest, DoubleClickReportsTheDay) {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
     ASSERT_EQ(chosen.count(), 2);
-    EXPECT_EQ(chosen.at(0).at(0).toDate(), QDate(2001, 3, 7));
-    const QDate last = chosen.at(1).at(0).toDate();
-    EXPECT_EQ(QString::fromStdString(model::FormatSearchDay(
-                  year{last.year()} / unsigned(last.month()) / unsigned(last.day()))),
-              otherDay);
+    EXPECT_EQ(chosen.at(0).at(0).value<year_month_day>(), 2001y / 3 / 7);
+    const year_month_day last = chosen.at(1).at(0).value<year_month_day>();
+    EXPECT_EQ(QString::fromStdString(model::FormatSearchDay(last)), otherDay);
 }
 
 // Values typed beyond a field's range are brought into it when the search

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace pelmora::model {
 namespace {
 
@@ -27,25 +30,8 @@ SearchHooks Hooks(sys_days birth, int best = 51, int worst = 49) {
     return h;
 }
 
-bool Contains(const DayTextList& list, std::string_view text) {
-    return list.Contains(text);
-}
-
-TEST(DayTextListTest, TextsBackToBack) {
-    DayTextList list;
-    EXPECT_TRUE(list.empty());
-    list.push_back("January 05, 2000");
-    list.push_back("");
-    list.push_back("May 10, 5");
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0], "January 05, 2000");
-    EXPECT_EQ(list[1], "");
-    EXPECT_EQ(list.back(), "May 10, 5");
-    EXPECT_TRUE(list.Contains("May 10, 5"));
-    EXPECT_FALSE(list.Contains("May 10, 50"));
-    EXPECT_EQ(list.ToVector(), (std::vector<std::string>{"January 05, 2000", "", "May 10, 5"}));
-    list.clear();
-    EXPECT_TRUE(list.empty());
+bool Contains(const std::vector<year_month_day>& list, year_month_day date) {
+    return std::find(list.begin(), list.end(), date) != list.end();
 }
 
 TEST(FormatSearchDayTest, MonthTwoDigitDayYear) {
@@ -67,11 +53,10 @@ TEST(SearchTest, OneYearFromJanuary2000TestsEveryDayOnce) {
     const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 1), hooks);
     EXPECT_EQ(r.totalDays, 366);
     EXPECT_EQ(r.daysSearched, 366);
-    EXPECT_FALSE(r.stopped);
     ASSERT_EQ(r.bestDays.size(), 366u);
     EXPECT_TRUE(r.worstDays.empty());
-    EXPECT_EQ(r.bestDays.front(), "January 01, 2000");
-    EXPECT_EQ(r.bestDays.back(), "December 31, 2000");
+    EXPECT_EQ(r.bestDays.front(), 2000y / 1 / 1);
+    EXPECT_EQ(r.bestDays.back(), 2000y / 12 / 31);
     EXPECT_EQ(progress,
               (std::vector<std::int64_t>{31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}));
 }
@@ -80,11 +65,11 @@ TEST(SearchTest, FebruaryLengths) {
     const SearchResult r =
         SearchBestWorstDays(Inputs(2, 2001, 4), Hooks(sys_days{1970y / 5 / 17}, 0));
     EXPECT_EQ(r.bestDays.size(), std::size_t(r.totalDays));
-    EXPECT_TRUE(Contains(r.bestDays, "February 28, 2001"));
-    EXPECT_FALSE(Contains(r.bestDays, "February 29, 2001"));
-    EXPECT_TRUE(Contains(r.bestDays, "February 29, 2004"));
-    EXPECT_FALSE(Contains(r.bestDays, "February 30, 2004"));
-    EXPECT_FALSE(Contains(r.bestDays, "April 31, 2002"));
+    EXPECT_TRUE(Contains(r.bestDays, 2001y / 2 / 28));
+    EXPECT_FALSE(Contains(r.bestDays, 2001y / 2 / 29));
+    EXPECT_TRUE(Contains(r.bestDays, 2004y / 2 / 29));
+    EXPECT_FALSE(Contains(r.bestDays, 2004y / 2 / 30));
+    EXPECT_FALSE(Contains(r.bestDays, 2002y / 4 / 31));
 }
 
 TEST(SearchTest, AlwaysEnhancedShape) {
@@ -92,8 +77,8 @@ TEST(SearchTest, AlwaysEnhancedShape) {
     // -2/3 in the Enhanced shape (0 in the Standard one), so p = 16.7: worst.
     const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 1), Hooks(sys_days{2000y / 1 / 1}));
     ASSERT_FALSE(r.worstDays.empty());
-    EXPECT_EQ(r.worstDays.front(), "January 01, 2000");
-    EXPECT_FALSE(Contains(r.bestDays, "January 01, 2000"));
+    EXPECT_EQ(r.worstDays.front(), 2000y / 1 / 1);
+    EXPECT_FALSE(Contains(r.bestDays, 2000y / 1 / 1));
     EXPECT_FALSE(r.bestDays.empty());
 }
 
@@ -106,7 +91,7 @@ TEST(SearchTest, ThresholdsAreReadForEveryDay) {
     const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 1), hooks);
     EXPECT_EQ(calls, 366);
     ASSERT_EQ(r.bestDays.size(), 31u);
-    EXPECT_EQ(r.bestDays.back(), "January 31, 2000");
+    EXPECT_EQ(r.bestDays.back(), 2000y / 1 / 31);
     EXPECT_TRUE(r.worstDays.empty());
 }
 
@@ -133,6 +118,22 @@ TEST(SearchTest, AverageExactlyOnTheBestThresholdIsABestDay) {
     EXPECT_TRUE(r.worstDays.empty());
 }
 
+TEST(SearchTest, AverageExactlyOnTheWorstThresholdIsAWorstDay) {
+    // With no cycle in the Average the line is 0 every day, p = 50: a worst
+    // threshold of 50 lists every day, one of 49, just below the day, none.
+    struct Case {
+        int worst;
+        std::size_t listed;
+    };
+    for (const Case c : {Case{50, 366}, Case{49, 0}}) {
+        const SearchResult r =
+            SearchBestWorstDays(Inputs(1, 2000, 1, {{false, false, false, false}, false}),
+                                Hooks(sys_days{1980y / 2 / 3}, 51, c.worst));
+        EXPECT_EQ(r.worstDays.size(), c.listed) << c.worst;
+        EXPECT_TRUE(r.bestDays.empty()) << c.worst;
+    }
+}
+
 TEST(SearchTest, BestAndWorstSplitByThresholds) {
     // Every day is in at most one list; a narrow band leaves some days out.
     const SearchResult wide =
@@ -140,14 +141,14 @@ TEST(SearchTest, BestAndWorstSplitByThresholds) {
     EXPECT_FALSE(wide.bestDays.empty());
     EXPECT_FALSE(wide.worstDays.empty());
     for (const auto& day : wide.bestDays) {
-        EXPECT_FALSE(Contains(wide.worstDays, day)) << day;
+        EXPECT_FALSE(Contains(wide.worstDays, day)) << FormatSearchDay(day);
     }
     const SearchResult narrow =
         SearchBestWorstDays(Inputs(1, 2000, 1), Hooks(sys_days{1975y / 8 / 2}, 90, 10));
     EXPECT_LT(narrow.bestDays.size(), wide.bestDays.size());
     EXPECT_LT(narrow.worstDays.size(), wide.worstDays.size());
     for (const auto& day : narrow.bestDays) {
-        EXPECT_TRUE(Contains(wide.bestDays, day)) << day;
+        EXPECT_TRUE(Contains(wide.bestDays, day)) << FormatSearchDay(day);
     }
 }
 
@@ -184,8 +185,8 @@ TEST(SearchTest, ListsAgreeWithTheAverageOfEachDay) {
     for (const Case& c : cases) {
         SearchInputs in = Inputs(11, 2000, 3, c.average);
         in.scores = c.scores;
-        std::vector<std::string> best;
-        std::vector<std::string> worst;
+        std::vector<year_month_day> best;
+        std::vector<year_month_day> worst;
         for (int k = 0; k < 36; ++k) {
             const year_month month = year_month{2000y, November} + months{k};
             const PersonMonth person(c.birth, c.scores, sys_days{month / 1}, ShapeMode::Enhanced,
@@ -194,29 +195,40 @@ TEST(SearchTest, ListsAgreeWithTheAverageOfEachDay) {
                 const double average = person.Average(x);
                 const year_month_day date = month / unsigned(x + 1);
                 if (average + 1 >= c.best * 0.02) {
-                    best.push_back(FormatSearchDay(date));
+                    best.push_back(date);
                 } else if (average + 1 <= c.worst * 0.02) {
-                    worst.push_back(FormatSearchDay(date));
+                    worst.push_back(date);
                 }
             }
         }
         const SearchResult r = SearchBestWorstDays(in, Hooks(c.birth, c.best, c.worst));
-        EXPECT_EQ(r.bestDays.ToVector(), best) << int(year_month_day{c.birth}.year());
-        EXPECT_EQ(r.worstDays.ToVector(), worst) << int(year_month_day{c.birth}.year());
+        EXPECT_EQ(r.bestDays, best) << int(year_month_day{c.birth}.year());
+        EXPECT_EQ(r.worstDays, worst) << int(year_month_day{c.birth}.year());
     }
 }
 
-TEST(SearchTest, StopLetsTheMonthFinish) {
-    SearchHooks hooks = Hooks(sys_days{1970y / 5 / 17}, 0);
+TEST(SearchTest, StopLetsTheMonthFinishAndKeepsWhatWasFound) {
+    // A stop asked for after February: both lists hold exactly what a search
+    // that runs on finds in January and February 2000.
+    const SearchHooks runOn = Hooks(sys_days{1975y / 8 / 2});
+    SearchHooks hooks = runOn;
     int months = 0;
     hooks.afterMonth = [&months](std::int64_t, std::int64_t) { return ++months == 2; };
     const SearchResult r = SearchBestWorstDays(Inputs(1, 2000, 10), hooks);
-    EXPECT_TRUE(r.stopped);
     EXPECT_EQ(months, 2);
     EXPECT_EQ(r.daysSearched, 60);
     EXPECT_EQ(r.totalDays, 3653);
-    ASSERT_EQ(r.bestDays.size(), 60u);
-    EXPECT_EQ(r.bestDays.back(), "February 29, 2000");
+    const SearchResult year = SearchBestWorstDays(Inputs(1, 2000, 1), runOn);
+    const auto upToFebruary = [](const std::vector<year_month_day>& days) {
+        std::vector<year_month_day> kept;
+        std::copy_if(days.begin(), days.end(), std::back_inserter(kept),
+                     [](year_month_day d) { return d <= 2000y / 2 / 29; });
+        return kept;
+    };
+    ASSERT_FALSE(r.bestDays.empty());
+    ASSERT_FALSE(r.worstDays.empty());
+    EXPECT_EQ(r.bestDays, upToFebruary(year.bestDays));
+    EXPECT_EQ(r.worstDays, upToFebruary(year.worstDays));
 }
 
 TEST(SearchTest, SpanPastYear9999SearchesNothing) {

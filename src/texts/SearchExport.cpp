@@ -1,12 +1,11 @@
-#include "model/SearchExport.h"
+#include "texts/SearchExport.h"
 
 #include "model/Classification.h"
 #include "model/DayWaves.h"
 
 #include <cstdint>
-#include <optional>
 
-namespace pelmora::model {
+namespace pelmora::texts {
 
 using namespace std::chrono;
 
@@ -16,7 +15,8 @@ namespace {
 class DayAverages {
 public:
     explicit DayAverages(const SearchSubject& subject)
-        : birth_(subject.birth), weights_(MakeAverageWeights(subject.scores, subject.average)),
+        : birth_(subject.birth),
+          weights_(model::MakeAverageWeights(subject.scores, subject.average)),
           waves_(subject.scores) {}
 
     int Percent(year_month_day date) {
@@ -24,24 +24,24 @@ public:
         if (!known_ || month != month_) {
             known_ = true;
             month_ = month;
-            firstPhases_ = FirstPhases(sys_days{month / 1}, birth_);
+            firstPhases_ = model::FirstPhases(sys_days{month / 1}, birth_);
         }
-        CyclePhases phases = firstPhases_;
+        model::CyclePhases phases = firstPhases_;
         const int x = int(unsigned(date.day())) - 1;
-        for (ComponentKind cycle : Cycles) {
-            int& phase = phases[CycleIndex(cycle)];
-            phase = (phase + x) % CyclePeriod(cycle);
+        for (model::ComponentKind cycle : model::Cycles) {
+            int& phase = phases[model::CycleIndex(cycle)];
+            phase = (phase + x) % model::CyclePeriod(cycle);
         }
-        return ShownPercent(waves_.Average(phases, weights_));
+        return model::ShownPercent(waves_.Average(phases, weights_));
     }
 
 private:
     sys_days birth_;
-    AverageWeights weights_;
-    DayWaves waves_;
+    model::AverageWeights weights_;
+    model::DayWaves waves_;
     bool known_ = false;
     year_month month_{};
-    CyclePhases firstPhases_{};
+    model::CyclePhases firstPhases_{};
 };
 
 // Appends n with at least `width` digits (leading zeros).
@@ -132,35 +132,19 @@ std::string HexOfHash(std::string_view text) {
 
 } // namespace
 
-std::vector<FoundDay> CollectFoundDays(const DayTextList& bestDays, const DayTextList& worstDays,
+std::vector<FoundDay> CollectFoundDays(const std::vector<year_month_day>& bestDays,
+                                       const std::vector<year_month_day>& worstDays,
                                        const SearchSubject& subject) {
     std::vector<FoundDay> days;
     days.reserve(bestDays.size() + worstDays.size());
     DayAverages averages(subject);
     auto best = bestDays.begin();
     auto worst = worstDays.begin();
-    std::optional<year_month_day> bestDate;
-    std::optional<year_month_day> worstDate;
-    const auto next = [](DayTextList::const_iterator& it, const DayTextList& list,
-                         std::optional<year_month_day>& date) {
-        date.reset();
-        while (!date && it != list.end()) {
-            date = ParseSearchDay(*it);
-            ++it;
-        }
-    };
-    next(best, bestDays, bestDate);
-    next(worst, worstDays, worstDate);
-    while (bestDate || worstDate) {
+    while (best != bestDays.end() || worst != worstDays.end()) {
         const bool takeBest =
-            bestDate && (!worstDate || sys_days{*bestDate} <= sys_days{*worstDate});
-        const year_month_day date = takeBest ? *bestDate : *worstDate;
+            best != bestDays.end() && (worst == worstDays.end() || *best <= *worst);
+        const year_month_day date = takeBest ? *best++ : *worst++;
         days.push_back({date, takeBest, averages.Percent(date)});
-        if (takeBest) {
-            next(best, bestDays, bestDate);
-        } else {
-            next(worst, worstDays, worstDate);
-        }
     }
     return days;
 }
@@ -232,4 +216,4 @@ std::string FoundDaysICalendar(const std::vector<FoundDay>& days, std::string_vi
     return out;
 }
 
-} // namespace pelmora::model
+} // namespace pelmora::texts

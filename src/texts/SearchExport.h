@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-namespace pelmora::model {
+namespace pelmora::texts {
 
 // The person data a search judged its days with: an export states each found
 // day's Average percent from it.
 struct SearchSubject {
     std::chrono::sys_days birth{};
-    CycleScores scores = DefaultScores;
-    AverageSettings average;
+    model::CycleScores scores = model::DefaultScores;
+    model::AverageSettings average;
 };
 
 // One found day of either list.
@@ -25,9 +25,10 @@ struct FoundDay {
     int percent = 0; // the Enhanced Average as shown: nearest((v + 1) * 50)
 };
 
-// The days of both lists merged in calendar order, each with its Average
-// percent. Texts that are not search days are left out.
-std::vector<FoundDay> CollectFoundDays(const DayTextList& bestDays, const DayTextList& worstDays,
+// The days of both lists (each in calendar order) merged in calendar order,
+// each with its Average percent.
+std::vector<FoundDay> CollectFoundDays(const std::vector<std::chrono::year_month_day>& bestDays,
+                                       const std::vector<std::chrono::year_month_day>& worstDays,
                                        const SearchSubject& subject);
 
 // "yyyy-mm-dd", four-digit year.
@@ -46,4 +47,4 @@ std::string FoundDaysCsv(const std::vector<FoundDay>& days);
 std::string FoundDaysICalendar(const std::vector<FoundDay>& days, std::string_view personName,
                                std::chrono::sys_seconds stamp);
 
-} // namespace pelmora::model
+} // namespace pelmora::texts

@@ -1,4 +1,4 @@
-#include "model/SearchExport.h"
+#include "texts/SearchExport.h"
 #include "model/Classification.h"
 #include "model/PersonMonth.h"
 
@@ -6,25 +6,11 @@
 
 #include <algorithm>
 
-namespace pelmora::model {
+namespace pelmora::texts {
 namespace {
 
 using namespace std::chrono;
-
-TEST(ParseSearchDayTest, ReadsWhatFormatSearchDayWrites) {
-    for (const year_month_day date : {2000y / 1 / 5, 2001y / 3 / 7, 9999y / 12 / 31, 999y / 9 / 10,
-                                      1y / 5 / 1, 2004y / 2 / 29}) {
-        EXPECT_EQ(ParseSearchDay(FormatSearchDay(date)), date) << FormatSearchDay(date);
-    }
-}
-
-TEST(ParseSearchDayTest, RefusesTextsThatAreNoSearchDay) {
-    for (const char* text : {"", "January", "January 5, 2000", "Janu 05, 2000", "February 30, 2001",
-                             "January 05, 2000x", "January 05,2000", "January 05, 0",
-                             "January 05, 10000", "May 00, 2000"}) {
-        EXPECT_EQ(ParseSearchDay(text), std::nullopt) << text;
-    }
-}
+using namespace pelmora::model;
 
 const SearchSubject Someone{
     sys_days{1975y / 8 / 2}, {80, 40, 50, 100}, {{true, true, true, true}, true}};
@@ -62,7 +48,7 @@ TEST(CollectFoundDaysTest, MergesBothListsInCalendarOrderWithTheirPercents) {
                                  ShapeMode::Enhanced, s.average);
         EXPECT_EQ(d.percent, ShownPercent(person.Average(unsigned(d.date.day()) - 1.0)));
         if (d.best) {
-            EXPECT_EQ(FormatSearchDay(d.date), r.bestDays[best++]);
+            EXPECT_EQ(d.date, r.bestDays[best++]);
             EXPECT_GE(d.percent, 60);
         } else {
             EXPECT_LE(d.percent, 40);
@@ -183,5 +169,47 @@ TEST(FoundDaysICalendarTest, NamesAreEscapedAndLongLinesFolded) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "SUMMARY:Best day (Average 93%)"), lines.end());
 }
 
+// Content lines fold after 75 octets, a continuation line's blank counted,
+// and never inside a UTF-8 character. The summary line is
+// "SUMMARY:Best day for " (21 octets), the name, " (Average 93%)" (14 octets).
+TEST(FoundDaysICalendarTest, FoldsAfter75Octets) {
+    const auto repeat = [](std::string_view text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) {
+            out += text;
+        }
+        return out;
+    };
+    const std::string_view eAcute = "\xC3\xA9"; // two octets
+    struct Case {
+        std::string name;
+        std::vector<std::size_t> octets; // of the summary line and its continuations
+    };
+    const Case cases[] = {
+        {repeat(eAcute, 20), {75}},             // 75 octets stay whole
+        {"a" + repeat(eAcute, 20), {75, 2}},    // 76 fold after 75
+        {"abc" + repeat(eAcute, 26), {74, 17}}, // a character on octets 75 and 76 moves on
+        {std::string(115, 'x'), {75, 75, 2}},   // 150: 75, then a blank and 74 each
+    };
+    const std::vector<FoundDay> days = {{2000y / 1 / 5, true, 93}};
+    for (const Case& c : cases) {
+        const std::vector<std::string> raw =
+            Lines(FoundDaysICalendar(days, c.name, sys_days{2026y / 12 / 15}));
+        auto line = std::find_if(raw.begin(), raw.end(),
+                                 [](const std::string& l) { return l.rfind("SUMMARY:", 0) == 0; });
+        ASSERT_NE(line, raw.end()) << c.name;
+        std::vector<std::size_t> octets = {line->size()};
+        for (++line; line != raw.end() && !line->empty() && (*line)[0] == ' '; ++line) {
+            octets.push_back(line->size());
+        }
+        EXPECT_EQ(octets, c.octets) << c.name;
+        const std::vector<std::string> lines = Unfolded(raw);
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "SUMMARY:Best day for " + c.name + " (Average 93%)"),
+                  lines.end())
+            << c.name;
+    }
+}
+
 } // namespace
-} // namespace pelmora::model
+} // namespace pelmora::texts
