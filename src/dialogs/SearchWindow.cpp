@@ -134,11 +134,11 @@ void SearchWindow::BuildControls() {
     boundsGrid->addLayout(bestRow, 1, 0);
     boundsGrid->addLayout(worstRow, 1, 1);
 
-    monthBox = new QComboBox(this);
-    monthBox->setObjectName(QStringLiteral("MonthBox"));
-    monthBox->setAccessibleName(QStringLiteral("Search since month"));
+    monthBox_ = new QComboBox(this);
+    monthBox_->setObjectName(QStringLiteral("MonthBox"));
+    monthBox_->setAccessibleName(QStringLiteral("Search since month"));
     for (std::string_view name : model::MonthNames) {
-        monthBox->addItem(storage::TextOf(name));
+        monthBox_->addItem(storage::TextOf(name));
     }
     yearBox_ = MakeSpin("YearBox", QStringLiteral("Search since year"), model::FirstYear,
                         model::LastYear, 4, this);
@@ -148,7 +148,7 @@ void SearchWindow::BuildControls() {
     spanGrid->setHorizontalSpacing(6);
     spanGrid->setVerticalSpacing(4);
     spanGrid->addWidget(MakeText(QStringLiteral("Search since"), this), 0, 0);
-    spanGrid->addWidget(monthBox, 0, 1);
+    spanGrid->addWidget(monthBox_, 0, 1);
     spanGrid->addWidget(yearBox_, 0, 2);
     spanGrid->addWidget(MakeText(QStringLiteral("Years forward"), this), 1, 0);
     spanGrid->addWidget(yearCount_, 1, 1);
@@ -218,7 +218,7 @@ void SearchWindow::FormCreate(std::chrono::year_month shownMonth) {
     best_->setValue(settings_.gradationBounds.goodBound[SearchPair]);
     worst_->setValue(settings_.gradationBounds.badBound[SearchPair]);
     yearCount_->setValue(storage::ReadSearchYearForward(settingsFile_));
-    monthBox->setCurrentIndex(static_cast<int>(unsigned(shownMonth.month())) - 1);
+    monthBox_->setCurrentIndex(static_cast<int>(unsigned(shownMonth.month())) - 1);
     yearBox_->setValue(int(shownMonth.year()));
 }
 
@@ -320,7 +320,7 @@ void SearchWindow::RunSearch() {
     const QString name = firstPerson_ ? firstPerson_() : QString();
     texts::SearchSubject subject;
     model::SearchInputs inputs;
-    inputs.startMonth = monthBox->currentIndex() + 1;
+    inputs.startMonth = monthBox_->currentIndex() + 1;
     inputs.startYear = yearBox_->value();
     inputs.yearsForward = yearCount_->value();
     model::SearchResult result;

@@ -89,7 +89,7 @@ private:
 
     QSpinBox* best_ = nullptr;
     QSpinBox* worst_ = nullptr;
-    QComboBox* monthBox = nullptr;
+    QComboBox* monthBox_ = nullptr;
     QSpinBox* yearBox_ = nullptr;
     QSpinBox* yearCount_ = nullptr;
     SearchButton* searchButton_ = nullptr;
