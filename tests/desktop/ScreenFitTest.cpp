@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Points in failure messages as coordinates.
+static void PrintTo(const QPoint& point, std::ostream* os) {
+    *os << "(" << point.x() << ", " << point.y() << ")";
+}
+
 namespace pelmora::desktop {
 namespace {
 
@@ -38,6 +45,43 @@ TEST(ScreenFitTest, WindowsOutOfReachComeBackOntoTheNearestScreen) {
     for (const FitCase& c : cases) {
         EXPECT_EQ(FitOnScreens(c.window, c.screens), c.expected) << c.name;
     }
+}
+
+// The top strip must overlap a screen by ReachableStrip pixels across (or the
+// whole width of a narrower window) and ReachableStrip / 2 rows down: exactly
+// that keeps the window where it is, one pixel less brings it back.
+TEST(ScreenFitTest, TheNeededOverlapKeepsTheWindowOnePixelLessMovesIt) {
+    const FitCase cases[] = {
+        {"24 columns at the right edge", QRect(1256, 100, 640, 480), {Left}, QPoint(1256, 100)},
+        {"23 columns at the right edge", QRect(1257, 100, 640, 480), {Left}, QPoint(640, 100)},
+        {"24 columns at the left edge", QRect(-616, 100, 640, 480), {Left}, QPoint(-616, 100)},
+        {"23 columns at the left edge", QRect(-617, 100, 640, 480), {Left}, QPoint(0, 100)},
+        {"12 rows at the bottom", QRect(100, 1012, 640, 480), {Left}, QPoint(100, 1012)},
+        {"11 rows at the bottom", QRect(100, 1013, 640, 480), {Left}, QPoint(100, 544)},
+        {"12 rows at the top", QRect(100, -12, 640, 480), {Left}, QPoint(100, -12)},
+        {"11 rows at the top", QRect(100, -13, 640, 480), {Left}, QPoint(100, 0)},
+        {"a narrow window wholly across, 12 rows down",
+         QRect(1270, 1012, 10, 50),
+         {Left},
+         QPoint(1270, 1012)},
+        {"a narrow window one column off, 12 rows down",
+         QRect(1271, 1012, 10, 50),
+         {Left},
+         QPoint(1270, 974)},
+    };
+    for (const FitCase& c : cases) {
+        EXPECT_EQ(FitOnScreens(c.window, c.screens), c.expected) << c.name;
+    }
+}
+
+// A window in the middle of the gap between two screens is as near to one as
+// to the other: the screen listed first takes it.
+TEST(ScreenFitTest, OfTwoEquallyNearScreensTheFirstListedTakesTheWindow) {
+    const QRect west(0, 0, 1000, 1000);
+    const QRect east(2000, 0, 1000, 1000);
+    const QRect between(1180, 100, 640, 480); // 181 pixels from either
+    EXPECT_EQ(FitOnScreens(between, {west, east}), QPoint(360, 100));
+    EXPECT_EQ(FitOnScreens(between, {east, west}), QPoint(2000, 100));
 }
 
 } // namespace

@@ -120,15 +120,17 @@ protected:
 };
 
 // Names sorted without regard to case beside their stored date texts; a
-// missing date shows today, a date that cannot be read shows as stored.
+// missing date shows today, a date that cannot be read shows as stored. By
+// character codes "Dan" would come before "alf" and "alf" after "Bad".
 TEST_F(PersonsDialogTest, OpensSortedByNameWithStoredDates) {
-    WritePersons(PersonLines("carl", "12.12.1960") + "[Anna]\r\nPhysical=70\r\n" +
-                 PersonLines("Bad", "31.02.2000") + PersonLines("bob", "03.03.1985"));
+    WritePersons(PersonLines("carl", "12.12.1960") + PersonLines("Dan", "02.02.1992") +
+                 "[Anna]\r\nPhysical=70\r\n" + PersonLines("Bad", "31.02.2000") +
+                 PersonLines("alf", "01.01.1991") + PersonLines("bob", "03.03.1985"));
     Open();
     EXPECT_EQ(form->windowTitle(), "Persons");
-    EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Anna", "Bad", "bob", "carl"}));
-    EXPECT_EQ(Rows(form->DateBox()),
-              (QStringList{"07.09.1999", "31.02.2000", "03.03.1985", "12.12.1960"}));
+    EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"alf", "Anna", "Bad", "bob", "carl", "Dan"}));
+    EXPECT_EQ(Rows(form->DateBox()), (QStringList{"01.01.1991", "07.09.1999", "31.02.2000",
+                                                  "03.03.1985", "12.12.1960", "02.02.1992"}));
     EXPECT_TRUE(form->SortedByName());
     EXPECT_EQ(Selected(), 0);
     EXPECT_TRUE(form->EditBtn()->isEnabled());

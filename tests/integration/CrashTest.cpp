@@ -1,6 +1,6 @@
-// A Pelmora killed at any moment while it writes leaves both files whole:
-// each is exactly as the last finished write or the one in progress left it,
-// and what the interrupted write left behind is gone after the next start.
+// A Pelmora killed while it writes leaves both files whole: each is exactly
+// as the last finished write or the one in progress left it, and what the
+// interrupted write left behind is gone after the next start.
 #include "Processes.h"
 #include "StorageOps.h"
 #include "storage/PersonStore.h"
@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
-#include <thread>
 
 namespace pelmora::integration {
 namespace {
@@ -44,11 +44,14 @@ std::pair<Snapshot, Snapshot> Expected(std::uint32_t seed, long done) {
     return {before, Take(replay.path())};
 }
 
+// The number of the last step the worker reported.
 long LastStep(const QByteArray& output) {
     const QList<QByteArray> lines = output.split('\n');
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        if (!it->isEmpty()) {
-            return it->toLong();
+        bool number = false;
+        const long step = it->toLong(&number);
+        if (number) {
+            return step;
         }
     }
     return 0;
@@ -56,25 +59,38 @@ long LastStep(const QByteArray& output) {
 
 int Runs() {
     const int wanted = qEnvironmentVariableIntValue("PELMORA_CRASH_RUNS");
-    return wanted > 0 ? wanted : 100;
+    return wanted > 0 ? wanted : 30;
 }
 
+// Each run kills the worker inside the write of one of its first twelve
+// steps (each step one of six kinds, drawn by the seed): every other run while
+// the temporary file is on disk and the file is still the old one, the others
+// just after the rename, before the step is reported.
 TEST(Crash, KilledWhileWritingLeavesWholeFilesAndNoLeftovers) {
     std::mt19937 random(20261215);
     int killedMidWay = 0;
     for (int run = 0; run < Runs(); ++run) {
         const std::uint32_t seed = random();
+        const long write = 1 + static_cast<long>(random() % 12);
+        const bool renamed = run % 2 == 1;
         QTemporaryDir folder;
         PutStartingFiles(folder.path());
-        Child worker(WorkerPath(), {"steps", folder.path(), QString::number(seed)});
-        std::this_thread::sleep_for(std::chrono::microseconds(20000 + random() % 200000));
+        Child worker(WorkerPath(),
+                     {"steps", folder.path(), QString::number(seed), QString::number(write),
+                      renamed ? "after-rename" : "before-rename"});
+        ASSERT_TRUE(worker.WaitForOutput("stopped\n", std::chrono::seconds(30)))
+            << "run " << run << ": the worker did not stop in write " << write;
         worker.Kill();
         const long done = LastStep(worker.Output());
+        ASSERT_EQ(done, write - 1) << "run " << run;
         const Snapshot found = Take(folder.path());
         const auto [before, after] = Expected(seed, done);
-        ASSERT_TRUE(found == before || found == after)
-            << "run " << run << ", seed " << seed << ", " << done << " steps done";
-        killedMidWay += FilesIn(folder.path()).size() > 2 ? 1 : 0;
+        ASSERT_TRUE(found == (renamed ? after : before))
+            << "run " << run << ", seed " << seed << ", killed in write " << write
+            << (renamed ? " after" : " before") << " the rename";
+        const bool temporaryLeft = FilesIn(folder.path()).size() > 2;
+        EXPECT_EQ(temporaryLeft, !renamed) << "run " << run;
+        killedMidWay += temporaryLeft ? 1 : 0;
 
         // The next start: temporary files of the killed run are removed once
         // they are old enough not to belong to a Pelmora still running.

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,14 +70,32 @@ int Child::Wait() {
     return status_;
 }
 
+bool Child::WaitForOutput(const QByteArray& text, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    char buffer[4096];
+    while (out_ >= 0 && !output_.contains(text)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        pollfd ready{out_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            return false;
+        }
+        const ssize_t n = read(out_, buffer, sizeof(buffer));
+        if (n <= 0) {
+            return false;
+        }
+        output_.append(buffer, n);
+    }
+    return output_.contains(text);
+}
+
 QByteArray Child::Output() {
-    QByteArray all;
     char buffer[4096];
     ssize_t n = 0;
     while (out_ >= 0 && (n = read(out_, buffer, sizeof(buffer))) > 0) {
-        all.append(buffer, n);
+        output_.append(buffer, n);
     }
-    return all;
+    return output_;
 }
 
 QString WorkerPath() {

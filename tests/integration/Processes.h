@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <sys/types.h>
 
 namespace pelmora::integration {
@@ -19,6 +20,9 @@ public:
     void Kill(); // SIGKILL, then waits for it
     // Waits for the end; the exit status, or 128 + signal.
     int Wait();
+    // Reads its stdout until text has come; false when it has not come
+    // within the timeout or the output has ended without it.
+    bool WaitForOutput(const QByteArray& text, std::chrono::milliseconds timeout);
     // Everything it wrote to stdout (after the end).
     QByteArray Output();
 
@@ -26,6 +30,7 @@ private:
     pid_t pid_ = -1;
     int out_ = -1;
     int status_ = -1;
+    QByteArray output_; // read so far
 };
 
 // The storage worker built beside the tests.

@@ -1,7 +1,10 @@
 // A stand-in for a running Pelmora, for the crash and two-process tests:
-//   storage_worker steps <folder> <seed>    StorageOps steps until killed; the
+//   storage_worker steps <folder> <seed> [<write> before-rename|after-rename]
+//                                           StorageOps steps until killed; the
 //                                           number of each finished step is
-//                                           written to stdout at once
+//                                           written to stdout at once. With a
+//                                           write number it stops in that
+//                                           write (see rename below)
 //   storage_worker add <folder> <prefix> <count>
 //                                           adds persons <prefix>1 .. <count>
 //   storage_worker close <folder> <person1> loads the settings, selects
@@ -16,10 +19,50 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 using namespace pelmora;
+
+namespace {
+
+// Where the worker waits for its kill: in the replacement of a data file
+// with this number (counted from 1, one per step), with the temporary file
+// written and synced but not yet renamed over the file, or just after the
+// rename, before the step is reported. 0: nowhere.
+long stopWrite = 0;
+bool stopAfterRename = false;
+long replacements = 0;
+
+// Tells the test on stdout that the kill may come, and waits for it.
+[[noreturn]] void WaitForTheKill() {
+    const std::string_view line = "stopped\n";
+    [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, line.data(), line.size());
+    for (;;) {
+        pause();
+    }
+}
+
+} // namespace
+
+// Pelmora replaces a data file by renaming a finished temporary file over
+// it. This definition stands in for the C library's in the worker alone (the
+// storage layer is linked into it statically), so that a kill can be made to
+// land inside a write instead of between two writes by chance.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    const bool replacement = std::string_view(from).ends_with(".pelmora-new");
+    const bool stopHere = replacement && ++replacements == stopWrite;
+    if (stopHere && !stopAfterRename) {
+        WaitForTheKill();
+    }
+    const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (stopHere) {
+        WaitForTheKill();
+    }
+    return result;
+}
 
 namespace {
 
@@ -59,7 +102,11 @@ int Close(const QString& folder, const QString& person1) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     try {
-        if (mode == "steps" && argc == 4) {
+        if (mode == "steps" && (argc == 4 || argc == 6)) {
+            if (argc == 6) {
+                stopWrite = std::atol(argv[4]);
+                stopAfterRename = std::string_view(argv[5]) == "after-rename";
+            }
             return Steps(QString::fromLocal8Bit(argv[2]),
                          static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10)));
         }

@@ -1,15 +1,13 @@
 // The main window from the keyboard: moving through months and days, the
-// menus and their shortcuts, the person label popup, the period dialog, and
-// the limits and sizes that keep every control usable.
+// menus and their shortcuts, the person label popup, the period dialog and
+// the tab chain.
 #include "MainWindowFixture.h"
 
 #include "controls/WrappingSpinBox.h"
-#include "dialogs/PersonEditor.h"
 #include "mainwindow/PeriodDialog.h"
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace pelmora::mainwindow::testing {
@@ -21,27 +19,6 @@ const char PersonAnna[] = "[Persons]\r\nPerson1=Anna\r\n";
 
 class KeyboardTest : public MainWindowTest {
 protected:
-    // Opens the window as the active one, as a user finds it after start.
-    MainWindow& OpenActive(QSize size = QSize(800, 600)) {
-        MainWindow& w = Open(size);
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        return w;
-    }
-
-    // A key where the keyboard focus is: an open menu, the focused control or
-    // the window.
-    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::activePopupWidget();
-        if (target == nullptr) {
-            target = QApplication::focusWidget();
-        }
-        if (target == nullptr) {
-            target = window.get();
-        }
-        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-    }
-
     QString Month() const { return Label("ExDate")->Caption(); }
 };
 
@@ -298,115 +275,6 @@ TEST_F(KeyboardTest, PeriodDialogOffersOnlyYears1To9999ReturnSetsEscapeCancels) 
         EXPECT_EQ(form.result(), QDialog::Rejected);
         EXPECT_FALSE(form.isVisible());
         EXPECT_FALSE(form.ChosenDate().has_value());
-    }
-}
-
-// At the smallest window, in the Enhanced shape, the five tabs keep their
-// captions whole and apart, also when the line between the two information
-// areas is moved as far right as it goes.
-TEST_F(KeyboardTest, AdditionalInfoTabsStayWholeAndApartAtTheSmallestWindow) {
-    WriteFiles(TwoPersons, "[MODES]\r\nSWITCH MODE=1\r\n[Persons]\r\nPerson1=Anna\r\n");
-    MainWindow& w = OpenActive(QSize(640, 480));
-    ASSERT_EQ(w.size(), QSize(640, 480));
-    ASSERT_TRUE(Panel("AddPanel")->isVisible());
-    auto* splitter2 = Find<QSplitter>("daySplitter");
-    for (int leftWidth : {-1, 10000}) {
-        if (leftWidth > 0) {
-            splitter2->setSizes({leftWidth, 1});
-            QApplication::processEvents();
-        }
-        const int rowWidth = Panel("tabBar")->width();
-        int previousTextRight = -1;
-        for (int i = 0; i < 5; ++i) {
-            controls::LabelButton* tab = Tab(i);
-            const int textWidth = QFontMetrics(tab->font()).horizontalAdvance(tab->Caption());
-            const QRect box = tab->geometry();
-            EXPECT_GE(box.width(), textWidth) << tab->Caption().toStdString();
-            EXPECT_LE(box.right(), rowWidth - 1) << tab->Caption().toStdString();
-            // The caption is centred in its tab.
-            const int textLeft = box.left() + (box.width() - textWidth) / 2;
-            EXPECT_GT(textLeft, previousTextRight + 2) << tab->Caption().toStdString();
-            previousTextRight = textLeft + textWidth - 1;
-        }
-    }
-}
-
-// Bands of ink at the left of the chart's plot, where its scale labels
-// stand: rows with some ink in the strip between the plot's left edge and the
-// first day line form a band; a band made only of whole rows (grid lines) is
-// no label.
-int ScaleLabelBands(chart::MonthChart& grid) {
-    const QImage picture = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb background = platform::ToQColor(grid.Color()).rgb();
-    // The picture has the screen's pixels; the chart's geometry is logical.
-    const int scale = static_cast<int>(picture.devicePixelRatio());
-    const int plotWidth = grid.PlotSize().width();
-    const int left = (grid.PlotTopLeft().x() + (plotWidth % 31) / 2 + 1) * scale;
-    const int right = left + (plotWidth / 31 - 2) * scale;
-    const int top = grid.PlotTopLeft().y() * scale;
-    const int bottom = top + grid.PlotSize().height() * scale;
-    int bands = 0;
-    bool inBand = false;
-    bool bandHasText = false;
-    for (int y = top; y <= bottom + 1; ++y) {
-        int ink = 0;
-        for (int x = left; x < right && y <= bottom; ++x) {
-            ink += picture.pixel(x, y) != background ? 1 : 0;
-        }
-        if (ink > 0) {
-            bandHasText = bandHasText || ink < right - left;
-            inBand = true;
-        } else if (inBand) {
-            bands += bandHasText ? 1 : 0;
-            inBand = false;
-            bandHasText = false;
-        }
-    }
-    return bands;
-}
-
-// However far the line below the chart is moved up, the chart keeps its
-// three scale labels apart: they make as many bands of ink as in a tall chart.
-TEST_F(KeyboardTest, ChartKeepsItsScaleLabelsApartWhenTheInformationAreaGrows) {
-    for (const char* shape : {"0", "1"}) {
-        window.reset();
-        WriteFiles(TwoPersons, QByteArray("[MODES]\r\nSWITCH MODE=") + shape + "\r\n");
-        OpenActive(QSize(640, 480));
-        auto* splitter = Find<QSplitter>("infoSplitter");
-        splitter->setSizes({10000, 1});
-        QApplication::processEvents();
-        const int tallBands = ScaleLabelBands(*Grid());
-        EXPECT_GE(tallBands, 3) << "shape " << shape;
-        splitter->setSizes({1, 10000});
-        QApplication::processEvents();
-        EXPECT_EQ(Grid()->height(), Grid()->minimumHeight()) << shape;
-        EXPECT_EQ(ScaleLabelBands(*Grid()), tallBands) << "shape " << shape;
-    }
-}
-
-// The legend is laid out from its captions every time: after a longer name
-// in Compatibility mode, the second line sample starts after the first
-// caption.
-TEST_F(KeyboardTest, LegendFollowsANewNameInCompatibilityMode) {
-    WriteFiles(TwoPersons,
-               "[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=Anna\r\nPerson2=Bob\r\n");
-    OpenActive();
-    ASSERT_EQ(LegendName(0)->Caption(), "Physical (Anna)");
-    WhenModal<dialogs::PersonEditor>([](dialogs::PersonEditor* form) {
-        form->UserName()->selectAll();
-        QTest::keyClicks(form->UserName(), "Maximilian Wolfgang");
-        emit form->OkBtn()->clicked();
-    });
-    QTest::keyClick(Label("User1Label"), Qt::Key_Menu);
-    Press(Qt::Key_Return); // "Edit person"
-    ASSERT_EQ(LegendName(0)->Caption(), "Physical (Maximilian Wolfgang)");
-    ASSERT_EQ(LegendName(1)->Caption(), "Physical (Bob)");
-    for (int i = 0; i < 2; ++i) {
-        controls::LabelButton* name = LegendName(i);
-        const int textWidth = QFontMetrics(name->font()).horizontalAdvance(name->Caption());
-        EXPECT_GE(name->width(), textWidth);
-        const QWidget* nextSample = Label(QString("c%1").arg(i + 2));
-        EXPECT_GE(nextSample->x(), name->x() + textWidth) << i;
     }
 }
 

@@ -1,5 +1,5 @@
-// Start-up from the two files (or none), closing with the settings saved, and
-// restoring the default settings.
+// Start-up from the two files (or none), closing with the settings saved,
+// restoring the default settings, and the layout of the smallest window.
 #include "MainWindowFixture.h"
 #include "support/Pointer.h"
 
@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QSplitter>
 
@@ -175,6 +176,89 @@ TEST_F(MainStartTest, TopBarMenusOpenBelowTheirLabelsInThePlainLook) {
     MenuEntry("BioMenu", "Exit")->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(ReadHomeFile("pelmora.ini").contains("[Persons]"));
+}
+
+// At the smallest window, in the Enhanced shape, the five tabs keep their
+// captions whole and apart, also when the line between the two information
+// areas is moved as far right as it goes.
+TEST_F(MainStartTest, AdditionalInfoTabsStayWholeAndApartAtTheSmallestWindow) {
+    WriteFiles(TwoPersons, "[MODES]\r\nSWITCH MODE=1\r\n[Persons]\r\nPerson1=Anna\r\n");
+    MainWindow& w = OpenActive(QSize(640, 480));
+    ASSERT_EQ(w.size(), QSize(640, 480));
+    ASSERT_TRUE(Panel("AddPanel")->isVisible());
+    auto* splitter2 = Find<QSplitter>("daySplitter");
+    for (int leftWidth : {-1, 10000}) {
+        if (leftWidth > 0) {
+            splitter2->setSizes({leftWidth, 1});
+            QApplication::processEvents();
+        }
+        const int rowWidth = Panel("tabBar")->width();
+        int previousTextRight = -1;
+        for (int i = 0; i < 5; ++i) {
+            controls::LabelButton* tab = Tab(i);
+            const int textWidth = QFontMetrics(tab->font()).horizontalAdvance(tab->Caption());
+            const QRect box = tab->geometry();
+            EXPECT_GE(box.width(), textWidth) << tab->Caption().toStdString();
+            EXPECT_LE(box.right(), rowWidth - 1) << tab->Caption().toStdString();
+            // The caption is centred in its tab.
+            const int textLeft = box.left() + (box.width() - textWidth) / 2;
+            EXPECT_GT(textLeft, previousTextRight + 2) << tab->Caption().toStdString();
+            previousTextRight = textLeft + textWidth - 1;
+        }
+    }
+}
+
+// Bands of ink at the left of the chart's plot, where its scale labels
+// stand: rows with some ink in the strip between the plot's left edge and the
+// first day line form a band; a band made only of whole rows (grid lines) is
+// no label.
+int ScaleLabelBands(chart::MonthChart& grid) {
+    const QImage picture = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = platform::ToQColor(grid.Color()).rgb();
+    // The picture has the screen's pixels; the chart's geometry is logical.
+    const int scale = static_cast<int>(picture.devicePixelRatio());
+    const int plotWidth = grid.PlotSize().width();
+    const int left = (grid.PlotTopLeft().x() + (plotWidth % 31) / 2 + 1) * scale;
+    const int right = left + (plotWidth / 31 - 2) * scale;
+    const int top = grid.PlotTopLeft().y() * scale;
+    const int bottom = top + grid.PlotSize().height() * scale;
+    int bands = 0;
+    bool inBand = false;
+    bool bandHasText = false;
+    for (int y = top; y <= bottom + 1; ++y) {
+        int ink = 0;
+        for (int x = left; x < right && y <= bottom; ++x) {
+            ink += picture.pixel(x, y) != background ? 1 : 0;
+        }
+        if (ink > 0) {
+            bandHasText = bandHasText || ink < right - left;
+            inBand = true;
+        } else if (inBand) {
+            bands += bandHasText ? 1 : 0;
+            inBand = false;
+            bandHasText = false;
+        }
+    }
+    return bands;
+}
+
+// However far the line below the chart is moved up, the chart keeps its
+// three scale labels apart: they make as many bands of ink as in a tall chart.
+TEST_F(MainStartTest, ChartKeepsItsScaleLabelsApartWhenTheInformationAreaGrows) {
+    for (const char* shape : {"0", "1"}) {
+        window.reset();
+        WriteFiles(TwoPersons, QByteArray("[MODES]\r\nSWITCH MODE=") + shape + "\r\n");
+        OpenActive(QSize(640, 480));
+        auto* splitter = Find<QSplitter>("infoSplitter");
+        splitter->setSizes({10000, 1});
+        QApplication::processEvents();
+        const int tallBands = ScaleLabelBands(*Grid());
+        EXPECT_GE(tallBands, 3) << "shape " << shape;
+        splitter->setSizes({1, 10000});
+        QApplication::processEvents();
+        EXPECT_EQ(Grid()->height(), Grid()->minimumHeight()) << shape;
+        EXPECT_EQ(ScaleLabelBands(*Grid()), tallBands) << "shape " << shape;
+    }
 }
 
 } // namespace

@@ -43,6 +43,27 @@ protected:
         return *window;
     }
 
+    // Opens the window as the active one, as a user finds it after start.
+    MainWindow& OpenActive(QSize size = QSize(800, 600)) {
+        MainWindow& w = Open(size);
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+
+    // A key where the keyboard focus is: an open menu, the focused control or
+    // the window.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (target == nullptr) {
+            target = QApplication::focusWidget();
+        }
+        if (target == nullptr) {
+            target = window.get();
+        }
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+
     // The window's parts, found by name as a user finds them by sight.
     template <typename T> T* Find(const QString& name) const {
         T* found = window->findChild<T*>(name);

@@ -3,9 +3,13 @@
 #include "MainWindowFixture.h"
 #include "support/Pointer.h"
 
+#include "dialogs/PersonEditor.h"
 #include "model/Cycles.h"
 #include "model/PersonMonth.h"
 #include "texts/InfoState.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
 
 namespace pelmora::mainwindow::testing {
 namespace {
@@ -183,6 +187,32 @@ TEST_F(ScreenChartTest, ABadStoredBirthDateClearsTheCurvesWithItsMessage) {
     EXPECT_EQ(CurvePixels(), 0);
     EXPECT_TRUE(w.ViewIdle());
     EXPECT_EQ(Label("ExDate")->Caption(), "October 1999");
+}
+
+// The legend is laid out from its captions every time: after a longer name
+// in Compatibility mode, the second line sample starts after the first
+// caption.
+TEST_F(ScreenChartTest, LegendFollowsANewNameInCompatibilityMode) {
+    WriteFiles(TwoPersons,
+               "[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=Anna\r\nPerson2=Bob\r\n");
+    OpenActive();
+    ASSERT_EQ(LegendName(0)->Caption(), "Physical (Anna)");
+    WhenModal<dialogs::PersonEditor>([](dialogs::PersonEditor* form) {
+        form->UserName()->selectAll();
+        QTest::keyClicks(form->UserName(), "Maximilian Wolfgang");
+        emit form->OkBtn()->clicked();
+    });
+    QTest::keyClick(Label("User1Label"), Qt::Key_Menu);
+    Press(Qt::Key_Return); // "Edit person"
+    ASSERT_EQ(LegendName(0)->Caption(), "Physical (Maximilian Wolfgang)");
+    ASSERT_EQ(LegendName(1)->Caption(), "Physical (Bob)");
+    for (int i = 0; i < 2; ++i) {
+        controls::LabelButton* name = LegendName(i);
+        const int textWidth = QFontMetrics(name->font()).horizontalAdvance(name->Caption());
+        EXPECT_GE(name->width(), textWidth);
+        const QWidget* nextSample = Label(QString("c%1").arg(i + 2));
+        EXPECT_GE(nextSample->x(), name->x() + textWidth) << i;
+    }
 }
 
 } // namespace

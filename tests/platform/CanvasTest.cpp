@@ -184,6 +184,79 @@ TEST(CanvasTest, RectanglesCoverTheirBoundsExactly) {
     EXPECT_EQ(image.pixel(16, 10), qRgb(0, 0, 255));
 }
 
+// A wide solid pen is centred on the outermost pixels of a rectangle (an odd
+// width spreads evenly to both sides, an even width puts its extra pixel on
+// the right and lower side) and on a line, whose round caps reach past its
+// ends.
+TEST(CanvasTest, WidePensCoverExactlyTheirOutline) {
+    struct Case {
+        int width;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {2,
+         {
+             "....................", //
+             "....................", //
+             "...............##...", //
+             "...#########...##...", //
+             "...#########...##...", //
+             "...##.....##...##...", //
+             "...##.....##...##...", //
+             "...##.....##...##...", //
+             "...#########...##...", //
+             "...#########...##...", //
+             "...............##...", //
+             "...............##...", //
+             "....................", //
+             "....................", //
+             "..##########........", //
+             "..##########........", //
+             "....................", //
+             "....................", //
+             "....................", //
+             "....................",
+         }},
+        {3,
+         {
+             "....................", //
+             "....................", //
+             "..##########...##...", //
+             "..##########...###..", //
+             "..##########...###..", //
+             "..###....###...###..", //
+             "..###....###...###..", //
+             "..##########...###..", //
+             "..##########...###..", //
+             "..##########...###..", //
+             "...............###..", //
+             "...............##...", //
+             "....................", //
+             "....................", //
+             "..##########........", //
+             "..##########........", //
+             "...########.........", //
+             "....................", //
+             "....................", //
+             "....................",
+         }},
+    };
+    for (const Case& c : cases) {
+        QImage image = Blank(20, 20);
+        {
+            Canvas canvas(&image);
+            canvas.SetPenWidth(c.width);
+            canvas.SetBrushStyle(BrushStyle::Clear);
+            canvas.Rectangle(3, 3, 11, 9);
+            canvas.MoveTo(3, 15);
+            canvas.LineTo(11, 15);
+            canvas.MoveTo(16, 3);
+            canvas.LineTo(16, 11);
+        }
+        EXPECT_EQ(Ink(image), c.expected) << "pen width " << c.width;
+    }
+}
+
 TEST(CanvasTest, PixelsAreSetAndReadBack) {
     QImage image = Blank(4, 4);
     Canvas canvas(&image);

@@ -7,9 +7,12 @@
 #include "storage/ProfileFile.h"
 
 #include <QDir>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <ostream>
+#include <string>
 #include <sys/stat.h>
 
 namespace pelmora::storage {
@@ -30,7 +33,10 @@ struct Files {
 };
 
 struct Row {
-    const char* fault;
+    // The row's test name: what the operation keeps.
+    const char* name;
+    // What happened to users' data before.
+    const char* story;
     QByteArray dat;
     QByteArray ini;
     // Runs before the files are opened (permissions, leftovers, owners).
@@ -39,6 +45,83 @@ struct Row {
     std::function<void(Files&)> check;
     bool asNobody = false;
 };
+
+// A row in a failure message: its name and story, not its bytes.
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name << " (" << row.story << ")";
+}
+
+// One line of a file as C would write it: a carriage return, a NUL and every
+// other byte outside printable ASCII as an escape, so that a stray byte shows.
+std::string Escaped(const QByteArray& line) {
+    std::string text;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            text += "\\r";
+        } else if (byte < 0x20 || byte >= 0x7F || c == '\\') {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            text += escape;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// The lines of a file, numbered from 1, one per row of the message.
+std::string Listing(const QByteArray& bytes) {
+    std::string text;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        text += "  " + std::to_string(i + 1) + ": " + Escaped(lines[i]) + "\n";
+    }
+    return text;
+}
+
+// A file's bytes against the expected ones; a difference is reported by the
+// first line that differs, found and expected.
+::testing::AssertionResult SameFile(const char* fileText, const char* expectedText,
+                                    const QByteArray& file, const QByteArray& expected) {
+    if (file == expected) {
+        return ::testing::AssertionSuccess();
+    }
+    const QList<QByteArray> found = file.split('\n');
+    const QList<QByteArray> wanted = expected.split('\n');
+    qsizetype line = 0;
+    while (line < found.size() && line < wanted.size() && found[line] == wanted[line]) {
+        ++line;
+    }
+    const auto shown = [line](const QList<QByteArray>& lines) {
+        return line < lines.size() ? "\"" + Escaped(lines[line]) + "\"" : std::string("(no line)");
+    };
+    return ::testing::AssertionFailure()
+           << fileText << " differs from " << expectedText << " first in line " << line + 1
+           << "\n  found:    " << shown(found) << "\n  expected: " << shown(wanted);
+}
+
+::testing::AssertionResult FileStartsWith(const char* fileText, const char* startText,
+                                          const QByteArray& file, const QByteArray& start) {
+    if (file.startsWith(start)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << fileText << " does not start with " << startText << "\nexpected start:\n"
+           << Listing(start) << "file:\n"
+           << Listing(file);
+}
+
+::testing::AssertionResult FileContains(const char* fileText, const char* partText,
+                                        const QByteArray& file, const QByteArray& part) {
+    if (file.contains(part)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << fileText << " does not contain " << partText << "\nexpected lines:\n"
+           << Listing(part) << "file:\n"
+           << Listing(file);
+}
 
 // The bytes of a literal, NULs included.
 template <size_t N> QByteArray Raw(const char (&text)[N]) {
@@ -64,8 +147,8 @@ void SetAge(const QString& path, seconds age) {
 }
 
 const Row Rows[] = {
-    {"1: an unreadable person file is reported and never rewritten", AnnaAndCarl, "",
-     [](Files& f) { MakeUnreadable(f, "pelmora.dat"); },
+    {"UnreadablePersonFile", "an unreadable person file is reported and never rewritten",
+     AnnaAndCarl, "", [](Files& f) { MakeUnreadable(f, "pelmora.dat"); },
      [](Files& f) {
          PersonStore store(f.dat, f.ini);
          EXPECT_TRUE(store.ListPersons().isEmpty());
@@ -75,31 +158,34 @@ const Row Rows[] = {
          ExpectUnableToWrite(f.dat.Path(), [&] {
              store.WriteTestResults("Anna", {9, 9, 9, 9}, model::Cycles);
          });
-         EXPECT_EQ(ReadableBytes(f, "pelmora.dat"), AnnaAndCarl);
+         EXPECT_PRED_FORMAT2(SameFile, ReadableBytes(f, "pelmora.dat"), AnnaAndCarl);
      },
      true},
-    {"1: an unreadable settings file is not replaced at close", "", "[Persons]\r\nPerson1=Anna\r\n",
-     [](Files& f) { MakeUnreadable(f, "pelmora.ini"); },
+    {"UnreadableSettingsFile", "an unreadable settings file is not replaced at close", "",
+     "[Persons]\r\nPerson1=Anna\r\n", [](Files& f) { MakeUnreadable(f, "pelmora.ini"); },
      [](Files& f) {
          const AppSettings loaded = LoadSettings(f.ini, 2);
          EXPECT_EQ(loaded.person1Name, NoPersonCaption);
          EXPECT_EQ(f.ini.UnreadableReason(), "Permission denied");
          ExpectUnableToWrite(f.ini.Path(), [&] { SaveSettings(f.ini, loaded, 100); });
-         EXPECT_EQ(ReadableBytes(f, "pelmora.ini"), "[Persons]\r\nPerson1=Anna\r\n");
+         EXPECT_PRED_FORMAT2(SameFile, ReadableBytes(f, "pelmora.ini"),
+                             "[Persons]\r\nPerson1=Anna\r\n");
      },
      true},
-    {"2: editing a person keeps the lines of its section that are not keys",
+    {"LinesThatAreNotKeysInPersonSection",
+     "editing a person keeps the lines of its section that are not keys",
      "[Anna]\r\n; Anna's phone 555-1234\r\nBIRTHDAY=05.01.1970\r\n\r\nnot an entry\r\n"
      "Physical=71\r\n[Carl]\r\nBIRTHDAY=12.12.1950\r\n",
      "", nullptr,
      [](Files& f) {
          PersonStore store(f.dat, f.ini);
          store.ChangePerson("Anna", "Ann", Born);
-         EXPECT_EQ(f.folder.Get("pelmora.dat"),
-                   "[Carl]\r\nBIRTHDAY=12.12.1950\r\n[Ann]\r\n; Anna's phone 555-1234\r\n"
-                   "BIRTHDAY=01.06.1980\r\n\r\nnot an entry\r\nPhysical=71\r\n");
+         EXPECT_PRED_FORMAT2(SameFile, f.folder.Get("pelmora.dat"),
+                             "[Carl]\r\nBIRTHDAY=12.12.1950\r\n[Ann]\r\n; Anna's phone 555-1234\r\n"
+                             "BIRTHDAY=01.06.1980\r\n\r\nnot an entry\r\nPhysical=71\r\n");
      }},
-    {"3: a section differing only in case is listed once and never touched",
+    {"SectionDifferingOnlyInCase",
+     "a section differing only in case is listed once and never touched",
      "[Anna]\r\nBIRTHDAY=05.01.1970\r\n[ANNA]\r\nBIRTHDAY=07.07.1977\r\nPhysical=12\r\n", "",
      nullptr,
      [](Files& f) {
@@ -107,23 +193,26 @@ const Row Rows[] = {
          EXPECT_EQ(store.ListPersons(), QStringList({"Anna"}));
          EXPECT_EQ(store.ReadBirthDate("ANNA", Today), sys_days{year{1970} / 1 / 5});
          store.ChangePerson("Anna", "Ann", Born);
-         EXPECT_EQ(
-             f.folder.Get("pelmora.dat"),
+         EXPECT_PRED_FORMAT2(
+             SameFile, f.folder.Get("pelmora.dat"),
              "[ANNA]\r\nBIRTHDAY=07.07.1977\r\nPhysical=12\r\n[Ann]\r\nBIRTHDAY=01.06.1980\r\n");
          EXPECT_EQ(store.ListPersons(), QStringList({"ANNA", "Ann"}));
          store.RemovePerson("Ann");
-         EXPECT_EQ(f.folder.Get("pelmora.dat"), "[ANNA]\r\nBIRTHDAY=07.07.1977\r\nPhysical=12\r\n");
+         EXPECT_PRED_FORMAT2(SameFile, f.folder.Get("pelmora.dat"),
+                             "[ANNA]\r\nBIRTHDAY=07.07.1977\r\nPhysical=12\r\n");
      }},
-    {"3: changing the first of two such sections keeps it the one read",
+    {"FirstOfTwoSectionsDifferingInCase",
+     "changing the first of two such sections keeps it the one read",
      "[Anna]\r\nBIRTHDAY=05.01.1970\r\n[ANNA]\r\nBIRTHDAY=07.07.1977\r\n", "", nullptr,
      [](Files& f) {
          PersonStore store(f.dat, f.ini);
          store.ChangePerson("Anna", "Anna", Born);
          EXPECT_EQ(store.ListPersons(), QStringList({"Anna"}));
          EXPECT_EQ(store.ReadBirthDate("Anna", Today), Born);
-         EXPECT_TRUE(f.folder.Get("pelmora.dat").contains("[ANNA]\r\nBIRTHDAY=07.07.1977\r\n"));
+         EXPECT_PRED_FORMAT2(FileContains, f.folder.Get("pelmora.dat"),
+                             "[ANNA]\r\nBIRTHDAY=07.07.1977\r\n");
      }},
-    {"4: one line that is not UTF-8 does not spoil the UTF-8 names",
+    {"LineNotInUtf8BesideUtf8Names", "one line that is not UTF-8 does not spoil the UTF-8 names",
      "[Zo\xC3\xAB]\r\nBIRTHDAY=01.01.1990\r\nNote=caf\xE9\r\n[\xE6\x9D\x8E\xE5\xB0\x8F\xE9\xBE\x99]"
      "\r\nBIRTHDAY=27.11.1940\r\n",
      "[Persons]\r\nPerson1=Zo\xC3\xAB\r\nPerson2=Jos\xE9\r\n", nullptr,
@@ -137,13 +226,14 @@ const Row Rows[] = {
          store.WriteTestResults(u"Zoë"_qs, {60, 50, 50, 50}, model::Cycles);
          SaveSettings(f.ini, s, 0);
          // The carried line keeps its bytes, what Pelmora writes is UTF-8.
-         EXPECT_TRUE(f.folder.Get("pelmora.dat")
-                         .startsWith("[Zo\xC3\xAB]\r\nBIRTHDAY=01.01.1990\r\nNote=caf\xE9\r\n"
-                                     "Physical=60\r\n"));
-         EXPECT_TRUE(f.folder.Get("pelmora.ini")
-                         .startsWith("[Persons]\r\nPerson1=Zo\xC3\xAB\r\nPerson2=Jos\xC3\xA9\r\n"));
+         EXPECT_PRED_FORMAT2(FileStartsWith, f.folder.Get("pelmora.dat"),
+                             "[Zo\xC3\xAB]\r\nBIRTHDAY=01.01.1990\r\nNote=caf\xE9\r\n"
+                             "Physical=60\r\n");
+         EXPECT_PRED_FORMAT2(FileStartsWith, f.folder.Get("pelmora.ini"),
+                             "[Persons]\r\nPerson1=Zo\xC3\xAB\r\nPerson2=Jos\xC3\xA9\r\n");
      }},
-    {"5: values that cannot be written back are cleaned on load; carried lines are not refused",
+    {"ValuesThatCannotBeWrittenBack",
+     "values that cannot be written back are cleaned on load; carried lines are not refused",
      Raw("[Anna]\r\nBIRTHDAY=05.01.1970\r\nNote=a\0b\r\nOdd=x\ry\r\n"),
      Raw("[Fonts]\r\nPrintFontName=Ar\rial\r\n[DualModeItem]\r\nActiveItem=Phys\0ical\r\n"
          "[PersModeItem]\r\nActiveItem=Average\r\n[Persons]\r\nPerson1=A\0\r\n"),
@@ -155,13 +245,14 @@ const Row Rows[] = {
          EXPECT_EQ(s.personalActiveItem, "Average");
          EXPECT_EQ(s.person1Name, NoPersonCaption);
          SaveSettings(f.ini, s, 0);
-         EXPECT_TRUE(f.folder.Get("pelmora.ini").contains("PrintFontName=Arial\r\n"));
+         EXPECT_PRED_FORMAT2(FileContains, f.folder.Get("pelmora.ini"), "PrintFontName=Arial\r\n");
          PersonStore store(f.dat, f.ini);
          store.ChangePerson("Anna", "Ann", Born);
-         EXPECT_EQ(f.folder.Get("pelmora.dat"),
-                   Raw("[Ann]\r\nBIRTHDAY=01.06.1980\r\nNote=a\0b\r\nOdd=x\ry\r\n"));
+         EXPECT_PRED_FORMAT2(SameFile, f.folder.Get("pelmora.dat"),
+                             Raw("[Ann]\r\nBIRTHDAY=01.06.1980\r\nNote=a\0b\r\nOdd=x\ry\r\n"));
      }},
-    {"6: temporary files left by an interrupted write go at the next start", AnnaAndCarl, "",
+    {"OnlyLeftoverTemporaryFilesGo",
+     "temporary files left by an interrupted write go at the next start", AnnaAndCarl, "",
      [](Files& f) {
          f.folder.Put("pelmora.dat.AbC123.pelmora-new", "[Half");
          f.folder.Put("pelmora.ini.x9Y8z7.pelmora-new", "[Half");
@@ -181,7 +272,8 @@ const Row Rows[] = {
                    QStringList({"pelmora.dat", "pelmora.dat.Fresh1.pelmora-new",
                                 "pelmora.dat.Old.pelmora-new", "pelmora.dat.backup"}));
      }},
-    {"7: a rewrite keeps the owner, group and mode of the file", AnnaAndCarl, "",
+    {"OwnerGroupAndModeOfARewrittenFile", "a rewrite keeps the owner, group and mode of the file",
+     AnnaAndCarl, "",
      [](Files& f) {
          const QByteArray path = QFile::encodeName(f.folder.Path("pelmora.dat"));
          if (geteuid() == 0) {
@@ -204,7 +296,8 @@ const Row Rows[] = {
          EXPECT_EQ(after.st_gid, before.st_gid);
          EXPECT_EQ(after.st_mode & 07777, 0640u);
      }},
-    {"8: sections that fail the name rule are not persons and stay in the file",
+    {"SectionsThatAreNoPersonNames",
+     "sections that fail the name rule are not persons and stay in the file",
      "[]\r\nBIRTHDAY=01.01.2000\r\n[ ]\r\nx=1\r\n[A name much longer than twenty]\r\n"
      "BIRTHDAY=02.02.2002\r\n[Anna]\r\nBIRTHDAY=05.01.1970\r\n",
      "", nullptr,
@@ -213,8 +306,8 @@ const Row Rows[] = {
          EXPECT_EQ(store.ListPersons(), QStringList({"Anna"}));
          store.InsertPerson("Bob", Born);
          EXPECT_EQ(store.ListPersons(), QStringList({"Anna", "Bob"}));
-         EXPECT_TRUE(f.folder.Get("pelmora.dat")
-                         .startsWith("[]\r\nBIRTHDAY=01.01.2000\r\n[ ]\r\nx=1\r\n[A name much"));
+         EXPECT_PRED_FORMAT2(FileStartsWith, f.folder.Get("pelmora.dat"),
+                             "[]\r\nBIRTHDAY=01.01.2000\r\n[ ]\r\nx=1\r\n[A name much");
      }},
 };
 
@@ -238,10 +331,9 @@ TEST_P(KeepStoredData, Row) {
     row.check(f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, KeepStoredData, ::testing::ValuesIn(Rows),
+INSTANTIATE_TEST_SUITE_P(Files, KeepStoredData, ::testing::ValuesIn(Rows),
                          [](const ::testing::TestParamInfo<Row>& info) {
-                             return "Fault" + std::to_string(info.param.fault[0] - '0') + "_" +
-                                    std::to_string(info.index);
+                             return std::string(info.param.name);
                          });
 
 } // namespace

@@ -243,6 +243,21 @@ TEST(ProfileFile, FullDiskKeepsTheOldContent) {
     EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files), QStringList({"f.ini"}));
 }
 
+// A data file that is a link (to a folder the user keeps in sync, say) stays
+// a link: the write replaces the file it points to.
+TEST(ProfileFile, AWriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
+    TempFolder folder;
+    ASSERT_TRUE(QDir(folder.Path("")).mkdir("synced"));
+    folder.Put("synced/p.dat", "[S]\r\nk=1\r\n");
+    ASSERT_EQ(symlink("synced/p.dat", QFile::encodeName(folder.Path("p.dat")).constData()), 0);
+    ProfileFile file(folder.Path("p.dat"));
+    file.WriteText("S", "k", "2");
+    EXPECT_TRUE(QFileInfo(folder.Path("p.dat")).isSymLink());
+    EXPECT_EQ(QFileInfo(folder.Path("p.dat")).symLinkTarget(), folder.Path("synced/p.dat"));
+    EXPECT_EQ(folder.Get("synced/p.dat"), "[S]\r\nk=2\r\n");
+    EXPECT_EQ(QDir(folder.Path("synced")).entryList(QDir::Files), QStringList({"p.dat"}));
+}
+
 // Permissions do not stop root, so as root this runs as nobody.
 TEST(ProfileFile, ReadOnlyFileOrFolderKeepsTheOldContent) {
     PELMORA_RUN_AS_NOBODY_WHEN_ROOT();

@@ -9,10 +9,17 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <pwd.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// Texts in failure messages as text, not as their bytes (found by argument
+// lookup, so it sits beside QString in the global namespace).
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace pelmora::storage::testing {
 

@@ -44,12 +44,13 @@ InfoState SeptemberState(ShapeMode shape, sys_days birth) {
 }
 
 // Physical born on the 1st has list percents of 90 or more at phases 5 and 6
-// days and of 10 or less at 11 and 12 days.
+// days and of 10 or less at 11 and 12 days (1 and 3).
 TEST(DayLists, CycleTabListsGoodAndBadDaysByTheGradation) {
     struct Case {
         const char* name;
         sys_days birth;
         int physicalGood;
+        int physicalBad;
         QStringList good;
         QStringList bad;
     };
@@ -57,12 +58,14 @@ TEST(DayLists, CycleTabListsGoodAndBadDaysByTheGradation) {
         {"born on the 1st",
          Date(1999, 9, 1),
          90,
+         10,
          {"  Monday, 06", "  Tuesday, 07", "  Wednesday, 29", "  Thursday, 30"},
          {"  Sunday, 12", "  Monday, 13"}},
         // Only phase 6 days reaches 99.
         {"raised good bound",
          Date(1999, 9, 1),
          99,
+         10,
          {"  Tuesday, 07", "  Thursday, 30"},
          {"  Sunday, 12", "  Monday, 13"}},
         // Day 30 is not good, but the extra column (1 October) is: it is
@@ -70,13 +73,29 @@ TEST(DayLists, CycleTabListsGoodAndBadDaysByTheGradation) {
         {"extra column of a 30-day month",
          Date(1999, 8, 11),
          90,
+         10,
          {"  Wednesday, 08", "  Thursday, 09", "  Thursday, 30"},
          {"  Tuesday, 14", "  Wednesday, 15"}},
+        // Day 13 lies exactly on a bad bound of 3 and is listed; a bound of 2
+        // leaves it out.
+        {"bad bound on a day's percent",
+         Date(1999, 9, 1),
+         90,
+         3,
+         {"  Monday, 06", "  Tuesday, 07", "  Wednesday, 29", "  Thursday, 30"},
+         {"  Sunday, 12", "  Monday, 13"}},
+        {"bad bound one below a day's percent",
+         Date(1999, 9, 1),
+         90,
+         2,
+         {"  Monday, 06", "  Tuesday, 07", "  Wednesday, 29", "  Thursday, 30"},
+         {"  Sunday, 12"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InfoState state = SeptemberState(ShapeMode::Enhanced, c.birth);
         state.gradation.goodBound[0] = c.physicalGood;
+        state.gradation.badBound[0] = c.physicalBad;
         const DayListsText lists = BuildDayLists(state, 1);
         EXPECT_EQ(lists.left, c.good);
         EXPECT_EQ(lists.right, c.bad);
