@@ -143,7 +143,9 @@ void ReplaceWholeFile(const QString& path, QByteArrayView bytes) {
     if (!WriteReplacement(target, bytes, replacing ? &old : nullptr)) {
         fail();
     }
-    SyncFolder(info.absolutePath());
+    // The rename happened in the target's folder, which is the link's only
+    // when no link was followed.
+    SyncFolder(QFileInfo(target).absolutePath());
 }
 
 } // namespace pelmora::storage
