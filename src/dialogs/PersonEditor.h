@@ -32,9 +32,10 @@ enum class AddMode {
 // through the store: InsertPerson in Add and Copy mode, ChangePerson in Edit
 // mode. sourceName is the person copied or edited (ignored in Add mode).
 //
-// Names are checked for clashes against store.ListPersons(), case ignored (a
-// person being edited may keep or re-case its own name); the persons dialog
-// shows the same names, read from the same file. A name that would break the
+// Names are checked for clashes against the person file, case ignored (a
+// person being edited may keep or re-case its own name), and again by the
+// store under its write lock, so a name another running Pelmora stored
+// meanwhile gets the same clash message and the editor stays open. A name that would break the
 // person file (storage::PersonNameProblem) is refused with a message and
 // nothing is written.
 //

@@ -106,8 +106,9 @@ void PersonStore::WriteTestResults(
     });
 }
 
-bool PersonStore::IsNameTaken(const QString& candidate, const QString& formerName) const {
-    for (const QString& person : persons_) {
+bool IsNameTakenAmong(const QStringList& persons, const QString& candidate,
+                      const QString& formerName) {
+    for (const QString& person : persons) {
         if (person.compare(candidate, Qt::CaseInsensitive) != 0) {
             continue;
         }
@@ -120,8 +121,26 @@ bool PersonStore::IsNameTaken(const QString& candidate, const QString& formerNam
     return false;
 }
 
+bool PersonStore::IsNameTaken(const QString& candidate, const QString& formerName) const {
+    return IsNameTakenAmong(PersonNames(personFile_.SectionNames()), candidate, formerName);
+}
+
+namespace {
+
+// The clash test inside a write, on the file as it is under the lock.
+void RefuseTakenName(const IniDocument& doc, const QString& candidate, const QString& formerName) {
+    if (IsNameTakenAmong(PersonNames(doc.SectionNames()), candidate, formerName)) {
+        throw NameTakenError(candidate);
+    }
+}
+
+} // namespace
+
 void PersonStore::InsertPerson(const QString& name, std::chrono::sys_days birthDate) {
-    personFile_.WriteText(name, BirthdayKey, DateToText(birthDate));
+    personFile_.Apply([&](IniDocument& doc) {
+        RefuseTakenName(doc, name, QString());
+        doc.SetText(name, BirthdayKey, DateToText(birthDate));
+    });
     ReloadPersons();
 }
 
@@ -130,6 +149,7 @@ void PersonStore::ChangePerson(const QString& formerName, const QString& newName
     // One rewrite of the person file: the section is never lost half-moved.
     // Every line of the section moves with it as it stands.
     personFile_.Apply([&](IniDocument& doc) {
+        RefuseTakenName(doc, newName, formerName);
         doc.MoveSection(formerName, newName);
         doc.SetText(newName, BirthdayKey, DateToText(birthDate));
     });

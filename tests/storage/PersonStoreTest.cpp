@@ -104,6 +104,30 @@ TEST_F(PersonStoreTest, NameClashesIgnoreCaseButNotOwnName) {
     EXPECT_FALSE(store.IsNameTaken("Zoe"));
 }
 
+// Two running Pelmoras: the second one's list is older than the file. Its
+// add, copy or rename to a case twin of the first one's new person is a clash
+// found under the lock, and the first one's person stays as it was stored.
+TEST_F(PersonStoreTest, ClashesAreFoundInTheFileNotInAnOldList) {
+    const std::function<void(PersonStore&)> secondWrites[] = {
+        [](PersonStore& s) { s.InsertPerson("zed", sys_days{year{1999} / 1 / 1}); },
+        [](PersonStore& s) { s.ChangePerson("Carl", "ZED", sys_days{year{1999} / 1 / 1}); },
+    };
+    for (const auto& write : secondWrites) {
+        SetUp();
+        PersonStore second(persons, settings);
+        ProfileFile otherPersons(folder.Path("pelmora.dat"));
+        ProfileFile otherSettings(folder.Path("pelmora.ini"));
+        PersonStore first(otherPersons, otherSettings);
+        first.InsertPerson("Zed", sys_days{year{1980} / 1 / 1});
+        const QByteArray stored = folder.Get("pelmora.dat");
+
+        EXPECT_TRUE(second.IsNameTaken("zed"));
+        EXPECT_THROW(write(second), NameTakenError);
+        EXPECT_EQ(folder.Get("pelmora.dat"), stored);
+        EXPECT_EQ(first.ReadBirthDate("Zed", Today), sys_days{year{1980} / 1 / 1});
+    }
+}
+
 TEST_F(PersonStoreTest, ChangeMovesTheSectionToTheEndWithAllKeys) {
     PersonStore store(persons, settings);
     store.ChangePerson("Anna", "Ann", sys_days{year{1971} / 2 / 6});
