@@ -88,17 +88,19 @@ public:
     void InsertPerson(const QString& name, std::chrono::sys_days birthDate);
     // Moves every key of the former section into a new section at the end of
     // the file under the new name (also when the name is unchanged), sets
-    // BIRTHDAY there, and renames the person in the history. The person file
-    // is rewritten once, so a failure leaves the person as it was. A new name
-    // that another person has in the file under the lock throws
-    // NameTakenError.
+    // BIRTHDAY there, and renames the person in the history. The history is
+    // renamed first and put back when the person file cannot be written, so
+    // a failure leaves both files as they were. A new name that another
+    // person has in the file under the lock throws NameTakenError.
     void ChangePerson(const QString& formerName, const QString& newName,
                       std::chrono::sys_days birthDate);
     // Drops the person's history entries, then erases the section (the first
     // of that name; see PersonNames).
     void RemovePerson(const QString& name);
 
-    // HistoryList upkeep (whole name fields only; see the .cpp).
+    // HistoryList upkeep (whole name fields only; see the .cpp). An entry whose
+    // renamed text cannot be written back as one line is dropped, with a note
+    // in its place.
     void RenameInHistory(const QString& formerName, const QString& newName);
     void DropFromHistory(const QString& name);
 

@@ -181,6 +181,20 @@ TEST_F(PersonStoreTest, HistoryFollowsRenameAndDelete) {
     }
 }
 
+// A history text with a line break in it cannot be written back as one line.
+// Renaming a person it names drops it with a note in its place, instead of
+// blocking the rename for good; entries that do not name the person stay.
+TEST_F(PersonStoreTest, AHistoryTextThatCannotBeWrittenBackIsDroppedWithANote) {
+    folder.Put("pelmora.ini", "[HistoryList]\r\n0=x\tAnna\tB\rob\r\n1=y\tCarl\r\n"
+                              "2=z\tC\rarl\r\n");
+    PersonStore store(persons, settings);
+    store.ChangePerson("Anna", "Anne", sys_days{year{1970} / 1 / 5});
+    EXPECT_EQ(store.ListPersons(), QStringList({"Carl", "Dora", "Anne"}));
+    EXPECT_EQ(folder.Get("pelmora.ini"),
+              "[HistoryList]\r\n; Pelmora dropped history entry 0 here: its text held a line "
+              "break\r\n0=y\tCarl\r\n1=z\tC\rarl\r\n");
+}
+
 TEST(HistoryValue, FieldsAreWholeNamesAfterTabs) {
     EXPECT_EQ(RenameHistoryValue("x\tAnna\tAnna", "Anna", "Zoe"), "x\tZoe\tAnna");
     EXPECT_EQ(RenameHistoryValue("Anna\tBob", "Anna", "Zoe"), "Anna\tBob"); // not after a tab
