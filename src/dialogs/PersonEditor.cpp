@@ -161,7 +161,8 @@ void PersonEditor::FormCreate(sys_days today) {
         break;
     case AddMode::Copy:
         setWindowTitle(QStringLiteral("Copy person ") + sourceName_);
-        nameField_->setText(sourceName_ + QStringLiteral(" (copy)"));
+        nameField_->setText(storage::ProposeCopyName(
+            sourceName_, [this](const QString& name) { return store_.IsNameTaken(name); }));
         ShowSourceDate(today);
         namePanel_->setFocus();
         break;

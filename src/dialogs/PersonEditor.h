@@ -24,7 +24,8 @@ namespace pelmora::dialogs {
 // What the person editor does with the person it stores.
 enum class AddMode {
     Add,  // a new person: empty name, 1 January of today's year
-    Copy, // a new person proposed as "<source> (copy)" with the source's birth date
+    Copy, // a new person proposed as "<source> (copy)" (storage::ProposeCopyName)
+          // with the source's birth date
     Edit, // renames and re-dates the source person
 };
 

@@ -252,6 +252,33 @@ TEST(PersonName, Rule) {
     }
 }
 
+// A copy's proposed name fits into 20 characters without a blank at its end,
+// is a valid name and never one that is taken (the source's own above all).
+TEST(PersonName, CopyNamesFitAndDoNotClash) {
+    struct Case {
+        QString source;
+        QStringList taken;
+        QString proposed;
+    };
+    const Case cases[] = {
+        {"Anna", {"Anna"}, "Anna (copy)"},
+        {"Anna", {"Anna", "anna (COPY)"}, "Anna (copy 2)"},
+        {"Maximilian Alexande", {"Maximilian Alexande"}, "Maximilian Al (copy)"},
+        {"Maximilian Alexander", {"Maximilian Alexander"}, "Maximilian Al (copy)"},
+        {"Anne Mariela Smith", {"Anne Mariela Smith"}, "Anne Mariela (copy)"},
+        {QString(20, u'x'),
+         {QString(20, u'x'), QString(13, u'x') + " (copy)"},
+         QString(11, u'x') + " (copy 2)"},
+    };
+    for (const Case& c : cases) {
+        const QString proposed = ProposeCopyName(c.source, [&](const QString& name) {
+            return c.taken.contains(name, Qt::CaseInsensitive);
+        });
+        EXPECT_EQ(proposed, c.proposed) << c.source.toStdString();
+        EXPECT_TRUE(IsValidPersonName(proposed)) << proposed.toStdString();
+    }
+}
+
 // Every name the rule accepts can be stored and read back unchanged.
 TEST(PersonName, ValidNamesRoundTrip) {
     TempFolder folder;
