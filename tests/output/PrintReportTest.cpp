@@ -7,6 +7,7 @@
 #include "texts/AdditionalInfoText.h"
 #include "texts/PrintTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,7 +16,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace pelmora::output {
 namespace {
@@ -404,6 +407,46 @@ TEST_F(PrintReportTest, PdfPageHoldsTheReportsTexts) {
     const QString missing = folder.filePath("no/such/folder/report.pdf");
     EXPECT_THROW(WriteReportPdf(input, missing), model::PelmoraError);
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// No room for the PDF (a file size limit stands for a full disk): the export
+// says "Unable to write to <path>" and the old file stays whole, with nothing
+// else left in its folder. With room, the same export replaces it.
+TEST_F(PrintReportTest, APdfThatCannotBeWrittenWholeKeepsTheOldFile) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("x.pdf");
+    const QByteArray old = "%PDF-1.4 the old report\n%%EOF\n";
+    {
+        QFile put(file);
+        ASSERT_TRUE(put.open(QIODevice::WriteOnly));
+        put.write(old);
+    }
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    try {
+        WriteReportPdf(input, file);
+        ADD_FAILURE() << "the export succeeded";
+    } catch (const model::PelmoraError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to write to " + file);
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    kept.close();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"x.pdf"}));
+
+    WriteReportPdf(input, file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray written = kept.readAll();
+    EXPECT_TRUE(written.startsWith("%PDF-"));
+    EXPECT_GT(written.size(), 4096);
+    EXPECT_TRUE(written.trimmed().endsWith("%%EOF"));
 }
 
 } // namespace
