@@ -120,11 +120,6 @@ std::optional<QByteArray> ReportPdfBytes(const ReportInput& input) {
 } // namespace
 
 void WriteReportPdf(const ReportInput& input, const QString& fileName) {
-    // A folder typed into the save dialog that does not exist is an error,
-    // not made on the way.
-    if (!QFileInfo(fileName).absoluteDir().exists()) {
-        CannotWrite(fileName);
-    }
     const std::optional<QByteArray> bytes = ReportPdfBytes(input);
     if (!bytes) {
         CannotWrite(fileName);

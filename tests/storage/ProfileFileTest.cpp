@@ -2,6 +2,7 @@
 #include "StorageTestUtil.h"
 #include "model/Errors.h"
 #include "storage/IniText.h"
+#include "storage/WholeFile.h"
 
 #include <QFileInfo>
 #include <csignal>
@@ -158,6 +159,16 @@ TEST(ProfileFile, AfterAnEraseTheFirstOfTwoEqualSectionsIsStillRead) {
     file.EraseSection("B"); // the first one goes: the second one is read now
     EXPECT_EQ(file.ReadText("B", "k", ""), "second");
     EXPECT_EQ(folder.Get("e.ini"), "[C]\r\nk=c\r\n[b]\r\nk=second\r\n");
+}
+
+// An export (CSV, iCalendar, picture, PDF) typed into a folder that does not
+// exist is refused, and no folder is made on the way; the data files still
+// make their own folder.
+TEST(WholeFile, AMissingFolderIsRefusedNotMade) {
+    TempFolder folder;
+    const QString path = folder.Path("no/such/days.csv");
+    testing::ExpectUnableToWrite(path, [&] { ReplaceWholeFile(path, "a;b\r\n"); });
+    EXPECT_FALSE(QFileInfo::exists(folder.Path("no")));
 }
 
 TEST(ProfileFile, TextsReadBackAsWritten) {
