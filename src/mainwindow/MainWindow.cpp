@@ -155,6 +155,14 @@ void MainWindow::FormCreate() {
     const bool colourPrintStored = settingsFile_->ReadFlag("PRINT", "PrnColor", false);
     settings_ = storage::LoadSettings(*settingsFile_,
                                       colourPrintStored ? output::DefaultPrinterColourCount() : 2);
+    // A data folder that cannot take the files (PELMORA_HOME naming a file,
+    // a folder of another user) is said now, not first when the settings
+    // fail to save at the end.
+    const QString folder = storage::DataFolder();
+    if (const auto problem = storage::DataFolderProblem(folder)) {
+        platform::ShowMessage(this, {"Pelmora", storage::DataFolderProblemMessage(folder, *problem),
+                                     QMessageBox::Warning});
+    }
     // A file that exists but cannot be read is left as it is (storage never
     // writes it); the user is told once, with the system's reason.
     for (const storage::ProfileFile* file : {personFile_.get(), settingsFile_.get()}) {

@@ -65,6 +65,10 @@ QString SystemReason(int errorNumber) {
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
+QString TooLargeReason() {
+    return QStringLiteral("larger than %1 MiB").arg(MaxDataFileSize / (1024 * 1024));
+}
+
 // Holds an exclusive lock on a folder while a file in it is read, changed and
 // replaced, so that two running Pelmoras never write over each other's change
 // made in between. Where the system offers no lock, writes go on unlocked.
@@ -135,17 +139,29 @@ const IniDocument& ProfileFile::Document() const {
     cache_->document = IniDocument();
     cache_->stamp = FileStamp{};
     cache_->unreadable.clear();
-    const int fd = ::open(cache_->nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO in the file's place must not hang the program
+    // waiting for a writer.
+    const int fd = ::open(cache_->nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         QFile file;
         struct stat info {};
         const bool stamped = ::fstat(fd, &info) == 0;
         if (stamped && S_ISDIR(info.st_mode)) {
             cache_->unreadable = SystemReason(EISDIR);
+        } else if (stamped && !S_ISREG(info.st_mode)) {
+            // A FIFO, a device (/dev/zero) or a socket: never read, as it may
+            // block or never end.
+            cache_->unreadable = QStringLiteral("not a regular file");
+        } else if (stamped && info.st_size > MaxDataFileSize) {
+            cache_->unreadable = TooLargeReason();
         } else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            const QByteArray bytes = file.readAll();
+            // At most one byte past the limit: a file that grows while it is
+            // read is caught as well.
+            const QByteArray bytes = file.read(MaxDataFileSize + 1);
             if (file.error() != QFileDevice::NoError) {
                 cache_->unreadable = file.errorString();
+            } else if (bytes.size() > MaxDataFileSize) {
+                cache_->unreadable = TooLargeReason();
             } else {
                 cache_->document = IniDocument::Parse(bytes);
             }
