@@ -297,8 +297,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     CollectSettings();
     const int infoAreaTop = infoArea_->mapTo(this, QPoint(0, 0)).y();
     // A failed write is reported; the window closes all the same, so a
-    // read-only folder cannot keep the user from quitting.
-    Handle([this, infoAreaTop] { storage::SaveSettings(*settingsFile_, settings_, infoAreaTop); });
+    // read-only folder cannot keep the user from quitting. Ended from
+    // outside, the report goes to standard error: a box would wait for ever.
+    const auto save = [this, infoAreaTop] {
+        storage::SaveSettings(*settingsFile_, settings_, infoAreaTop);
+    };
+    if (endingUnattended_) {
+        platform::GuardedUnattended(save);
+    } else {
+        Handle(save);
+    }
     event->accept();
 }
 
