@@ -1,6 +1,7 @@
 #include "storage/ProfileFile.h"
 
 #include "model/Errors.h"
+#include "storage/DataLock.h"
 #include "storage/IniDocument.h"
 #include "storage/IniText.h"
 #include "storage/WholeFile.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,30 +68,6 @@ QString SystemReason(int errorNumber) {
 QString TooLargeReason() {
     return QStringLiteral("larger than %1 MiB").arg(MaxDataFileSize / (1024 * 1024));
 }
-
-// Holds an exclusive lock on a folder while a file in it is read, changed and
-// replaced, so that two running Pelmoras never write over each other's change
-// made in between. Where the system offers no lock, writes go on unlocked.
-class FolderLock {
-public:
-    explicit FolderLock(const QString& folder)
-        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~FolderLock() {
-        if (fd_ >= 0) {
-            ::close(fd_); // releases the lock
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int fd_;
-};
 
 } // namespace
 
@@ -268,7 +244,10 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     if (!QDir().mkpath(info.absolutePath())) {
         fail();
     }
-    const FolderLock lock(info.absolutePath());
+    const DataLock lock(info.absolutePath());
+    if (!lock.Held()) {
+        throw model::PelmoraError(HeldElsewhereMessage(info.absolutePath()).toStdString());
+    }
     // Work on a copy of what is on disk now (re-read when another program
     // changed it): the cache must keep what is on disk if anything fails.
     IniDocument doc = Document();

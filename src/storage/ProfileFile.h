@@ -37,8 +37,10 @@ inline constexpr qint64 MaxDataFileSize = 64LL * 1024 * 1024;
 //
 // Every write rewrites the whole file atomically (temporary file, then
 // rename; lines it does not change are written back byte for byte, the others
-// as UTF-8, each with CR LF), under a lock on the folder, on the file as it is
-// on disk at that moment. The new file keeps the owner, group and mode of the
+// as UTF-8, each with CR LF), under the data lock of the folder (DataLock.h),
+// on the file as it is on disk at that moment. A lock that another program
+// still holds after the wait throws model::PelmoraError with
+// HeldElsewhereMessage, and nothing is written. The new file keeps the owner, group and mode of the
 // one it replaces where the system allows. The first read removes temporary
 // files that interrupted writes of this file left behind (older than a
 // minute, so another running Pelmora's write in progress is not disturbed). A write that cannot be
