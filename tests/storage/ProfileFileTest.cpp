@@ -141,25 +141,28 @@ TEST(ProfileFile, ReadsOnlyRegularFilesUpToTheSizeLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         // A reader stuck on the FIFO is set free after three seconds by
-        // opening its other end, so the test ends either way.
+        // opening its other end (again and again, for every open), so the
+        // test ends either way.
         std::atomic<bool> done{false};
         std::thread release([&] {
-            for (int i = 0; i < 30 && !done; ++i) {
+            for (int i = 0; !done; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                ::close(fd);
+                const int fd =
+                    i < 30 ? -1
+                           : ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                }
             }
         });
         const auto start = std::chrono::steady_clock::now();
         ProfileFile file(c.path);
         EXPECT_EQ(file.ReadText("S", "k", "default"), "default");
         EXPECT_EQ(file.UnreadableReason(), c.reason);
-        done = true;
-        release.join();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         testing::ExpectUnableToWrite(file.Path(), [&] { file.WriteText("S", "k", "v"); });
+        done = true;
+        release.join();
     }
     EXPECT_TRUE(QFileInfo(zero).isSymLink());
     EXPECT_EQ(QFileInfo(large).size(), MaxDataFileSize + 1);
