@@ -36,4 +36,20 @@ void LimitedSpinBox::keyPressEvent(QKeyEvent* event) {
     QSpinBox::keyPressEvent(event);
 }
 
+QValidator::State LimitedSpinBox::validate(QString& input, int& pos) const {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    if (state != QValidator::Invalid) {
+        return state;
+    }
+    bool isNumber = false;
+    const qlonglong typed = input.trimmed().toLongLong(&isNumber);
+    if (!isNumber || typed <= maximum()) {
+        return state;
+    }
+    input = QString::number(maximum());
+    pos = static_cast<int>(input.size());
+    platform::Beep();
+    return QValidator::Acceptable;
+}
+
 } // namespace pelmora::controls

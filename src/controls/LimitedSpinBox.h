@@ -8,7 +8,10 @@ namespace pelmora::controls {
 // MaxTypedLength caps the characters a user can type (a value set by the
 // arrows or by the program may be longer, as 100 in a two-character field),
 // and with typing off only the arrows and the Up and Down keys change the
-// value. A refused key gives the default beep.
+// value. A number typed past the upper bound becomes the bound at once (with
+// the beep), so the field never holds less than was typed (150 typed into a
+// field up to 100 shows 100, not the 15 that was valid before the last key).
+// A refused key gives the default beep.
 class LimitedSpinBox : public QSpinBox {
     Q_OBJECT
 
@@ -18,6 +21,8 @@ public:
     int MaxTypedLength() const { return maxTypedLength_; }
     void SetMaxTypedLength(int length) { maxTypedLength_ = length; }
     void SetTypingEnabled(bool value);
+
+    QValidator::State validate(QString& input, int& pos) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

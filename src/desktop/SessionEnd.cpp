@@ -41,12 +41,21 @@ void ClosePipe() {
     }
 }
 
+// The signals that end the program from outside: SIGTERM (kill, a service
+// manager, a shutdown), SIGINT (Ctrl+C in the terminal that started it) and
+// SIGHUP (that terminal closed). Each ends it as "Exit" does.
+constexpr int EndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 bool InstallHandler(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0;
+    bool installed = true;
+    for (const int signalNumber : EndSignals) {
+        installed = ::sigaction(signalNumber, &action, nullptr) == 0 && installed;
+    }
+    return installed;
 }
 
 } // namespace
@@ -57,6 +66,7 @@ SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {
             notifier_ = new QSocketNotifier(terminatePipe[0], QSocketNotifier::Read, this);
             connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::TerminateArrived);
         } else {
+            InstallHandler(SIG_DFL);
             ClosePipe();
         }
     }

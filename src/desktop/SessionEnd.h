@@ -8,13 +8,15 @@ class QSocketNotifier;
 namespace pelmora::desktop {
 
 // Tells the program that it is being ended from outside: a SIGTERM (from
-// `kill`, a service manager, a shutdown) or the desktop session's request to
-// save its data before logging out. Both arrive as endRequested() on the
-// event loop, so the program can end as "Exit" ends it, saving what it keeps.
+// `kill`, a service manager, a shutdown), a SIGINT (Ctrl+C in the terminal
+// that started it), a SIGHUP (that terminal closed) or the desktop session's
+// request to save its data before logging out. All arrive as endRequested()
+// on the event loop, so the program can end as "Exit" ends it, saving what it
+// keeps.
 //
-// The SIGTERM handler itself only writes a byte into a pipe; a socket
+// The signal handler itself only writes a byte into a pipe; a socket
 // notifier reads it on the event loop. One instance at a time; its
-// destruction gives SIGTERM back its default action.
+// destruction gives the three signals back their default action.
 class SessionEnd : public QObject {
     Q_OBJECT
 
@@ -24,12 +26,12 @@ public:
     SessionEnd(const SessionEnd&) = delete;
     SessionEnd& operator=(const SessionEnd&) = delete;
 
-    // False when the pipe or the handler could not be set up; SIGTERM then
-    // keeps its default action.
+    // False when the pipe or the handler could not be set up; the signals then
+    // keep their default action.
     bool WatchesTerminate() const { return notifier_ != nullptr; }
 
 signals:
-    // Emitted once, at the first SIGTERM or request of the session.
+    // Emitted once, at the first of the signals or request of the session.
     void endRequested();
 
 private:

@@ -52,7 +52,11 @@ WindowPlacement::~WindowPlacement() {
     owner_->removeEventFilter(this);
     if (autoLoad_ && loaded_) {
         // The window is going away: a failed write can only be reported.
-        platform::Guarded(nullptr, [this] { SavePlacement(); });
+        if (unattended_) {
+            platform::GuardedUnattended([this] { SavePlacement(); });
+        } else {
+            platform::Guarded(nullptr, [this] { SavePlacement(); });
+        }
     }
 }
 

@@ -53,6 +53,9 @@ public:
     void SetOptions(PlacementParts options) { options_ = options; }
     bool AutoLoad() const { return autoLoad_; }
     void SetAutoLoad(bool value) { autoLoad_ = value; }
+    // The program is ended from outside: a failed save at the end goes to
+    // standard error, not into a box nobody answers.
+    void SetUnattended() { unattended_ = true; }
 
     // Applies the stored placement to the owner. Missing keys leave the
     // current value; a "State" other than 0, 1 or 2 leaves the state. A
@@ -76,6 +79,7 @@ private:
     QString section_;
     PlacementParts options_ = PlacementPart::Size | PlacementPart::Position | PlacementPart::State;
     bool autoLoad_ = true;
+    bool unattended_ = false;
     bool loaded_ = false;
 };
 

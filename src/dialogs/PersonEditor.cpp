@@ -161,7 +161,8 @@ void PersonEditor::FormCreate(sys_days today) {
         break;
     case AddMode::Copy:
         setWindowTitle(QStringLiteral("Copy person ") + sourceName_);
-        nameField_->setText(sourceName_ + QStringLiteral(" (copy)"));
+        nameField_->setText(storage::ProposeCopyName(
+            sourceName_, [this](const QString& name) { return store_.IsNameTaken(name); }));
         ShowSourceDate(today);
         namePanel_->setFocus();
         break;
@@ -272,10 +273,18 @@ void PersonEditor::OkBtnClick() {
         return;
     }
     platform::Guarded(this, [&] {
-        if (mode_ == AddMode::Edit) {
-            store_.ChangePerson(formerName_, candidate, sys_days{birth});
-        } else {
-            store_.InsertPerson(candidate, sys_days{birth});
+        try {
+            if (mode_ == AddMode::Edit) {
+                store_.ChangePerson(formerName_, candidate, sys_days{birth});
+            } else {
+                store_.InsertPerson(candidate, sys_days{birth});
+            }
+        } catch (const storage::NameTakenError&) {
+            // Another running Pelmora stored the name meanwhile: the same
+            // answer as for a name already listed, and the editor stays open.
+            store_.ReloadPersons();
+            ShowNameMessage(this, ClashMessage(candidate));
+            return;
         }
         store_.ReloadPersons();
         storedName_ = candidate;

@@ -24,7 +24,8 @@ namespace pelmora::dialogs {
 // What the person editor does with the person it stores.
 enum class AddMode {
     Add,  // a new person: empty name, 1 January of today's year
-    Copy, // a new person proposed as "<source> (copy)" with the source's birth date
+    Copy, // a new person proposed as "<source> (copy)" (storage::ProposeCopyName)
+          // with the source's birth date
     Edit, // renames and re-dates the source person
 };
 
@@ -32,9 +33,10 @@ enum class AddMode {
 // through the store: InsertPerson in Add and Copy mode, ChangePerson in Edit
 // mode. sourceName is the person copied or edited (ignored in Add mode).
 //
-// Names are checked for clashes against store.ListPersons(), case ignored (a
-// person being edited may keep or re-case its own name); the persons dialog
-// shows the same names, read from the same file. A name that would break the
+// Names are checked for clashes against the person file, case ignored (a
+// person being edited may keep or re-case its own name), and again by the
+// store under its write lock, so a name another running Pelmora stored
+// meanwhile gets the same clash message and the editor stays open. A name that would break the
 // person file (storage::PersonNameProblem) is refused with a message and
 // nothing is written.
 //

@@ -2,6 +2,7 @@
 #include "storage/ModelText.h"
 
 #include "controls/LabelButton.h"
+#include "controls/LimitedSpinBox.h"
 #include "dialogs/DialogFrame.h"
 #include "platform/ErrorGuard.h"
 #include "storage/PersonStore.h"
@@ -58,7 +59,9 @@ void TestResultsDialog::BuildControls() {
     grid->setColumnStretch(0, 1);
     for (std::size_t i = 0; i < RowOrder.size(); ++i) {
         const QString caption = storage::ComponentText(RowOrder[i]);
-        auto* spin = new QSpinBox(this);
+        // A number typed past 100 becomes 100 at once: what is stored is
+        // what the field shows.
+        auto* spin = new controls::LimitedSpinBox(this);
         spin->setObjectName(QLatin1String(RowObjectNames[i]));
         spin->setAccessibleName(caption);
         spin->setRange(MinResult, MaxResult);

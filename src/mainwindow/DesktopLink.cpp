@@ -32,7 +32,7 @@ DesktopLink::DesktopLink(QWidget& window, const storage::AppSettings& settings,
     connect(tray_, &desktop::TrayIcon::closeRequested, this, &DesktopLink::EndProgram);
     connect(tray_, &desktop::TrayIcon::aboutRequested, this, &DesktopLink::ShowAbout);
     sessionEnd_ = new desktop::SessionEnd(this);
-    connect(sessionEnd_, &desktop::SessionEnd::endRequested, this, &DesktopLink::EndProgram);
+    connect(sessionEnd_, &desktop::SessionEnd::endRequested, this, &DesktopLink::EndUnattended);
 }
 
 // placement_ saves the placement as it goes.
@@ -55,6 +55,12 @@ void DesktopLink::EndProgram() {
     QCoreApplication::quit();
 }
 
+void DesktopLink::EndUnattended() {
+    placement_->SetUnattended();
+    emit endingUnattended();
+    EndProgram();
+}
+
 } // namespace pelmora::mainwindow
 
 namespace pelmora::mainwindow {
@@ -63,6 +69,8 @@ namespace pelmora::mainwindow {
 void MainWindow::WireDesktop() {
     desktop_ = std::make_unique<DesktopLink>(*this, settings_, settingsFile_->Path());
     connect(topBar_, &TopBar::aboutRequested, desktop_.get(), &DesktopLink::ShowAbout);
+    connect(desktop_.get(), &DesktopLink::endingUnattended, this,
+            [this] { endingUnattended_ = true; });
 }
 
 void MainWindow::ShowAtStart() {

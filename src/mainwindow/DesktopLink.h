@@ -48,7 +48,15 @@ public:
     // the window closes (saving the settings) and the event loop ends.
     void EndProgram();
 
+signals:
+    // The program is being ended from outside (a signal, the session's end):
+    // nobody may be there to answer a message box. Emitted just before the
+    // window is closed.
+    void endingUnattended();
+
 private:
+    void EndUnattended();
+
     QWidget& window_;
     std::unique_ptr<desktop::WindowPlacement> placement_;
     desktop::TrayIcon* tray_ = nullptr;

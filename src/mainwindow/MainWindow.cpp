@@ -159,6 +159,14 @@ void MainWindow::FormCreate() {
     const bool colourPrintStored = settingsFile_->ReadFlag("PRINT", "PrnColor", false);
     settings_ = storage::LoadSettings(*settingsFile_,
                                       colourPrintStored ? output::DefaultPrinterColourCount() : 2);
+    // A data folder that cannot take the files (PELMORA_HOME naming a file,
+    // a folder of another user) is said now, not first when the settings
+    // fail to save at the end.
+    const QString folder = storage::DataFolder();
+    if (const auto problem = storage::DataFolderProblem(folder)) {
+        platform::ShowMessage(this, {"Pelmora", storage::DataFolderProblemMessage(folder, *problem),
+                                     QMessageBox::Warning});
+    }
     // A file that exists but cannot be read is left as it is (storage never
     // writes it); the user is told once, with the system's reason.
     for (const storage::ProfileFile* file : {personFile_.get(), settingsFile_.get()}) {
@@ -293,8 +301,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     CollectSettings();
     const int infoAreaTop = infoArea_->mapTo(this, QPoint(0, 0)).y();
     // A failed write is reported; the window closes all the same, so a
-    // read-only folder cannot keep the user from quitting.
-    Handle([this, infoAreaTop] { storage::SaveSettings(*settingsFile_, settings_, infoAreaTop); });
+    // read-only folder cannot keep the user from quitting. Ended from
+    // outside, the report goes to standard error: a box would wait for ever.
+    const auto save = [this, infoAreaTop] {
+        storage::SaveSettings(*settingsFile_, settings_, infoAreaTop);
+    };
+    if (endingUnattended_) {
+        platform::GuardedUnattended(save);
+    } else {
+        Handle(save);
+    }
     event->accept();
 }
 

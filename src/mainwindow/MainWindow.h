@@ -184,6 +184,9 @@ private:
     ScreenCurves curves_;
     bool viewIdle_ = false;
     bool showingRefreshError_ = false;
+    // Set when the program is ended from outside: a failed save at close is
+    // then written to standard error instead of a box nobody answers.
+    bool endingUnattended_ = false;
     ComponentSet visibleCurves_;
     texts::PersonsMode personsMode_ = texts::PersonsMode::Personal;
     double selectedX_ = 0.0;

@@ -90,6 +90,25 @@ void PlotCompatibleAverage(ScreenCurves& curves, const ScreenChartInput& in, dou
     }
 }
 
+// Compatibility mode with only the second person readable: its selected
+// component in its own curve, with the pen width it has beside the first.
+void PlotSecondAlone(ScreenCurves& curves, const ScreenChartInput& in, double step) {
+    const model::PersonMonth& person = *in.second;
+    const std::optional<ComponentKind> shown = in.visible.Highest();
+    if (!shown) {
+        return;
+    }
+    const bool average = *shown == ComponentKind::Average;
+    chart::ChartCurve& curve = curves[average ? SecondAverageCurve : SecondCycleCurve];
+    if (!average) {
+        curve.SetPenWidth(FirstPersonCurve(curves, *shown).PenWidth());
+    }
+    for (double x = in.minX; x <= in.maxX; x += step) {
+        curve.AddPoint(x, average ? model::AverageValue(person.Values(x), person.Weights())
+                                  : person.Value(*shown, x));
+    }
+}
+
 void PlotCompatibility(ScreenCurves& curves, const ScreenChartInput& in, double step) {
     const bool average = in.visible.Has(ComponentKind::Average);
     for (double x = in.minX; x <= in.maxX; x += step) {
@@ -110,14 +129,17 @@ void PlotScreenCurves(ScreenCurves& curves, const ScreenChartInput& input) {
     for (chart::ChartCurve& curve : curves) {
         curve.ResetCurve();
     }
-    if (input.plotColumns < 1 || input.first == nullptr) {
+    if (input.plotColumns < 1) {
         return;
     }
     const double step = (input.maxX - input.minX) / input.plotColumns;
-    if (input.mode == PersonsMode::Personal) {
-        PlotPersonal(curves, input, step);
-    } else if (input.second != nullptr) {
+    const bool bothPersons = input.first != nullptr && input.second != nullptr;
+    if (input.mode == PersonsMode::Compatibility && bothPersons) {
         PlotCompatibility(curves, input, step);
+    } else if (input.first != nullptr) {
+        PlotPersonal(curves, input, step);
+    } else if (input.mode == PersonsMode::Compatibility && input.second != nullptr) {
+        PlotSecondAlone(curves, input, step);
     }
 }
 

@@ -49,7 +49,7 @@ struct ScreenChartInput {
     PersonsMode mode = PersonsMode::Personal;
     ComponentSet visible;
     // The first person over the displayed month; the second only in
-    // Compatibility mode. Both in the chart's shape.
+    // Compatibility mode. Both in the chart's shape; either may be missing.
     const model::PersonMonth* first = nullptr;
     const model::PersonMonth* second = nullptr;
     // The chart's x axis and the plot's width in pixel columns of its bitmap
@@ -70,6 +70,11 @@ struct ScreenChartInput {
 // next four (days counted from the first of the month); elsewhere both curves
 // get their points and the second one keeps the colour it has. The second
 // cycle curve takes the pen width of the selected cycle's curve.
+//
+// A person missing from the input (a birth date that cannot be read) gets no
+// curve: in Compatibility mode with only the first person, its curves are
+// drawn as in Personal mode; with only the second, its own curve of the
+// visible component (MathCurve6 or MathCurve7), never the first person's.
 //
 // A plot narrower than one pixel draws nothing.
 void PlotScreenCurves(ScreenCurves& curves, const ScreenChartInput& input);

@@ -44,19 +44,18 @@ void MainWindow::RefreshView() {
     ViewBusy busy(viewIdle_);
     const InfoState state = CurrentInfoState();
     // A person whose birth date cannot be read is left out: the chart shows
-    // the other person's curves, or none.
-    const std::optional<InfoPerson>& shown = state.first ? state.first : state.second;
-    const bool both = !personal && state.first && state.second;
+    // the other person's curves, in that person's own curves (the ones the
+    // legend names after it), or none.
     std::optional<model::PersonMonth> first;
     std::optional<model::PersonMonth> second;
-    if (shown) {
-        first.emplace(texts::PersonMonthOf(state, *shown));
+    if (state.first) {
+        first.emplace(texts::PersonMonthOf(state, *state.first));
     }
-    if (both) {
+    if (!personal && state.second) {
         second.emplace(texts::PersonMonthOf(state, *state.second));
     }
     ScreenChartInput input;
-    input.mode = both ? personsMode_ : PersonsMode::Personal;
+    input.mode = personsMode_;
     input.visible = visibleCurves_;
     input.first = first ? &*first : nullptr;
     input.second = second ? &*second : nullptr;

@@ -1,6 +1,5 @@
 #include "output/PrintDayLists.h"
 
-#include "output/PrintReport.h"
 #include "platform/MessageBox.h"
 #include "texts/AdditionalInfoText.h"
 #include "texts/PrintTexts.h"
@@ -16,11 +15,9 @@ namespace pelmora::output {
 using model::ComponentKind;
 
 QString BuildPrintDayLists(platform::Canvas& canvas, const texts::InfoState& state, int kind,
-                           int left, int y0, const PageGeometry& page, bool footer,
-                           QWidget* parent) {
+                           int left, int y0, int pageWidth, int limit, QWidget* parent) {
     const int h = canvas.FontPixelHeight();
-    const double columns = page.width - 2 * left; // W'
-    const int limit = page.height - (footer ? 8 : 4) * h;
+    const double columns = pageWidth - 2 * left; // W'
     const model::PersonMonth month = texts::PersonMonthOf(state, *state.first);
 
     std::size_t longest = 0;
@@ -49,14 +46,13 @@ QString BuildPrintDayLists(platform::Canvas& canvas, const texts::InfoState& sta
     const QString name = texts::DayListKindName(kind);
     canvas.SetFontBold(true);
     canvas.TextOut(
-        static_cast<int>(std::trunc(((page.width * 0.2 + left) - canvas.TextWidth(name)) * 0.5)) +
-            4,
+        static_cast<int>(std::trunc(((pageWidth * 0.2 + left) - canvas.TextWidth(name)) * 0.5)) + 4,
         y0 + static_cast<int>(std::trunc(h * (n * 0.5 - 1))), name);
     canvas.SetFontBold(false);
 
     const int rule = y0 + h * (n + 1);
     canvas.MoveTo(left, rule);
-    canvas.LineTo(page.width - left, rule);
+    canvas.LineTo(pageWidth - left, rule);
 
     const model::AverageExtremes extremes = model::FindAverageExtremes(month);
     return texts::DayFullText(state.periodStart, kind == 1 ? extremes.bestDay : extremes.worstDay);

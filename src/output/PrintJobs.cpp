@@ -4,6 +4,7 @@
 #include "storage/ProfileFile.h"
 
 #include "model/Errors.h"
+#include "storage/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryFile>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
 
 namespace pelmora::output {
 
@@ -53,27 +57,78 @@ void PreviewReport(QWidget* parent, const ReportInput& input) {
     preview.exec();
 }
 
-void WriteReportPdf(const ReportInput& input, const QString& fileName) {
-    // Written beside the target under a temporary name, then renamed over
-    // it: a failed export leaves no half-written file and keeps an old one.
-    const QFileInfo target(fileName);
-    QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.pelmora-XXXXXX.pdf"));
+namespace {
+
+// An open file without a name in any folder (O_TMPFILE), so that nothing of
+// it can be left behind when the program is killed; -1 where the system has
+// none, the caller then uses a named temporary file that it removes.
+int OpenUnnamedFile() {
+    return ::open(QFile::encodeName(QDir::tempPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC,
+                  0600);
+}
+
+// The bytes of a complete PDF file written through path, or nothing when the
+// writer was cut short (a full disk, a file size limit): Qt's PDF writer
+// reports no error of its own, but a finished file ends with its trailer.
+std::optional<QByteArray> ReadCompletePdf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !bytes.trimmed().endsWith("%%EOF")) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The report composed into the file at path.
+void ComposePdf(const ReportInput& input, const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(JobTitle);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrintReportTo(printer, input);
+}
+
+// The report as the bytes of a PDF file, composed away from the user's
+// folder; nothing when it could not be written whole.
+std::optional<QByteArray> ReportPdfBytes(const ReportInput& input) {
+    const int fd = OpenUnnamedFile();
+    if (fd >= 0) {
+        const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
+        std::optional<QByteArray> bytes;
+        try {
+            ComposePdf(input, path);
+            bytes = ReadCompletePdf(path);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        ::close(fd);
+        return bytes;
+    }
+    QTemporaryFile partial(QDir::tempPath() + QStringLiteral("/pelmora-XXXXXX.pdf"));
     if (!partial.open()) {
-        CannotWrite(fileName);
+        return std::nullopt;
     }
     partial.close();
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(JobTitle);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(partial.fileName());
-        PrintReportTo(printer, input);
-    }
-    QFile::remove(fileName);
-    if (!QFile::rename(partial.fileName(), fileName)) {
+    ComposePdf(input, partial.fileName());
+    return ReadCompletePdf(partial.fileName());
+}
+
+} // namespace
+
+void WriteReportPdf(const ReportInput& input, const QString& fileName) {
+    const std::optional<QByteArray> bytes = ReportPdfBytes(input);
+    if (!bytes) {
         CannotWrite(fileName);
     }
-    partial.setAutoRemove(false);
+    // Leftovers of a write killed before its rename go, as for the data files.
+    storage::RemoveLeftoverTemporaries(fileName, storage::LeftoverAge);
+    // The same atomic replacement as every other file: the old file stays
+    // whole until the new one is complete on the disk.
+    storage::ReplaceWholeFile(fileName, *bytes);
 }
 
 void ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath) {

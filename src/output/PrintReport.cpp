@@ -121,6 +121,20 @@ int ComposeDayBlock(Canvas& canvas, const PageGeometry& page, const ReportInput&
     return compatibility ? Trunc(page.width * 0.5) - left : 0;
 }
 
+// The height of a line in the footer's small print (size 6).
+int SmallLineHeight(Canvas& canvas) {
+    const int size = canvas.FontSize();
+    canvas.SetFontSize(6);
+    const int small = canvas.FontPixelHeight();
+    canvas.SetFontSize(size);
+    return small;
+}
+
+// Where the footer's rule stands, the top of the footer zone.
+int FooterRuleY(Canvas& canvas, const PageGeometry& page) {
+    return page.height - 5 * SmallLineHeight(canvas);
+}
+
 // The table of good and bad days (Personal mode, Enhanced curves); returns
 // the footer row.
 int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput& input, int y) {
@@ -145,14 +159,22 @@ int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput&
     canvas.SetFontBold(false);
     canvas.MoveTo(left, y + Round(1.5 * h) + h);
 
+    // The rows and the best and worst day lines below them end above the
+    // footer's rule, or the page's end without a footer: a list is cut after
+    // the entry that crosses listLimit, its row's rule follows two lines
+    // lower and the two day lines after one more, so they end at the bottom
+    // at the latest. A row that would start below listLimit is left out, and
+    // the day lines with it.
+    const int bottom = input.printFooter ? FooterRuleY(canvas, page) : pageHeight;
+    const int listLimit = bottom - 6 * h;
     QString results[2];
     for (int kind = 1; kind <= 2; ++kind) {
         const int yp = canvas.PenPos().y();
-        if (yp >= pageHeight - (input.printFooter ? 6 : 2) * h) {
+        if (yp > listLimit) {
             continue;
         }
-        results[kind - 1] = BuildPrintDayLists(canvas, input.state, kind, left, yp + h, page,
-                                               input.printFooter, input.parent);
+        results[kind - 1] = BuildPrintDayLists(canvas, input.state, kind, left, yp + h, page.width,
+                                               listLimit, input.parent);
     }
     const int yE = canvas.PenPos().y();
     for (int k = 1; k <= 4; ++k) {
@@ -171,8 +193,8 @@ int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput&
         return 1;
     }
     const int size = canvas.FontSize();
+    const int small = SmallLineHeight(canvas);
     canvas.SetFontSize(6);
-    const int small = canvas.FontPixelHeight();
     const QStringList note = texts::GradationNote(input.state.gradation);
     for (int i = 0; i < note.size(); ++i) {
         canvas.TextOut(left, pageHeight - (4 - i) * small, note[i]);
@@ -210,11 +232,12 @@ int ComposeAdditionalBlock(Canvas& canvas, const PageGeometry& page, const Repor
 }
 
 void ComposeFooter(Canvas& canvas, const PageGeometry& page, const ReportInput& input, int row) {
+    const int rule = FooterRuleY(canvas, page);
     const int size = canvas.FontSize();
     canvas.SetFontSize(6);
     const int h = canvas.FontPixelHeight();
     const int left = page.left;
-    Rule(canvas, left, page.height - 5 * h, page.width - left, page.height - 5 * h);
+    Rule(canvas, left, rule, page.width - left, rule);
     const int y = page.height - (5 - row) * h;
     canvas.TextOut(left, y, texts::AverageMembersHead);
     const int x = canvas.PenPos().x(); // right after the plain head

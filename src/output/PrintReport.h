@@ -63,7 +63,10 @@ void PrintReportTo(QPrinter& printer, const ReportInput& input);
 void PrintReport(QWidget* parent, const ReportInput& input);
 void PreviewReport(QWidget* parent, const ReportInput& input);
 void ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath);
-// Writes the report as a PDF file; the file appears only when complete.
+// Writes the report as a PDF file through the atomic replacement of
+// storage::ReplaceWholeFile: the file appears, or replaces an old one, only
+// when complete. A write cut short (full disk) or a folder that does not
+// exist throws "Unable to write to <path>" and leaves an old file whole.
 void WriteReportPdf(const ReportInput& input, const QString& fileName);
 
 } // namespace pelmora::output

@@ -24,4 +24,20 @@ template <typename Body> bool Guarded(QWidget* parent, Body&& body) {
     }
 }
 
+// Writes an error to standard error as "Pelmora: <message>": for the end of
+// a program ended from outside (a signal), where a box would wait for an
+// answer that never comes.
+void PrintError(const std::exception& error);
+
+// Guarded for that end: the error goes to standard error, no box is shown.
+template <typename Body> bool GuardedUnattended(Body&& body) {
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (const std::exception& error) {
+        PrintError(error);
+        return false;
+    }
+}
+
 } // namespace pelmora::platform

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <unistd.h>
 
 #ifndef PELMORA_DATA_DIR_FROM_PROGRAM
 #define PELMORA_DATA_DIR_FROM_PROGRAM "../share/pelmora"
@@ -38,6 +40,28 @@ QString DataFolder() {
     return ChooseDataFolder(
         qEnvironmentVariable("PELMORA_HOME"), programDir,
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+std::optional<QString> DataFolderProblem(const QString& folder) {
+    QFileInfo info(QDir::cleanPath(QDir(folder).absolutePath()));
+    // A missing folder is made by the first write, in the nearest folder
+    // above it that exists.
+    while (!info.exists() && !info.isSymLink() && !info.isRoot()) {
+        info = QFileInfo(info.absolutePath());
+    }
+    if (!info.isDir()) {
+        return QStringLiteral("%1 is not a folder").arg(info.absoluteFilePath());
+    }
+    if (::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK | X_OK) != 0) {
+        return QStringLiteral("%1 may not be written").arg(info.absoluteFilePath());
+    }
+    return std::nullopt;
+}
+
+QString DataFolderProblemMessage(const QString& folder, const QString& reason) {
+    return QStringLiteral("Pelmora cannot save its files in %1: %2.\nChanges made now will not "
+                          "be kept.")
+        .arg(folder, reason);
 }
 
 QString DataFilePath(const QString& fileName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace pelmora::storage {
 
@@ -22,6 +23,15 @@ QString ChooseDataFolder(const QString& homeEnv, const QString& programDir,
 // installed program's folder belongs to the system's packages, so data files
 // never go there, not even for a user who may write to it.
 QString InstalledDataFolder(const QString& programDir);
+
+// Why Pelmora could not save its files in folder, or nothing when it can:
+// the folder (or, when it is still missing, the nearest folder above it that
+// exists and in which it would be made) is no folder or may not be written.
+std::optional<QString> DataFolderProblem(const QString& folder);
+
+// What the user is told once at start about such a folder: "Pelmora cannot
+// save its files in <folder>: <reason>." and that changes will not be kept.
+QString DataFolderProblemMessage(const QString& folder, const QString& reason);
 
 // DataFolder() + "/" + fileName.
 QString DataFilePath(const QString& fileName);

@@ -327,6 +327,36 @@ void IniDocument::RenumberEntries(const QString& section) {
     }
 }
 
+bool IniDocument::ReplaceEntryWithNote(const QString& section, const QString& key,
+                                       const QString& note) {
+    Section* found = FindSection(section.toCaseFolded());
+    if (found == nullptr) {
+        return false;
+    }
+    const QString folded = key.toCaseFolded();
+    for (Item& item : found->items) {
+        if (!item.key.isEmpty() && item.folded == folded) {
+            item = Item{QByteArray(), true, QStringLiteral("; ") + note, {}, {}, {}};
+            return true;
+        }
+    }
+    return false;
+}
+
+void IniDocument::RestoreSection(const IniDocument& from, const QString& section) {
+    const QString folded = section.toCaseFolded();
+    const Section* before = from.FindSection(folded);
+    if (before == nullptr) {
+        return;
+    }
+    if (Section* now = FindSection(folded)) {
+        *now = *before;
+    } else {
+        sections_.push_back(*before);
+    }
+    Reindex();
+}
+
 bool IniDocument::CanHoldSection(const QString& name) {
     return !name.isEmpty() && !HasControl(name) && !HasEdgeBlank(name) && !name.contains(u'[') &&
            !name.contains(u']');

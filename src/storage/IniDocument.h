@@ -70,6 +70,16 @@ public:
     // keys "0", "1", ... in file order, keeping their values and other lines.
     void RenumberEntries(const QString& section);
 
+    // In the first section of that name: puts the comment line "; <note>" in
+    // the place of the first entry of the key. False when there is no such
+    // entry. The note must not hold a line break.
+    bool ReplaceEntryWithNote(const QString& section, const QString& key, const QString& note);
+    // Makes the first section of that name hold exactly the lines it holds in
+    // from (the section as it was before a change): undoes a change of one
+    // section without touching the others. Nothing changes when from has no
+    // such section; a section missing here is added at the end.
+    void RestoreSection(const IniDocument& from, const QString& section);
+
     // What a section name or key must look like to read back unchanged.
     static bool CanHoldSection(const QString& name);
     static bool CanHoldKey(const QString& key);

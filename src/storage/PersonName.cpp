@@ -34,4 +34,16 @@ bool IsValidPersonName(const QString& name) {
     return !PersonNameProblem(name).has_value();
 }
 
+QString ProposeCopyName(const QString& source, const std::function<bool(const QString&)>& isTaken) {
+    for (int number = 1;; ++number) {
+        const QString suffix =
+            number == 1 ? QStringLiteral(" (copy)") : QStringLiteral(" (copy %1)").arg(number);
+        const QString stem = source.left(MaxPersonNameLength - suffix.size()).trimmed();
+        const QString name = stem + suffix;
+        if (!isTaken(name)) {
+            return name;
+        }
+    }
+}
+
 } // namespace pelmora::storage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace pelmora::storage {
@@ -21,5 +22,12 @@ bool IsValidPersonName(const QString& name);
 // "A name must have 1 to 20 characters, without "[", "]", line breaks or other
 // control characters, and without blanks at its start or end."
 QString InvalidPersonNameMessage();
+
+// The name proposed for a copy of the person source: "<source> (copy)", then
+// "<source> (copy 2)", "(copy 3)" ... until isTaken says no. The source is cut
+// (and its trailing blanks dropped) so that the whole fits into
+// MaxPersonNameLength: a long name copied gives a valid name of its own, not
+// the source name cut back to itself.
+QString ProposeCopyName(const QString& source, const std::function<bool(const QString&)>& isTaken);
 
 } // namespace pelmora::storage

@@ -106,8 +106,9 @@ void PersonStore::WriteTestResults(
     });
 }
 
-bool PersonStore::IsNameTaken(const QString& candidate, const QString& formerName) const {
-    for (const QString& person : persons_) {
+bool IsNameTakenAmong(const QStringList& persons, const QString& candidate,
+                      const QString& formerName) {
+    for (const QString& person : persons) {
         if (person.compare(candidate, Qt::CaseInsensitive) != 0) {
             continue;
         }
@@ -120,21 +121,111 @@ bool PersonStore::IsNameTaken(const QString& candidate, const QString& formerNam
     return false;
 }
 
+bool PersonStore::IsNameTaken(const QString& candidate, const QString& formerName) const {
+    return IsNameTakenAmong(PersonNames(personFile_.SectionNames()), candidate, formerName);
+}
+
+namespace {
+
+// The clash test inside a write, on the file as it is under the lock.
+void RefuseTakenName(const IniDocument& doc, const QString& candidate, const QString& formerName) {
+    if (IsNameTakenAmong(PersonNames(doc.SectionNames()), candidate, formerName)) {
+        throw NameTakenError(candidate);
+    }
+}
+
+QString DroppedHistoryNote(const QString& key) {
+    return QStringLiteral("Pelmora dropped history entry %1 here: its text held a line break")
+        .arg(key);
+}
+
+// Renames the person in every entry, in place. An entry whose renamed text
+// cannot be written back as one line (a line break inside it) would block
+// every rename for good: it goes, a note stands in its place, and the entries
+// are numbered anew so their keys stay without gaps.
+void RenameHistoryEntries(IniDocument& doc, const QString& formerName, const QString& newName) {
+    QSet<QString> seen;
+    bool dropped = false;
+    for (const QString& key : doc.SectionKeys(HistorySection)) {
+        if (seen.contains(key.toCaseFolded())) {
+            continue; // the first entry of a key is the one that counts
+        }
+        seen.insert(key.toCaseFolded());
+        const QString value = IniDocument::DecodeValue(*doc.FindValue(HistorySection, key));
+        const QString renamed = RenameHistoryValue(value, formerName, newName);
+        if (renamed == value) {
+            continue;
+        }
+        if (IniDocument::CanHoldValue(renamed)) {
+            doc.SetText(HistorySection, key, renamed);
+        } else {
+            doc.ReplaceEntryWithNote(HistorySection, key, DroppedHistoryNote(key));
+            dropped = true;
+        }
+    }
+    if (dropped) {
+        doc.RenumberEntries(HistorySection);
+    }
+}
+
+// RenameHistoryEntries in the settings file; the file as it was before, for
+// PutHistoryBack, or nullopt when it has no history.
+std::optional<IniDocument> RenameHistoryIn(ProfileFile& settings, const QString& formerName,
+                                           const QString& newName) {
+    if (!settings.HasSection(HistorySection)) {
+        return std::nullopt;
+    }
+    std::optional<IniDocument> before;
+    settings.Apply([&](IniDocument& doc) {
+        before = doc;
+        RenameHistoryEntries(doc, formerName, newName);
+    });
+    return before;
+}
+
+// Undoes RenameHistoryIn after the person file could not be written. Another
+// failure here is not reported: the person file's error is the one the user
+// sees.
+void PutHistoryBack(ProfileFile& settings, const IniDocument& before) {
+    try {
+        settings.Apply([&](IniDocument& doc) { doc.RestoreSection(before, HistorySection); });
+    } catch (const model::PelmoraError&) {
+    }
+}
+
+} // namespace
+
 void PersonStore::InsertPerson(const QString& name, std::chrono::sys_days birthDate) {
-    personFile_.WriteText(name, BirthdayKey, DateToText(birthDate));
+    personFile_.Apply([&](IniDocument& doc) {
+        RefuseTakenName(doc, name, QString());
+        doc.SetText(name, BirthdayKey, DateToText(birthDate));
+    });
     ReloadPersons();
 }
 
 void PersonStore::ChangePerson(const QString& formerName, const QString& newName,
                                std::chrono::sys_days birthDate) {
-    // One rewrite of the person file: the section is never lost half-moved.
-    // Every line of the section moves with it as it stands.
-    personFile_.Apply([&](IniDocument& doc) {
-        doc.MoveSection(formerName, newName);
-        doc.SetText(newName, BirthdayKey, DateToText(birthDate));
-    });
+    // The history is renamed first and put back when the person file cannot be
+    // written (a clash found under the lock, a full disk), so the two files
+    // are renamed together or not at all.
+    const std::optional<IniDocument> historyBefore =
+        RenameHistoryIn(settingsFile_, formerName, newName);
+    try {
+        // One rewrite of the person file: the section is never lost
+        // half-moved. Every line of the section moves with it as it stands.
+        personFile_.Apply([&](IniDocument& doc) {
+            RefuseTakenName(doc, newName, formerName);
+            doc.MoveSection(formerName, newName);
+            doc.SetText(newName, BirthdayKey, DateToText(birthDate));
+        });
+    } catch (const model::PelmoraError&) {
+        if (historyBefore) {
+            PutHistoryBack(settingsFile_, *historyBefore);
+        }
+        ReloadPersons();
+        throw;
+    }
     ReloadPersons();
-    RenameInHistory(formerName, newName);
 }
 
 void PersonStore::RemovePerson(const QString& name) {
@@ -144,25 +235,7 @@ void PersonStore::RemovePerson(const QString& name) {
 }
 
 void PersonStore::RenameInHistory(const QString& formerName, const QString& newName) {
-    if (!settingsFile_.HasSection(HistorySection)) {
-        return;
-    }
-    settingsFile_.Apply([&](IniDocument& doc) {
-        // Entries are changed in place; every other line stays as it is.
-        QSet<QString> seen;
-        for (const QString& key : doc.SectionKeys(HistorySection)) {
-            if (seen.contains(key.toCaseFolded())) {
-                continue; // the first entry of a key is the one that counts
-            }
-            seen.insert(key.toCaseFolded());
-            const QString* stored = doc.FindValue(HistorySection, key);
-            const QString value = IniDocument::DecodeValue(*stored);
-            const QString renamed = RenameHistoryValue(value, formerName, newName);
-            if (renamed != value) {
-                doc.SetText(HistorySection, key, renamed);
-            }
-        }
-    });
+    RenameHistoryIn(settingsFile_, formerName, newName);
 }
 
 void PersonStore::DropFromHistory(const QString& name) {

@@ -2,6 +2,7 @@
 
 #include "model/Average.h"
 #include "model/Components.h"
+#include "model/Errors.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,20 @@
 namespace pelmora::storage {
 
 class ProfileFile;
+
+// Thrown by InsertPerson and ChangePerson when the person file, as it is under
+// the write lock, already holds another person of the new name: another
+// running Pelmora may have added it after this one read its list. Nothing is
+// written; Name() is the name asked for.
+class NameTakenError : public model::PelmoraError {
+public:
+    explicit NameTakenError(const QString& name)
+        : model::PelmoraError("Person " + name.toStdString() + " already exists"), name_(name) {}
+    const QString& Name() const { return name_; }
+
+private:
+    QString name_;
+};
 
 // Key of the birth date in a person's section. The four test results use the
 // names of the first four ComponentKind members (default model::DefaultTestScore).
@@ -61,25 +76,31 @@ public:
     void WriteTestResults(const QString& name, const model::CycleScores& scores,
                           const std::array<model::ComponentKind, model::CycleCount>& keyOrder);
 
-    // True when another person already has the candidate name, case ignored.
+    // True when another person already has the candidate name, case ignored,
+    // in the person file as it is now (not only in the list read last).
     // formerName is the person's own name when it is being renamed (keeping or
     // re-casing it is no clash); empty for a new person.
     bool IsNameTaken(const QString& candidate, const QString& formerName = QString()) const;
 
     // A new section at the end of the file holding only BIRTHDAY. The caller
-    // has checked IsNameTaken and IsValidPersonName.
+    // has checked IsValidPersonName. The clash test is made again on the file
+    // under the write lock: a taken name throws NameTakenError.
     void InsertPerson(const QString& name, std::chrono::sys_days birthDate);
     // Moves every key of the former section into a new section at the end of
     // the file under the new name (also when the name is unchanged), sets
-    // BIRTHDAY there, and renames the person in the history. The person file
-    // is rewritten once, so a failure leaves the person as it was.
+    // BIRTHDAY there, and renames the person in the history. The history is
+    // renamed first and put back when the person file cannot be written, so
+    // a failure leaves both files as they were. A new name that another
+    // person has in the file under the lock throws NameTakenError.
     void ChangePerson(const QString& formerName, const QString& newName,
                       std::chrono::sys_days birthDate);
     // Drops the person's history entries, then erases the section (the first
     // of that name; see PersonNames).
     void RemovePerson(const QString& name);
 
-    // HistoryList upkeep (whole name fields only; see the .cpp).
+    // HistoryList upkeep (whole name fields only; see the .cpp). An entry whose
+    // renamed text cannot be written back as one line is dropped, with a note
+    // in its place.
     void RenameInHistory(const QString& formerName, const QString& newName);
     void DropFromHistory(const QString& name);
 
@@ -95,6 +116,11 @@ private:
 // and sections whose names a person could not have (IsValidPersonName) are
 // not persons. Nothing is removed from the file for either.
 QStringList PersonNames(const QStringList& sectionNames);
+
+// Whether persons (a list of PersonNames) holds the candidate as another
+// person's name, case ignored; formerName (may be empty) is the person's own.
+bool IsNameTakenAmong(const QStringList& persons, const QString& candidate,
+                      const QString& formerName);
 
 // The message for a person whose stored birth date cannot be read: the
 // invalid-date message of the text on the first line, and on the second line

@@ -1,6 +1,7 @@
 #include "storage/ProfileFile.h"
 
 #include "model/Errors.h"
+#include "storage/DataLock.h"
 #include "storage/IniDocument.h"
 #include "storage/IniText.h"
 #include "storage/WholeFile.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,29 +65,9 @@ QString SystemReason(int errorNumber) {
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
-// Holds an exclusive lock on a folder while a file in it is read, changed and
-// replaced, so that two running Pelmoras never write over each other's change
-// made in between. Where the system offers no lock, writes go on unlocked.
-class FolderLock {
-public:
-    explicit FolderLock(const QString& folder)
-        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~FolderLock() {
-        if (fd_ >= 0) {
-            ::close(fd_); // releases the lock
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int fd_;
-};
+QString TooLargeReason() {
+    return QStringLiteral("larger than %1 MiB").arg(MaxDataFileSize / (1024 * 1024));
+}
 
 } // namespace
 
@@ -135,17 +115,29 @@ const IniDocument& ProfileFile::Document() const {
     cache_->document = IniDocument();
     cache_->stamp = FileStamp{};
     cache_->unreadable.clear();
-    const int fd = ::open(cache_->nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO in the file's place must not hang the program
+    // waiting for a writer.
+    const int fd = ::open(cache_->nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         QFile file;
         struct stat info {};
         const bool stamped = ::fstat(fd, &info) == 0;
         if (stamped && S_ISDIR(info.st_mode)) {
             cache_->unreadable = SystemReason(EISDIR);
+        } else if (stamped && !S_ISREG(info.st_mode)) {
+            // A FIFO, a device (/dev/zero) or a socket: never read, as it may
+            // block or never end.
+            cache_->unreadable = QStringLiteral("not a regular file");
+        } else if (stamped && info.st_size > MaxDataFileSize) {
+            cache_->unreadable = TooLargeReason();
         } else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            const QByteArray bytes = file.readAll();
+            // At most one byte past the limit: a file that grows while it is
+            // read is caught as well.
+            const QByteArray bytes = file.read(MaxDataFileSize + 1);
             if (file.error() != QFileDevice::NoError) {
                 cache_->unreadable = file.errorString();
+            } else if (bytes.size() > MaxDataFileSize) {
+                cache_->unreadable = TooLargeReason();
             } else {
                 cache_->document = IniDocument::Parse(bytes);
             }
@@ -252,7 +244,10 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     if (!QDir().mkpath(info.absolutePath())) {
         fail();
     }
-    const FolderLock lock(info.absolutePath());
+    const DataLock lock(info.absolutePath());
+    if (!lock.Held()) {
+        throw model::PelmoraError(HeldElsewhereMessage(info.absolutePath()).toStdString());
+    }
     // Work on a copy of what is on disk now (re-read when another program
     // changed it): the cache must keep what is on disk if anything fails.
     IniDocument doc = Document();

@@ -12,6 +12,10 @@ namespace pelmora::storage {
 
 class IniDocument;
 
+// The largest data file Pelmora reads: far beyond any real list of persons,
+// small enough that a wrong file in its place cannot exhaust the memory.
+inline constexpr qint64 MaxDataFileSize = 64LL * 1024 * 1024;
+
 // Keyed access to one INI-format file (pelmora.ini or pelmora.dat).
 //
 // Syntax: "[section]" lines start sections; "key=value" lines inside a
@@ -24,15 +28,19 @@ class IniDocument;
 // Reading never fails: a missing file, section or key gives the default. Each
 // line is read as UTF-8, or as Windows-1252 when it is not valid UTF-8; LF
 // and CR LF line ends are both accepted. A file that exists but cannot be
-// read reads as empty, tells why through UnreadableReason(), and is never
+// read (no permission, not a regular file such as a FIFO or a device, larger
+// than MaxDataFileSize) reads as empty, tells why through UnreadableReason(),
+// and is never
 // written (every write throws "Unable to write to <path>"). The parsed file is cached and read
 // again whenever the file's identity, size or modification time changed, so
 // every change, ours or another program's, is seen by the next read.
 //
 // Every write rewrites the whole file atomically (temporary file, then
 // rename; lines it does not change are written back byte for byte, the others
-// as UTF-8, each with CR LF), under a lock on the folder, on the file as it is
-// on disk at that moment. The new file keeps the owner, group and mode of the
+// as UTF-8, each with CR LF), under the data lock of the folder (DataLock.h),
+// on the file as it is on disk at that moment. A lock that another program
+// still holds after the wait throws model::PelmoraError with
+// HeldElsewhereMessage, and nothing is written. The new file keeps the owner, group and mode of the
 // one it replaces where the system allows. The first read removes temporary
 // files that interrupted writes of this file left behind (older than a
 // minute, so another running Pelmora's write in progress is not disturbed). A write that cannot be

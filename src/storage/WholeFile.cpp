@@ -127,7 +127,10 @@ void ReplaceWholeFile(const QString& path, QByteArrayView bytes) {
         throw model::PelmoraError(UnableToWriteMessage(path).toStdString());
     };
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
+    // A folder that does not exist is not made on the way: an export typed
+    // into a missing folder is refused like any other write that cannot be
+    // done (ProfileFile makes the data folder itself).
+    if (!info.absoluteDir().exists()) {
         fail();
     }
     // A link is followed: the file it points to is the one replaced.

@@ -13,10 +13,10 @@ namespace pelmora::storage {
 // old or the new one, never a half-written one, also after a crash. A link is
 // followed: the file it points to is the one replaced. The new file keeps the
 // owner, group and mode of the one it replaces where the system allows; a new
-// file gets read and write for all less the umask. A missing parent folder is
-// created. A file or folder that cannot be written, or a write cut short
-// (full disk), throws model::PelmoraError "Unable to write to <path>" and
-// leaves what was on disk unchanged, with no temporary file behind.
+// file gets read and write for all less the umask. A missing parent folder, a
+// file or folder that cannot be written, or a write cut short (full disk)
+// throws model::PelmoraError "Unable to write to <path>" and leaves what was on
+// disk unchanged, with no temporary file behind and no folder made.
 //
 // The one place that replaces files: the data files (through ProfileFile,
 // which adds the folder lock) and the exported files.

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace pelmora {
 namespace {
@@ -47,13 +48,13 @@ protected:
 
     // Starts the program over the private data folder and waits until it has
     // taken SIGTERM into its own hands.
-    void Start() {
+    void Start(QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("PELMORA_HOME", home.path());
         env.insert("XDG_RUNTIME_DIR", runtime.path());
         program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setProcessChannelMode(channels);
         program.start(PELMORA_PROGRAM, {});
         ASSERT_TRUE(program.waitForStarted(10000));
         QElapsedTimer clock;
@@ -75,21 +76,51 @@ protected:
     QProcess program;
 };
 
-TEST_F(ProgramEndTest, SigtermEndsTheProgramAsExitDoes_SettingsAndPlacementSaved) {
-    // Values that only a save rewrites: "SWITCH MODE" = 5 is saved as 1, a
-    // stored "State" of 7 as the window's real state.
-    WriteSettings("[MODES]\r\nSWITCH MODE=5\r\n"
-                  "[Pelmora]\r\nLeft=120\r\nTop=40\r\nWidth=700\r\nHeight=520\r\nState=7\r\n");
-    Start();
-    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+// SIGTERM, SIGINT (Ctrl+C in the terminal that started Pelmora) and SIGHUP
+// (that terminal closed) each end the program as Exit does.
+TEST_F(ProgramEndTest, EachEndSignalEndsTheProgramAsExitDoes_SettingsAndPlacementSaved) {
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        // Values that only a save rewrites: "SWITCH MODE" = 5 is saved as 1,
+        // a stored "State" of 7 as the window's real state.
+        WriteSettings("[MODES]\r\nSWITCH MODE=5\r\n"
+                      "[Pelmora]\r\nLeft=120\r\nTop=40\r\nWidth=700\r\nHeight=520\r\nState=7\r\n");
+        Start();
+        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(Stored("MODES", "SWITCH MODE"), 1);
+        EXPECT_EQ(Stored("TRAY", "HideApp"), 0);
+        EXPECT_EQ(Stored("Pelmora", "State"), 0);
+        EXPECT_EQ(Stored("Pelmora", "Left"), 120);
+        EXPECT_EQ(Stored("Pelmora", "Width"), 700);
+    }
+}
+
+// A save that fails at such an end (no room on the disk) is told on standard
+// error and the program ends: no box waits for an answer nobody gives.
+TEST_F(ProgramEndTest, AFailedSaveAtASignalIsWrittenToStandardErrorAndTheProgramEnds) {
+    const QByteArray settings = "[MODES]\r\nSWITCH MODE=5\r\n" + QByteArray(100, ';') + "\r\n";
+    WriteSettings(settings);
+    program.setChildProcessModifier([] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 64; // smaller than the settings file
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    Start(QProcess::SeparateChannels);
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGHUP), 0);
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_EQ(Stored("MODES", "SWITCH MODE"), 1);
-    EXPECT_EQ(Stored("TRAY", "HideApp"), 0);
-    EXPECT_EQ(Stored("Pelmora", "State"), 0);
-    EXPECT_EQ(Stored("Pelmora", "Left"), 120);
-    EXPECT_EQ(Stored("Pelmora", "Width"), 700);
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_TRUE(
+        errors.contains("Pelmora: Unable to write to " + QDir(home.path()).filePath("pelmora.ini")))
+        << errors.toStdString();
+    QFile kept(QDir(home.path()).filePath("pelmora.ini"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), settings);
 }
 
 } // namespace

@@ -137,6 +137,20 @@ TEST_F(PersonEditorTest, CopyProposesTheSourceDateWithoutResults) {
     EXPECT_EQ(Persons(), AnnaAndBob + "[Anna (copy)]\r\nBIRTHDAY=05.01.1970\r\n");
 }
 
+// A name of 19 or 20 characters leaves no room for " (copy)": the proposal is
+// cut so that it fits and is stored as shown, without a clash.
+TEST_F(PersonEditorTest, CopyOfALongNameProposesANameThatCanBeStored) {
+    for (const char* source : {"Maximilian Alexande", "Maximilian Alexander"}) {
+        SCOPED_TRACE(source);
+        WritePersons(QByteArray("[") + source + "]\r\nBIRTHDAY=05.01.1970\r\n");
+        auto form = Open(AddMode::Copy, source);
+        EXPECT_EQ(form->UserName()->text(), "Maximilian Al (copy)");
+        Click(form->OkBtn());
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+        EXPECT_EQ(form->StoredName(), "Maximilian Al (copy)");
+    }
+}
+
 TEST_F(PersonEditorTest, EditKeepingOrRecasingTheNameIsNoClash) {
     for (const QString& newName : {QStringLiteral("Anna"), QStringLiteral("ANNA")}) {
         SCOPED_TRACE(newName.toStdString());

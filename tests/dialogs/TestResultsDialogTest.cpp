@@ -91,21 +91,27 @@ TEST_F(TestResultsDialogTest, CancelWritesNothing) {
 }
 
 // A value typed and confirmed at once, without leaving the field, is stored
-// within 0 .. 100.
+// within 0 .. 100, as the field shows it: 150 typed shows and stores 100
+// (with a beep), never the 15 that was valid before the last key.
 TEST_F(TestResultsDialogTest, ATypedValueIsStoredWithinRange) {
-    WritePersons(Anna);
-    auto form = Open("Anna");
-    QSpinBox* row = form->Row(ComponentKind::Physical);
-    QLineEdit* edit = row->findChild<QLineEdit*>();
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, "150");
-    Click(form->OkBtn());
-    const int stored = store->ReadTestResult("Anna", ComponentKind::Physical);
-    EXPECT_GE(stored, 0);
-    EXPECT_LE(stored, 100);
-    EXPECT_EQ(stored, row->value());
-    EXPECT_NE(stored, 50);
+    struct Case {
+        const char* typed;
+        int stored;
+    };
+    for (const Case c : {Case{"150", 100}, Case{"999", 100}, Case{"75", 75}}) {
+        SCOPED_TRACE(c.typed);
+        WritePersons(Anna);
+        auto form = Open("Anna");
+        QSpinBox* row = form->Row(ComponentKind::Physical);
+        QLineEdit* edit = row->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text(), QString::number(c.stored));
+        Click(form->OkBtn());
+        EXPECT_EQ(store->ReadTestResult("Anna", ComponentKind::Physical), c.stored);
+        EXPECT_EQ(row->value(), c.stored);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "storage/StorageTestUtil.h"
 
 #include <QDir>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -41,7 +42,7 @@ struct WritePath {
 
 const WritePath Paths[] = {
     {"add a person", "pelmora.dat", [](Session& s) { s.store.InsertPerson("Bob", Born); }},
-    {"change a person", "pelmora.dat",
+    {"change a person (history first)", "pelmora.ini",
      [](Session& s) { s.store.ChangePerson("Anna", "Ann", Born); }},
     {"store the test results", "pelmora.dat",
      [](Session& s) {
@@ -132,6 +133,39 @@ TEST_F(Faults, TestResultsAreStoredAllOrNone) {
     ExpectUnchanged("test results");
     EXPECT_EQ(session.store.ReadTestResult("Anna", model::ComponentKind::Physical), 71);
     EXPECT_EQ(session.store.ReadTestResult("Anna", model::ComponentKind::Emotional), 50);
+}
+
+// A rename writes two files. Whichever of them the disk has no room for, the
+// person is renamed in both or in neither: the person file may not end up
+// renamed with the history not, nor the other way round.
+TEST_F(Faults, RenameChangesBothFilesOrNeither) {
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const QByteArray longSettings = Settings + "[Search]\r\nNote=" + QByteArray(200, 'n') + "\r\n";
+    struct Case {
+        const char* name;
+        QByteArray settings;
+        const char* failing;
+    };
+    const Case cases[] = {
+        {"no room for the settings", longSettings, "pelmora.ini"},
+        {"no room for the person file", Settings, "pelmora.dat"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Put("pelmora.ini", c.settings);
+        Session session(folder());
+        rlimit small = old;
+        small.rlim_cur = static_cast<rlim_t>(std::min(Persons.size(), c.settings.size()) + 10);
+        setrlimit(RLIMIT_FSIZE, &small);
+        ExpectUnableToWrite(path(c.failing),
+                            [&] { session.store.ChangePerson("Anna", "Annabelle", Born); });
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(Get("pelmora.dat"), Persons) << c.name;
+        EXPECT_EQ(Get("pelmora.ini"), c.settings) << c.name;
+    }
+    std::signal(SIGXFSZ, oldHandler);
 }
 
 TEST_F(Faults, ReadOnlyFiles) {

@@ -103,7 +103,9 @@ QString WorkerPath() {
 }
 
 QStringList FilesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeAll(QStringLiteral(".pelmora.lock"));
+    return files;
 }
 
 void AgeTemporaryFiles(const QString& folder) {

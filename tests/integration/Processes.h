@@ -36,7 +36,8 @@ private:
 // The storage worker built beside the tests.
 QString WorkerPath();
 
-// The names of the files in folder, sorted.
+// The names of the files in folder, sorted, without the data lock's file
+// (which stays once made).
 QStringList FilesIn(const QString& folder);
 
 // Backdates the temporary files of unfinished writes in folder by two minutes,

@@ -29,7 +29,15 @@ struct StorageOps::State {
         const QStringList& names = store.ListPersons();
         return names[Pick(static_cast<int>(names.size()))];
     }
-    QString NewName() { return QStringLiteral("P%1").arg(++nextName); }
+    // A name no person has yet: an earlier worker on the same files may have
+    // used the first numbers already.
+    QString NewName() {
+        QString name;
+        do {
+            name = QStringLiteral("P%1").arg(++nextName);
+        } while (store.IsNameTaken(name));
+        return name;
+    }
 };
 
 StorageOps::StorageOps(const QString& folder, std::uint32_t seed)

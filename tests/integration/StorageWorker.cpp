@@ -9,10 +9,13 @@
 //                                           adds persons <prefix>1 .. <count>
 //   storage_worker close <folder> <person1> loads the settings, selects
 //                                           person1 and saves, as a close does
+//   storage_worker hold <folder> <seconds>  holds the data lock of the folder
+//                                           for that long (or until killed)
 #include "StorageOps.h"
 #include "model/Cycles.h"
 #include "model/Errors.h"
 #include "storage/AppSettings.h"
+#include "storage/DataLock.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
@@ -97,6 +100,15 @@ int Close(const QString& folder, const QString& person1) {
     return 0;
 }
 
+int Hold(const QString& folder, int seconds) {
+    const storage::DataLock lock(folder);
+    if (!lock.Held()) {
+        return 1;
+    }
+    sleep(static_cast<unsigned>(seconds));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +126,9 @@ int main(int argc, char** argv) {
             return Add(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                        std::atoi(argv[4]));
         }
+        if (mode == "hold" && argc == 4) {
+            return Hold(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+        }
         if (mode == "close" && argc == 4) {
             return Close(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         }
@@ -121,6 +136,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         return 2;
     }
-    std::fprintf(stderr, "usage: storage_worker steps|add|close ...\n");
+    std::fprintf(stderr, "usage: storage_worker steps|add|close|hold ...\n");
     return 64;
 }

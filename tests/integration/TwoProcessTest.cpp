@@ -2,11 +2,17 @@
 #include "Processes.h"
 #include "StorageOps.h"
 #include "storage/AppSettings.h"
+#include "storage/DataLock.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace pelmora::integration {
 namespace {
@@ -53,6 +59,55 @@ TEST(TwoProcesses, ClosingTheOtherOverwritesOnlyItsSettings) {
     EXPECT_EQ(store.ListPersons(), QStringList({"Anna", u"Zoë"_qs, "Carl", "New1"}));
     EXPECT_EQ(ini.ReadText("Persons", "Person1", ""), "Anna"); // the last close's
     EXPECT_EQ(ini.ReadInt("Search", "YearForward", 0), 3);     // another part's section
+}
+
+// True once some process holds the data lock of folder.
+bool LockHeld(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder + "/.pelmora.lock").constData(), O_RDWR);
+    if (fd < 0) {
+        return false;
+    }
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+// Another program holds the lock (for ten seconds): the write waits about two
+// seconds, then says so and changes nothing; once the lock is gone the same
+// write succeeds.
+TEST(TwoProcesses, AHeldLockStopsAWriteAfterAboutTwoSeconds) {
+    QTemporaryDir folder;
+    PutStartingFiles(folder.path());
+    Child holder(WorkerPath(), {"hold", folder.path(), "10"});
+    QElapsedTimer clock;
+    clock.start();
+    while (!LockHeld(folder.path())) {
+        ASSERT_LT(clock.elapsed(), 5000) << "the holder never took the lock";
+        QThread::msleep(10);
+    }
+    storage::ProfileFile dat(folder.path() + "/pelmora.dat");
+    storage::ProfileFile ini(folder.path() + "/pelmora.ini");
+    storage::PersonStore store(dat, ini);
+    const QByteArray before = dat.ReadText("Anna", "BIRTHDAY", "").toUtf8();
+    const QStringList persons = store.ListPersons();
+    clock.restart();
+    try {
+        store.InsertPerson("Zed", std::chrono::sys_days{std::chrono::year{1980} / 1 / 1});
+        ADD_FAILURE() << "the write went on under the other program's lock";
+    } catch (const model::PelmoraError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), storage::HeldElsewhereMessage(folder.path()));
+    }
+    EXPECT_GE(clock.elapsed(), 1800);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(storage::PersonStore(dat, ini).ListPersons(), persons);
+
+    holder.Kill();
+    store.InsertPerson("Zed", std::chrono::sys_days{std::chrono::year{1980} / 1 / 1});
+    EXPECT_TRUE(store.ListPersons().contains("Zed"));
+    EXPECT_EQ(dat.ReadText("Anna", "BIRTHDAY", "").toUtf8(), before);
 }
 
 } // namespace

@@ -62,6 +62,25 @@ TEST_F(MainStartTest, UnreadablePersonFileIsReportedOnceAndLeftAlone) {
     EXPECT_TRUE(QFileInfo(HomePath("pelmora.dat")).isDir());
 }
 
+// PELMORA_HOME naming a file: the start says at once, and only once, that
+// nothing can be saved there.
+TEST_F(MainStartTest, ADataFolderThatIsAFileIsReportedAtStart) {
+    WriteHomeFile("file", "not a folder");
+    const QByteArray home = qgetenv("PELMORA_HOME");
+    qputenv("PELMORA_HOME", HomePath("file").toLocal8Bit());
+    ExpectMessage("Pelmora", "Pelmora cannot save its files in " + HomePath("file") + ": " +
+                                 HomePath("file") + " is not a folder.");
+    MainWindow& w = Open();
+    QApplication::processEvents();
+    EXPECT_EQ(shownMessages.size(), 1u);
+    // The close and the placement then fail as said.
+    ExpectMessage("Pelmora", "Unable to write to");
+    w.close();
+    ExpectMessage("Pelmora", "Unable to write to");
+    window.reset();
+    qputenv("PELMORA_HOME", home);
+}
+
 TEST_F(MainStartTest, StoredPersonsAndModesFollowTheNameListRules) {
     struct Case {
         const char* settings;

@@ -215,5 +215,35 @@ TEST_F(ScreenChartTest, LegendFollowsANewNameInCompatibilityMode) {
     }
 }
 
+// In Compatibility mode a person whose birth date cannot be read has no
+// curves; the other person's curve is its own, in the colour the legend gives
+// its name, never the first person's colour under the broken person's name.
+TEST_F(ScreenChartTest, AnUnreadableBirthDateLeavesOnlyTheOtherPersonsOwnCurve) {
+    struct Case {
+        const char* person1;
+        const char* person2;
+        platform::Colour drawn;
+        platform::Colour notDrawn;
+    };
+    const Case cases[] = {
+        {"Broken", "Zed", platform::clPurple, platform::clRed},
+        {"Zed", "Broken", platform::clRed, platform::clPurple},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.person1);
+        WriteFiles("[Broken]\r\nBIRTHDAY=1990-13-45\r\n[Zed]\r\nBIRTHDAY=05.06.1970\r\n",
+                   QString("[MODES]\r\nUSERS MODE=1\r\n[Persons]\r\nPerson1=%1\r\n"
+                           "Person2=%2\r\n[DualModeItem]\r\nActiveItem=Physical\r\n")
+                       .arg(c.person1, c.person2)
+                       .toLatin1());
+        ExpectMessage("Pelmora", "'1990-13-45' is not a valid date");
+        Open();
+        QApplication::processEvents();
+        EXPECT_GT(ColourPixels(c.drawn), 0);
+        EXPECT_EQ(ColourPixels(c.notDrawn), 0);
+        window.reset();
+    }
+}
+
 } // namespace
 } // namespace pelmora::mainwindow::testing

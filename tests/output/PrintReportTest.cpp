@@ -3,9 +3,11 @@
 
 #include "model/Errors.h"
 #include "output/PrintReport.h"
+#include "platform/MessageBox.h"
 #include "texts/AdditionalInfoText.h"
 #include "texts/PrintTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,7 +16,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace pelmora::output {
 namespace {
@@ -297,7 +301,10 @@ TEST_F(PrintReportTest, ListsTooLongForThePageAreCutWithAMessage) {
     const int h = PixelHeight(8);
     const int caption = Compose()->Find("Additional info - September 1999").y;
     const int y0 = caption + static_cast<int>(std::nearbyint(1.5 * h)) + 2 * h;
-    page.height = y0 + 11 * h; // the limit is the fourth row of the lists
+    // The limit is in the fourth row of the lists: six lines and the footer
+    // (five small lines) stay below it for the rest of the row and the best
+    // and worst day lines.
+    page.height = y0 + 3 * h + h / 2 + 6 * h + 5 * PixelHeight(6);
     for (const char* cycle : {"Physical", "Emotional", "Intellectual", "Intuitional"}) {
         ExpectMessage("Pelmora", QStringLiteral("Good days amount for %1 component is too big for "
                                                 "single page.")
@@ -318,6 +325,51 @@ TEST_F(PrintReportTest, ListsTooLongForThePageAreCutWithAMessage) {
     EXPECT_TRUE(std::none_of(device->texts.begin(), device->texts.end(),
                              [](const auto& t) { return t.text.startsWith(texts::BestDayHead); }));
     EXPECT_TRUE(device->Has("Following gradation was used to calculate the good and bad days:"));
+}
+
+// Long lists of good and bad days (January 2024, bounds 50/50) on pages of
+// many heights: the best and worst day lines always end above the footer's
+// rule (or the page's end without a footer); whenever both rows are printed
+// the lines are too, and whatever is cut is said with the lists' message.
+TEST_F(PrintReportTest, BestAndWorstDayLinesFitAboveTheFooter) {
+    SetMode(PersonsMode::Personal, ShapeMode::Enhanced);
+    input.state.periodStart = Date(2024, 1, 1);
+    for (int i = 0; i < 4; ++i) {
+        input.state.gradation.goodBound[static_cast<std::size_t>(i)] = 50;
+        input.state.gradation.badBound[static_cast<std::size_t>(i)] = 50;
+    }
+    std::vector<QString> messages;
+    platform::SetMessageHandler([&](const platform::MessageRequest& request) {
+        messages.push_back(request.text);
+        return QMessageBox::Ok;
+    });
+    const int h = PixelHeight(8);
+    const int caption = Compose()->Find("Additional info - January 2024").y;
+    int linesPrinted = 0;
+    for (const bool footer : {true, false}) {
+        input.printFooter = footer;
+        for (int rows = 8; rows <= 45; ++rows) {
+            page.height = caption + rows * h + h / 3;
+            messages.clear();
+            const auto device = Compose();
+            const int bottom = page.height - (footer ? 5 * PixelHeight(6) : 0);
+            SCOPED_TRACE(::testing::Message() << "footer " << footer << ", rows " << rows);
+            const auto worst =
+                std::find_if(device->texts.begin(), device->texts.end(),
+                             [](const auto& t) { return t.text.startsWith(texts::WorstDayHead); });
+            const bool bothRows = device->Has("Good days") && device->Has("Bad days");
+            EXPECT_EQ(worst != device->texts.end(), bothRows);
+            if (worst != device->texts.end()) {
+                ++linesPrinted;
+                EXPECT_LE(worst->y + h, bottom);
+            }
+            for (const QString& message : messages) {
+                EXPECT_TRUE(message.contains("is too big for single page"))
+                    << message.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(linesPrinted, 0);
 }
 
 // The report as a real PDF file: the texts are really drawn.
@@ -355,6 +407,46 @@ TEST_F(PrintReportTest, PdfPageHoldsTheReportsTexts) {
     const QString missing = folder.filePath("no/such/folder/report.pdf");
     EXPECT_THROW(WriteReportPdf(input, missing), model::PelmoraError);
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// No room for the PDF (a file size limit stands for a full disk): the export
+// says "Unable to write to <path>" and the old file stays whole, with nothing
+// else left in its folder. With room, the same export replaces it.
+TEST_F(PrintReportTest, APdfThatCannotBeWrittenWholeKeepsTheOldFile) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("x.pdf");
+    const QByteArray old = "%PDF-1.4 the old report\n%%EOF\n";
+    {
+        QFile put(file);
+        ASSERT_TRUE(put.open(QIODevice::WriteOnly));
+        put.write(old);
+    }
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    try {
+        WriteReportPdf(input, file);
+        ADD_FAILURE() << "the export succeeded";
+    } catch (const model::PelmoraError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to write to " + file);
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    kept.close();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"x.pdf"}));
+
+    WriteReportPdf(input, file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray written = kept.readAll();
+    EXPECT_TRUE(written.startsWith("%PDF-"));
+    EXPECT_GT(written.size(), 4096);
+    EXPECT_TRUE(written.trimmed().endsWith("%%EOF"));
 }
 
 } // namespace

@@ -223,5 +223,30 @@ TEST(DataFolder, Choice) {
     qunsetenv("PELMORA_HOME");
 }
 
+// Where Pelmora cannot save: a file named as the folder (or as a folder above
+// a missing one), a folder it may not write. A missing folder that can be
+// made, or a writable one, is no problem.
+TEST(DataFolder, ProblemsAreFoundBeforeTheFirstWrite) {
+    if (const auto status = testing::RunAsNobodyWhenRoot()) {
+        ASSERT_EQ(*status, 0) << "the test as the user nobody failed";
+        return;
+    }
+    TempFolder folder;
+    folder.Put("file", "not a folder");
+    QDir(folder.Path("")).mkdir("locked");
+    QFile::setPermissions(folder.Path("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(DataFolderProblem(folder.Path("file")), folder.Path("file") + " is not a folder");
+    EXPECT_EQ(DataFolderProblem(folder.Path("file/below")),
+              folder.Path("file") + " is not a folder");
+    EXPECT_EQ(DataFolderProblem(folder.Path("locked")),
+              folder.Path("locked") + " may not be written");
+    EXPECT_EQ(DataFolderProblem(folder.Path("locked/new")),
+              folder.Path("locked") + " may not be written");
+    EXPECT_EQ(DataFolderProblem(folder.Path("")), std::nullopt);
+    EXPECT_EQ(DataFolderProblem(folder.Path("new/deeper")), std::nullopt);
+    QFile::setPermissions(folder.Path("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 } // namespace pelmora::storage

@@ -104,6 +104,30 @@ TEST_F(PersonStoreTest, NameClashesIgnoreCaseButNotOwnName) {
     EXPECT_FALSE(store.IsNameTaken("Zoe"));
 }
 
+// Two running Pelmoras: the second one's list is older than the file. Its
+// add, copy or rename to a case twin of the first one's new person is a clash
+// found under the lock, and the first one's person stays as it was stored.
+TEST_F(PersonStoreTest, ClashesAreFoundInTheFileNotInAnOldList) {
+    const std::function<void(PersonStore&)> secondWrites[] = {
+        [](PersonStore& s) { s.InsertPerson("zed", sys_days{year{1999} / 1 / 1}); },
+        [](PersonStore& s) { s.ChangePerson("Carl", "ZED", sys_days{year{1999} / 1 / 1}); },
+    };
+    for (const auto& write : secondWrites) {
+        SetUp();
+        PersonStore second(persons, settings);
+        ProfileFile otherPersons(folder.Path("pelmora.dat"));
+        ProfileFile otherSettings(folder.Path("pelmora.ini"));
+        PersonStore first(otherPersons, otherSettings);
+        first.InsertPerson("Zed", sys_days{year{1980} / 1 / 1});
+        const QByteArray stored = folder.Get("pelmora.dat");
+
+        EXPECT_TRUE(second.IsNameTaken("zed"));
+        EXPECT_THROW(write(second), NameTakenError);
+        EXPECT_EQ(folder.Get("pelmora.dat"), stored);
+        EXPECT_EQ(first.ReadBirthDate("Zed", Today), sys_days{year{1980} / 1 / 1});
+    }
+}
+
 TEST_F(PersonStoreTest, ChangeMovesTheSectionToTheEndWithAllKeys) {
     PersonStore store(persons, settings);
     store.ChangePerson("Anna", "Ann", sys_days{year{1971} / 2 / 6});
@@ -155,6 +179,20 @@ TEST_F(PersonStoreTest, HistoryFollowsRenameAndDelete) {
                   "[Persons]\r\nPerson1=Anna\r\n" + c.history + "[TRAY]\r\nHideApp=0\r\n")
             << c.name;
     }
+}
+
+// A history text with a line break in it cannot be written back as one line.
+// Renaming a person it names drops it with a note in its place, instead of
+// blocking the rename for good; entries that do not name the person stay.
+TEST_F(PersonStoreTest, AHistoryTextThatCannotBeWrittenBackIsDroppedWithANote) {
+    folder.Put("pelmora.ini", "[HistoryList]\r\n0=x\tAnna\tB\rob\r\n1=y\tCarl\r\n"
+                              "2=z\tC\rarl\r\n");
+    PersonStore store(persons, settings);
+    store.ChangePerson("Anna", "Anne", sys_days{year{1970} / 1 / 5});
+    EXPECT_EQ(store.ListPersons(), QStringList({"Carl", "Dora", "Anne"}));
+    EXPECT_EQ(folder.Get("pelmora.ini"),
+              "[HistoryList]\r\n; Pelmora dropped history entry 0 here: its text held a line "
+              "break\r\n0=y\tCarl\r\n1=z\tC\rarl\r\n");
 }
 
 TEST(HistoryValue, FieldsAreWholeNamesAfterTabs) {
@@ -211,6 +249,33 @@ TEST(PersonName, Rule) {
                                u"A\u0085B"_qs};
     for (const QString& name : invalid) {
         EXPECT_EQ(PersonNameProblem(name), InvalidPersonNameMessage()) << name.toStdString();
+    }
+}
+
+// A copy's proposed name fits into 20 characters without a blank at its end,
+// is a valid name and never one that is taken (the source's own above all).
+TEST(PersonName, CopyNamesFitAndDoNotClash) {
+    struct Case {
+        QString source;
+        QStringList taken;
+        QString proposed;
+    };
+    const Case cases[] = {
+        {"Anna", {"Anna"}, "Anna (copy)"},
+        {"Anna", {"Anna", "anna (COPY)"}, "Anna (copy 2)"},
+        {"Maximilian Alexande", {"Maximilian Alexande"}, "Maximilian Al (copy)"},
+        {"Maximilian Alexander", {"Maximilian Alexander"}, "Maximilian Al (copy)"},
+        {"Anne Mariela Smith", {"Anne Mariela Smith"}, "Anne Mariela (copy)"},
+        {QString(20, u'x'),
+         {QString(20, u'x'), QString(13, u'x') + " (copy)"},
+         QString(11, u'x') + " (copy 2)"},
+    };
+    for (const Case& c : cases) {
+        const QString proposed = ProposeCopyName(c.source, [&](const QString& name) {
+            return c.taken.contains(name, Qt::CaseInsensitive);
+        });
+        EXPECT_EQ(proposed, c.proposed) << c.source.toStdString();
+        EXPECT_TRUE(IsValidPersonName(proposed)) << proposed.toStdString();
     }
 }
 

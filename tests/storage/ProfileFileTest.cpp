@@ -2,10 +2,16 @@
 #include "StorageTestUtil.h"
 #include "model/Errors.h"
 #include "storage/IniText.h"
+#include "storage/WholeFile.h"
 
 #include <QFileInfo>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace pelmora::storage {
@@ -110,6 +116,58 @@ TEST(ProfileFile, MissingFileReadsEmptyAndIsNotCreated) {
     EXPECT_FALSE(QFileInfo::exists(folder.Path("none.ini")));
 }
 
+// What stands in a data file's place but is no file to read: a FIFO (would
+// wait for a writer for ever), a link to /dev/zero (would never end) and a
+// file past the size limit. Each reads as empty at once, says why, and is
+// left alone by writes.
+TEST(ProfileFile, ReadsOnlyRegularFilesUpToTheSizeLimit) {
+    TempFolder folder;
+    const QString fifo = folder.Path("fifo.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = folder.Path("zero.dat");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString large = folder.Path("large.dat");
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxDataFileSize + 1)); // sparse: no disk used
+    }
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {fifo, "not a regular file"}, {zero, "not a regular file"}, {large, "larger than 64 MiB"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        // A reader stuck on the FIFO is set free after three seconds by
+        // opening its other end (again and again, for every open), so the
+        // test ends either way.
+        std::atomic<bool> done{false};
+        std::thread release([&] {
+            for (int i = 0; !done; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                const int fd =
+                    i < 30 ? -1
+                           : ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+        });
+        const auto start = std::chrono::steady_clock::now();
+        ProfileFile file(c.path);
+        EXPECT_EQ(file.ReadText("S", "k", "default"), "default");
+        EXPECT_EQ(file.UnreadableReason(), c.reason);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        testing::ExpectUnableToWrite(file.Path(), [&] { file.WriteText("S", "k", "v"); });
+        done = true;
+        release.join();
+    }
+    EXPECT_TRUE(QFileInfo(zero).isSymLink());
+    EXPECT_EQ(QFileInfo(large).size(), MaxDataFileSize + 1);
+}
+
 TEST(ProfileFile, ReadsLfCrLfAndWindows1252) {
     TempFolder folder;
     folder.Put("lf.ini", "[S]\nname=Ren\xC3\xA9\nlast=1");
@@ -158,6 +216,16 @@ TEST(ProfileFile, AfterAnEraseTheFirstOfTwoEqualSectionsIsStillRead) {
     file.EraseSection("B"); // the first one goes: the second one is read now
     EXPECT_EQ(file.ReadText("B", "k", ""), "second");
     EXPECT_EQ(folder.Get("e.ini"), "[C]\r\nk=c\r\n[b]\r\nk=second\r\n");
+}
+
+// An export (CSV, iCalendar, picture, PDF) typed into a folder that does not
+// exist is refused, and no folder is made on the way; the data files still
+// make their own folder.
+TEST(WholeFile, AMissingFolderIsRefusedNotMade) {
+    TempFolder folder;
+    const QString path = folder.Path("no/such/days.csv");
+    testing::ExpectUnableToWrite(path, [&] { ReplaceWholeFile(path, "a;b\r\n"); });
+    EXPECT_FALSE(QFileInfo::exists(folder.Path("no")));
 }
 
 TEST(ProfileFile, TextsReadBackAsWritten) {

@@ -1,0 +1,63 @@
+#include "storage/DataLock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace pelmora::storage {
+
+namespace {
+
+constexpr char LockFileName[] = ".pelmora.lock";
+
+// An open file description lock over the whole file: it belongs to this open
+// file, so two writes in one program exclude each other as two programs do.
+bool TryWriteLock(int fd) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    while (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+DataLock::DataLock(const QString& folder, std::chrono::milliseconds wait) {
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(LockFileName));
+    fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        held_ = true;
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    held_ = TryWriteLock(fd_);
+    while (!held_ && std::chrono::steady_clock::now() < deadline) {
+        if (QCoreApplication::instance() != nullptr) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        QThread::msleep(20);
+        held_ = TryWriteLock(fd_);
+    }
+}
+
+DataLock::~DataLock() {
+    if (fd_ >= 0) {
+        ::close(fd_); // releases the lock
+    }
+}
+
+QString HeldElsewhereMessage(const QString& folder) {
+    return QStringLiteral("Another program holds the data files in %1. Nothing was saved; try "
+                          "again in a moment.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+} // namespace pelmora::storage

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+
+namespace pelmora::storage {
+
+// How long a write waits for another program's lock on the data files.
+inline constexpr std::chrono::milliseconds DataLockWait{2000};
+
+// The lock every write of a data file holds while it reads, changes and
+// replaces the file, so that two running Pelmoras never write over each
+// other's change made in between. It is a write lock (fcntl) on the hidden
+// file ".pelmora.lock" in the folder, opened for writing: a program that may
+// only read the folder cannot take it and so cannot stop Pelmora's writes.
+//
+// The lock is waited for at most `wait`; meanwhile the program's pending
+// events are served (without user input), so its windows stay painted. When
+// it is still held then, Held() is false and the caller gives up with
+// HeldElsewhereMessage. Where no lock file can be made (a read-only folder)
+// there is nobody to lock out: Held() is true and the write goes on (and
+// fails there, if the folder cannot be written).
+class DataLock {
+public:
+    explicit DataLock(const QString& folder, std::chrono::milliseconds wait = DataLockWait);
+    ~DataLock();
+    DataLock(const DataLock&) = delete;
+    DataLock& operator=(const DataLock&) = delete;
+
+    bool Held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+// "Another program holds the data files in <folder>. Nothing was saved; try
+// again in a moment."
+QString HeldElsewhereMessage(const QString& folder);
+
+} // namespace pelmora::storage
