@@ -74,7 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray start = fuzzing::Get(dat.Path());
     if (!store.ListPersons().isEmpty()) {
         const QString first = store.ListPersons().first();
-        const QString renamed = store.IsNameTaken("Fuzzed name") ? "Fuzzed other" : "Fuzzed name";
+        // A name no section has yet: a rename onto a taken name is refused.
+        QString renamed = QStringLiteral("Fuzzed name");
+        for (int i = 2; store.IsNameTaken(renamed); ++i) {
+            renamed = QStringLiteral("Fuzzed name %1").arg(i);
+        }
         store.ChangePerson(first, renamed, today);
         // Only the section line and the old birthday line may differ.
         const QByteArray changed = fuzzing::Get(dat.Path());
