@@ -74,7 +74,8 @@ struct ScreenChartInput {
 // A person missing from the input (a birth date that cannot be read) gets no
 // curve: in Compatibility mode with only the first person, its curves are
 // drawn as in Personal mode; with only the second, its own curve of the
-// visible component (MathCurve6 or MathCurve7), never the first person's.
+// visible component (the second person's cycle or Average curve), never the
+// first person's.
 //
 // A plot narrower than one pixel draws nothing.
 void PlotScreenCurves(ScreenCurves& curves, const ScreenChartInput& input);
