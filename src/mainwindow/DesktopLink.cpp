@@ -57,7 +57,7 @@ void DesktopLink::EndProgram() {
 
 void DesktopLink::EndUnattended() {
     placement_->SetUnattended();
-    emit endingUnattended();
+    emit unattendedEndRequested();
     EndProgram();
 }
 
@@ -69,7 +69,7 @@ namespace pelmora::mainwindow {
 void MainWindow::WireDesktop() {
     desktop_ = std::make_unique<DesktopLink>(*this, settings_, settingsFile_->Path());
     connect(topBar_, &TopBar::aboutRequested, desktop_.get(), &DesktopLink::ShowAbout);
-    connect(desktop_.get(), &DesktopLink::endingUnattended, this,
+    connect(desktop_.get(), &DesktopLink::unattendedEndRequested, this,
             [this] { endingUnattended_ = true; });
 }
 

@@ -52,7 +52,7 @@ signals:
     // The program is being ended from outside (a signal, the session's end):
     // nobody may be there to answer a message box. Emitted just before the
     // window is closed.
-    void endingUnattended();
+    void unattendedEndRequested();
 
 private:
     void EndUnattended();

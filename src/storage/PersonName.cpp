@@ -39,7 +39,7 @@ QString ProposeCopyName(const QString& source, const std::function<bool(const QS
         const QString suffix =
             number == 1 ? QStringLiteral(" (copy)") : QStringLiteral(" (copy %1)").arg(number);
         const QString stem = source.left(MaxPersonNameLength - suffix.size()).trimmed();
-        const QString name = stem + suffix;
+        QString name = stem + suffix;
         if (!isTaken(name)) {
             return name;
         }

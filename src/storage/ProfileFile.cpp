@@ -66,7 +66,7 @@ QString SystemReason(int errorNumber) {
 }
 
 QString TooLargeReason() {
-    return QStringLiteral("larger than %1 MiB").arg(MaxDataFileSize / (1024 * 1024));
+    return QStringLiteral("larger than %1 MiB").arg(MaxDataFileSize / (qint64{1024} * 1024));
 }
 
 } // namespace
