@@ -420,7 +420,7 @@ void SearchWindow::ExportFoundDays(
     platform::Guarded(this, [&] {
         const std::string text =
             build(texts::CollectFoundDays(bestDays_->Days(), worstDays_->Days(), subject_));
-        storage::ReplaceWholeFile(path, text);
+        storage::WriteExportedFile(path, text);
     });
 }
 
