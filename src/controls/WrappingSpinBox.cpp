@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
@@ -135,6 +136,12 @@ void WrappingSpinBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     bool refused = false;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // In a dialog, Return is the dialog's: it confirms with the main
+        // button from this field as from any other. Elsewhere it is refused.
+        if (qobject_cast<QDialog*>(window()) != nullptr) {
+            event->ignore();
+            return;
+        }
         refused = true;
     } else if (event->key() == Qt::Key_Backspace) {
         refused = !editorEnabled_;
