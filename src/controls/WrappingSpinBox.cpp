@@ -1,4 +1,5 @@
 #include "controls/WrappingSpinBox.h"
+#include "controls/WrappingSpinBoxAccessible.h"
 
 #include "platform/Beep.h"
 
@@ -35,6 +36,7 @@ constexpr int SystemBorderHeight = 1;
 } // namespace
 
 WrappingSpinBox::WrappingSpinBox(QWidget* parent) : QLineEdit(parent) {
+    InstallWrappingSpinBoxAccessible();
     up_ = MakeButton(this, Qt::UpArrow, QStringLiteral("Up"));
     down_ = MakeButton(this, Qt::DownArrow, QStringLiteral("Down"));
     connect(up_, &QToolButton::clicked, this, &WrappingSpinBox::StepUp);

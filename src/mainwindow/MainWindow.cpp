@@ -8,6 +8,7 @@
 #include "mainwindow/NavigationBar.h"
 #include "mainwindow/PersonBar.h"
 #include "mainwindow/TopBar.h"
+#include "mainwindow/WindowAccessible.h"
 #include "output/PrinterColours.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -44,6 +45,7 @@ constexpr int DateWatchMilliseconds = 30 * 1000;
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("MainWindow");
+    InstallWindowAccessible();
     setWindowTitle("Pelmora");
     setMinimumSize(640, 480);
     // The window itself is no stop of the Tab chain; a key no control takes
@@ -116,6 +118,7 @@ void MainWindow::BuildBands() {
     infoSplitter_->addWidget(infoArea_);
     infoSplitter_->setStretchFactor(0, 1);
     infoSplitter_->setStretchFactor(1, 0);
+    infoSplitter_->handle(1)->setAccessibleName("Divider between the chart and the information");
     column->addWidget(infoSplitter_, 1);
     legend_ = new Legend(this);
     column->addWidget(legend_);

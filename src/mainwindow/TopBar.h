@@ -67,6 +67,7 @@ private:
     static constexpr int MenuCount = 3;
 
     void BuildMenus();
+    void ShowMnemonics(bool show);
     void AddShortcut(QAction* action, const QKeySequence& keys);
     controls::LabelButton* Item(int index) const;
     QMenu* Menu(int index) const;
@@ -76,6 +77,7 @@ private:
     controls::LabelButton* bioItem_ = nullptr;
     controls::LabelButton* optItem_ = nullptr;
     controls::LabelButton* helpItem_ = nullptr;
+    bool mnemonicsShown_ = false; // Alt is held: the titles' letters are underlined
     QMenu* bioMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
