@@ -14,7 +14,7 @@ QString ColourText(Colour colour) {
 }
 
 QString ColourDisplayName(Colour colour) {
-    const QString text = ColourText(colour);
+    QString text = ColourText(colour);
     if (!text.startsWith(QLatin1String("cl"))) {
         return text;
     }
