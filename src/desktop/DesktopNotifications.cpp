@@ -48,7 +48,6 @@ DesktopNotifications::DesktopNotifications(const QDBusConnection& bus, QObject* 
     setObjectName("DesktopNotifications");
     bus_.connect(Service, Path, Interface, "ActionInvoked", this,
                  SLOT(OnActionInvoked(uint, QString)));
-    bus_.connect(Service, Path, Interface, "NotificationClosed", this, SLOT(OnClosed(uint, uint)));
 }
 
 // A service that reads markup in the body would take "<" or "&" in a person's
@@ -84,12 +83,6 @@ void DesktopNotifications::OnActionInvoked(uint id, const QString& actionKey) {
         return;
     }
     emit dayRequested(found->second);
-}
-
-void DesktopNotifications::OnClosed(uint id, uint /*reason*/) {
-    // The action may come just before the close; the day is still known
-    // then, since the signals arrive in order.
-    shown_.erase(id);
 }
 
 } // namespace pelmora::desktop

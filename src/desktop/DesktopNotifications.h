@@ -37,12 +37,14 @@ signals:
 
 private slots:
     void OnActionInvoked(uint id, const QString& actionKey);
-    void OnClosed(uint id, uint reason);
 
 private:
     bool BodyTakesMarkup();
 
     QDBusConnection bus_;
+    // The day of each notification shown. Kept after a notification closes:
+    // a service may show it again from its history, action and all. A few
+    // a day at most.
     std::map<uint, std::chrono::sys_days> shown_;
 };
 
