@@ -4,11 +4,13 @@
 #include "NotificationServer.h"
 
 #include "desktop/DesktopNotifications.h"
+#include "dialogs/RemindersDialog.h"
 #include "platform/DateWatch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QSystemTrayIcon>
 
 namespace pelmora::mainwindow::testing {
@@ -111,6 +113,32 @@ TEST_F(CrisisReminderTest, WithoutAServiceTheTrayTipCarriesTheReminder) {
     EXPECT_FALSE(icon->toolTip().contains('\n'));
     EXPECT_TRUE(icon->toolTip().startsWith("Pelmora - Anna: Physical Positive"));
     EXPECT_TRUE(shownMessages.empty());
+}
+
+TEST_F(CrisisReminderTest, TheRemindersDialogChoosesWhomToWatch) {
+    desktop::UseNotificationBus("unix:path=/nonexistent/pelmora-test-bus");
+    // Bob, shown first, is in an Intuitional crisis today (5301 = 139.5 * 38).
+    WriteFiles(AnnaInCrisis + "[Bob]\r\nBIRTHDAY=03.03.1985\r\n", "[Persons]\r\nPerson1=Bob\r\n");
+    Open();
+    auto* icon = Find<QSystemTrayIcon>("TrayIcon");
+    QTRY_VERIFY(icon->toolTip().endsWith("Crisis day for Bob: Intuitional is in crisis today"));
+    WhenModal<dialogs::RemindersDialog>([](dialogs::RemindersDialog* form) {
+        QListWidget* list = form->PersonList();
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked); // Anna
+        EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);   // Bob, the first shown
+        list->item(0)->setCheckState(Qt::Checked);
+        list->item(1)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+    });
+    MenuEntry("OptionsMenu", "Reminders ...")->trigger();
+    EXPECT_TRUE(
+        ReadHomeFile("pelmora.ini").contains("[Reminders]\r\nPersons=1\r\nPerson1=Anna\r\n"));
+    // The tip still shows Bob's phases, and now Anna's reminder.
+    EXPECT_TRUE(icon->toolTip().startsWith("Pelmora - Bob: "));
+    EXPECT_TRUE(icon->toolTip().endsWith(
+        "\nCrisis day for Anna: Physical and Emotional are in crisis today"));
+    EXPECT_FALSE(icon->toolTip().contains("Crisis day for Bob"));
 }
 
 } // namespace
