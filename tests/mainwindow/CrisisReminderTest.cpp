@@ -45,7 +45,7 @@ protected:
                                        .toArray()
                                        .at(0)
                                        .toArray();
-        for (const QJsonValue& entry : entries) {
+        for (const auto& entry : entries) {
             const QJsonObject fields = entry.toObject();
             shown.append(fields["appname"].toObject()["data"].toString() + " | " +
                          fields["summary"].toObject()["data"].toString() + " | " +
