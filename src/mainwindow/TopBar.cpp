@@ -95,6 +95,8 @@ void TopBar::BuildMenus() {
             &TopBar::displayOptionsRequested);
     connect(optionsMenu_->addAction("Good and bad days gradation"), &QAction::triggered, this,
             &TopBar::gradationRequested);
+    connect(optionsMenu_->addAction("Reminders ..."), &QAction::triggered, this,
+            &TopBar::remindersRequested);
     optionsMenu_->addSeparator();
     connect(optionsMenu_->addAction("Restore default settings"), &QAction::triggered, this,
             &TopBar::restoreDefaultsRequested);

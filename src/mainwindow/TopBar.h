@@ -53,6 +53,8 @@ signals:
     void lineColorsRequested();
     void displayOptionsRequested();
     void gradationRequested();
+    // "Reminders ...".
+    void remindersRequested();
     void restoreDefaultsRequested();
     // Help menu.
     void helpRequested();
