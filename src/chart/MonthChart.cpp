@@ -1,6 +1,7 @@
 #include "chart/MonthChart.h"
 
 #include "model/Errors.h"
+#include "platform/AccessibleFactory.h"
 #include "platform/Clock.h"
 #include "storage/DateText.h"
 
@@ -43,11 +44,7 @@ QAccessibleInterface* ChartAccessible(const QString& className, QObject* object)
 } // namespace
 
 MonthChart::MonthChart(QWidget* parent) : QWidget(parent) {
-    static const bool AccessibleInstalled = [] {
-        QAccessible::installFactory(ChartAccessible);
-        return true;
-    }();
-    (void)AccessibleInstalled;
+    platform::InstallAccessibleFactory(ChartAccessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     period_ = storage::DateToText(platform::Today());

@@ -1,6 +1,7 @@
 #include "controls/LabelButtonAccessible.h"
 
 #include "controls/LabelButton.h"
+#include "platform/AccessibleFactory.h"
 
 #include <optional>
 
@@ -102,11 +103,7 @@ QStringList LabelButtonAccessible::keyBindingsForAction(const QString& actionNam
 }
 
 void InstallLabelButtonAccessible() {
-    static const bool Installed = [] {
-        QAccessible::installFactory(&LabelButtonFactory);
-        return true;
-    }();
-    (void)Installed;
+    platform::InstallAccessibleFactory(&LabelButtonFactory);
 }
 
 } // namespace pelmora::controls

@@ -1,6 +1,7 @@
 #include "controls/WrappingSpinBoxAccessible.h"
 
 #include "controls/WrappingSpinBox.h"
+#include "platform/AccessibleFactory.h"
 
 namespace pelmora::controls {
 
@@ -73,11 +74,7 @@ QVariant WrappingSpinBoxAccessible::minimumStepSize() const {
 }
 
 void InstallWrappingSpinBoxAccessible() {
-    static const bool Installed = [] {
-        QAccessible::installFactory(&WrappingSpinBoxFactory);
-        return true;
-    }();
-    (void)Installed;
+    platform::InstallAccessibleFactory(&WrappingSpinBoxFactory);
 }
 
 } // namespace pelmora::controls

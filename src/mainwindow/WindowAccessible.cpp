@@ -4,6 +4,7 @@
 #include "mainwindow/Legend.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TopBar.h"
+#include "platform/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -69,11 +70,7 @@ QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject*
 } // namespace
 
 void InstallWindowAccessible() {
-    static const bool Installed = [] {
-        QAccessible::installFactory(&WindowAccessibleFactory);
-        return true;
-    }();
-    (void)Installed;
+    platform::InstallAccessibleFactory(&WindowAccessibleFactory);
 }
 
 } // namespace pelmora::mainwindow
