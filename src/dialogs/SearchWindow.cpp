@@ -41,9 +41,6 @@ const QSize ClientSize(268, 336);
 constexpr int SearchPair = model::ComponentCount - 1; // the fifth gradation pair
 constexpr int StartButtonHeight = 23;
 
-const QString BestCaption = QStringLiteral("Best days");
-const QString WorstCaption = QStringLiteral("Worst days");
-
 QLabel* MakeText(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -84,10 +81,6 @@ controls::LabelButton* MakeHeader(const char* name, const QString& caption, QWid
     header->SetAutoSize(false);
     header->SetVerticalAlignment(controls::VerticalPlacement::Center);
     return header;
-}
-
-QString CountCaption(const QString& caption, std::size_t count) {
-    return caption + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
 }
 
 } // namespace
@@ -169,8 +162,8 @@ void SearchWindow::BuildControls() {
     auto* headerBar = new QFrame(this);
     headerBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     headerBar->setFixedHeight(platform::MenuBarHeight(this));
-    bestHeader_ = MakeHeader("BestHeader", BestCaption, headerBar);
-    worstHeader_ = MakeHeader("WorstHeader", WorstCaption, headerBar);
+    bestHeader_ = MakeHeader("BestHeader", texts::FoundDaysHeader(true), headerBar);
+    worstHeader_ = MakeHeader("WorstHeader", texts::FoundDaysHeader(false), headerBar);
     auto* headerRow = new QHBoxLayout(headerBar);
     headerRow->setContentsMargins(4, 0, 0, 0);
     headerRow->setSpacing(0);
@@ -289,8 +282,8 @@ void SearchWindow::closeEvent(QCloseEvent* event) {
 void SearchWindow::ResetLists() {
     bestDays_->Clear();
     worstDays_->Clear();
-    bestHeader_->SetCaption(BestCaption);
-    worstHeader_->SetCaption(WorstCaption);
+    bestHeader_->SetCaption(texts::FoundDaysHeader(true));
+    worstHeader_->SetCaption(texts::FoundDaysHeader(false));
     UpdateExportButtons();
 }
 
@@ -327,9 +320,7 @@ void SearchWindow::RunSearch() {
     bool searched = false;
     searchButton_->StartProgress();
     platform::Guarded(this, [&] {
-        for (model::ComponentKind cycle : model::Cycles) {
-            inputs.scores[model::CycleIndex(cycle)] = persons_.ReadTestResult(name, cycle);
-        }
+        inputs.scores = persons_.ReadTestResults(name);
         for (int i = 0; i < model::CycleCount; ++i) {
             inputs.average.members[i] = settings_.componentsInAverage[i];
         }
@@ -361,8 +352,8 @@ void SearchWindow::FinishSearch(model::SearchResult* result) {
     searching_ = false;
     searchButton_->EndProgress();
     if (result != nullptr) {
-        bestHeader_->SetCaption(CountCaption(BestCaption, result->bestDays.size()));
-        worstHeader_->SetCaption(CountCaption(WorstCaption, result->worstDays.size()));
+        bestHeader_->SetCaption(texts::FoundDaysHeader(true, result->bestDays.size()));
+        worstHeader_->SetCaption(texts::FoundDaysHeader(false, result->worstDays.size()));
         bestDays_->SetDays(std::move(result->bestDays));
         worstDays_->SetDays(std::move(result->worstDays));
     }
