@@ -5,7 +5,13 @@
 #include "cli/CommandLine.h"
 #include "mainwindow/MainWindowFixture.h"
 
+#include "dialogs/CrisisExportDialog.h"
+
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QListWidget>
 #include <QLocale>
+#include <QSpinBox>
 
 namespace pelmora::cli {
 namespace {
@@ -16,6 +22,8 @@ const QByteArray Persons = "[Ann]\r\nBIRTHDAY=07.03.1965\r\nPhysical=70\r\nEmoti
                            "Intellectual=55\r\nIntuitional=60\r\n"
                            "[Bob]\r\nBIRTHDAY=23.11.1990\r\n"
                            "[Zo\xc3\xab, Jr.]\r\nBIRTHDAY=29.02.2000\r\n";
+
+using pelmora::testing::WhenModal;
 
 class WindowParityTest : public mainwindow::testing::MainWindowTest {
 protected:
@@ -122,6 +130,63 @@ TEST_F(WindowParityTest, CompatibilityOfTheTwoPersonsShown) {
         EXPECT_EQ(compat.out, DayShown() + "\n" + AdditionalShown());
         window.reset();
     }
+}
+
+// The moment of export stands in DTSTAMP; everything else is the same.
+QByteArray WithoutStamps(QByteArray calendar) {
+    static const QRegularExpression Stamp(QStringLiteral("DTSTAMP:[0-9TZ]+\r\n"));
+    return QString::fromUtf8(calendar).remove(Stamp).toUtf8();
+}
+
+TEST_F(WindowParityTest, CrisisExportWritesTheCommandLinesCalendar) {
+    WriteFiles(Persons, "[Persons]\r\nPerson1=Ann\r\nPerson2=Bob\r\n");
+    const sys_days today{year{2024} / 3 / 5};
+    SetToday(today);
+    Open();
+    QStringList offered;
+    QStringList checked;
+    WhenModal<dialogs::CrisisExportDialog>([&](dialogs::CrisisExportDialog* dialog) {
+        auto* list = dialog->findChild<QListWidget*>("PersonList");
+        for (int i = 0; i < list->count(); ++i) {
+            offered << list->item(i)->text();
+            if (list->item(i)->checkState() == Qt::Checked) {
+                checked << list->item(i)->text();
+            }
+        }
+        list->item(2)->setCheckState(Qt::Checked);
+        dialog->findChild<QDateEdit*>("FromEdit")->setDate(QDate(2024, 3, 1));
+        dialog->findChild<QSpinBox*>("MonthsBox")->setValue(2);
+        dialog->accept();
+    });
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "crisis-days.ics");
+        dialog->selectFile(HomePath("crisis.ics"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    MenuEntry("BioMenu", "Export crisis days ...")->trigger();
+    // Every person is offered; the one shown in Personal mode is checked.
+    EXPECT_EQ(offered, (QStringList{"Ann", "Bob", "Zo\u00eb, Jr."}));
+    EXPECT_EQ(checked, QStringList{"Ann"});
+
+    const QByteArray written = ReadHomeFile("crisis.ics");
+    const CommandResult command = Command({"crisis", "--person", "Ann", "--person", "Zoë, Jr.",
+                                           "--from", "2024-03-01", "--months", "2", "--ics"},
+                                          today);
+    ASSERT_EQ(command.exitCode, ExitOk) << command.err;
+    EXPECT_GT(written.count("BEGIN:VEVENT"), 20);
+    // Two months from the first day: March and April.
+    QStringList starts;
+    for (const QByteArray& line : written.split('\n')) {
+        if (line.startsWith("DTSTART;VALUE=DATE:")) {
+            starts << QString::fromLatin1(line.mid(19).trimmed());
+        }
+    }
+    ASSERT_FALSE(starts.isEmpty());
+    EXPECT_GE(starts.constFirst(), "20240301");
+    EXPECT_LE(starts.constLast(), "20240430");
+    EXPECT_GE(starts.constLast(), "20240420");
+    EXPECT_EQ(WithoutStamps(written).toStdString(),
+              WithoutStamps(QByteArray::fromStdString(command.out)).toStdString());
 }
 
 } // namespace
