@@ -107,7 +107,10 @@ public:
     Options(const QString& command, const QString& description) : command_(command) {
         parser_.setApplicationDescription(description);
         parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser_.addHelpOption();
+        // Not addHelpOption(): its --help-all would describe Qt's options of
+        // the window, which a command does not take.
+        parser_.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                             QStringLiteral("Displays this help.")));
     }
 
     void Add(const QString& name, const QString& help, const QString& valueName = QString()) {
@@ -117,7 +120,7 @@ public:
     // Parses the arguments after the command name; returns false when help was
     // asked for.
     bool Parse(const QStringList& arguments) {
-        parser_.addPositionalArgument(command_, QString(), command_);
+        parser_.addPositionalArgument(command_, QStringLiteral("The command."), command_);
         if (!parser_.parse(QStringList{QStringLiteral("pelmora")} + arguments)) {
             Usage(parser_.errorText());
         }
@@ -433,10 +436,11 @@ QString MainHelp() {
     description += QStringLiteral("\n'pelmora COMMAND --help' describes the options of a command.\n"
                                   "Exit status: 0 done, 1 data error, 2 usage error.");
     parser.setApplicationDescription(description);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."),
-                                 QStringLiteral("command [options]"));
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays this help.")));
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                        QStringLiteral("Displays the version.")));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
     return parser.helpText();
 }
 

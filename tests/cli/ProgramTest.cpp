@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -162,6 +163,25 @@ TEST_F(ProgramTest, HelpAndVersion) {
         EXPECT_EQ(commandHelp.exitCode, ExitOk);
         EXPECT_TRUE(commandHelp.out.contains("--help")) << command;
     }
+}
+
+// The manual page names every command and every option that --help names.
+TEST_F(ProgramTest, TheManualPageNamesWhatHelpNames) {
+    const QByteArray manual = testing::ReadFile(PELMORA_MAN_PAGE);
+    ASSERT_FALSE(manual.isEmpty());
+    static const QRegularExpression Option(QStringLiteral("(?:^|\\s)--([a-z-]+)"));
+    int options = 0;
+    for (const char* command : {"day", "month", "compat", "search", "crisis"}) {
+        EXPECT_TRUE(manual.contains(QByteArray(".B ") + command + '\n')) << command;
+        const QString help = QString::fromUtf8(Pelmora({command, "--help"}).out +
+                                               Pelmora({"--help"}).out);
+        for (const QRegularExpressionMatch& match : Option.globalMatch(help)) {
+            ++options;
+            const QByteArray name = match.captured(1).toUtf8();
+            EXPECT_TRUE(manual.contains("\\-\\-" + name)) << command << " --" << name.data();
+        }
+    }
+    EXPECT_GT(options, 20);
 }
 
 // jq reads every JSON form, and a few facts of each come out as the texts
