@@ -1,6 +1,7 @@
 # Installing Pelmora like any desktop program, and the Debian package.
 #
-#   <prefix>/bin/pelmora                         the program
+#   <prefix>/bin/pelmora                         the program: commands, else the window
+#   <prefix>/bin/pelmora-window                  the window, which pelmora becomes
 #   <prefix>/share/pelmora/HELP/                 the help pages
 #   <prefix>/share/applications/<id>.desktop     the menu entry
 #   <prefix>/share/metainfo/<id>.metainfo.xml    the AppStream description
@@ -14,7 +15,7 @@ include(GNUInstallDirs)
 set(PELMORA_APP_ID org.pelmora.Pelmora)
 set(PELMORA_ICON_SIZES 16 32 48 64 128 256)
 
-install(TARGETS pelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS pelmora pelmora-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/HELP DESTINATION ${CMAKE_INSTALL_DATADIR}/pelmora)
 install(FILES ${PROJECT_SOURCE_DIR}/data/pelmora.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${PELMORA_APP_ID}.desktop
