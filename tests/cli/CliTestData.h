@@ -14,11 +14,11 @@ namespace pelmora::cli::testing {
 // that cannot be read); the Average leaves Intuitional out, the search's
 // bounds are 80 and 20 over two years.
 inline QString FixtureFolder() {
-    return qEnvironmentVariable("PELMORA_TEST_DATA") + QStringLiteral("/fixture");
+    return QStringLiteral(PELMORA_CLI_TEST_DATA "/fixture");
 }
 
 inline QString GoldenPath(const QString& name) {
-    return qEnvironmentVariable("PELMORA_TEST_DATA") + QStringLiteral("/golden/") + name;
+    return QStringLiteral(PELMORA_CLI_TEST_DATA "/golden/") + name;
 }
 
 inline QByteArray ReadFile(const QString& path) {

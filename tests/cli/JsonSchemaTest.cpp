@@ -147,6 +147,7 @@ TEST(JsonSchemaTest, EveryFormConformsToItsSchema) {
 // something.
 TEST(JsonSchemaTest, TheCheckerFindsFaults) {
     const QJsonObject day = Output({"day", "--json"});
+    ASSERT_EQ(day["values"].toArray().size(), 5);
     struct Fault {
         const char* what;
         std::function<void(QJsonObject&)> spoil;
