@@ -173,8 +173,8 @@ TEST_F(ProgramTest, TheManualPageNamesWhatHelpNames) {
     int options = 0;
     for (const char* command : {"day", "month", "compat", "search", "crisis"}) {
         EXPECT_TRUE(manual.contains(QByteArray(".B ") + command + '\n')) << command;
-        const QString help = QString::fromUtf8(Pelmora({command, "--help"}).out +
-                                               Pelmora({"--help"}).out);
+        const QString help =
+            QString::fromUtf8(Pelmora({command, "--help"}).out + Pelmora({"--help"}).out);
         for (const QRegularExpressionMatch& match : Option.globalMatch(help)) {
             ++options;
             const QByteArray name = match.captured(1).toUtf8();
