@@ -50,5 +50,31 @@ TEST(GoldenOutputTest, EveryCommandWritesItsGoldenFile) {
     }
 }
 
+// Which arguments the command line takes, and which start the window.
+TEST(GoldenOutputTest, CommandsAndHelpRunWithoutAWindowFilesAndQtOptionsOpenIt) {
+    const QString existing = testing::FixtureFolder() + "/pelmora.dat";
+    const struct {
+        QStringList arguments;
+        bool commandLine;
+    } cases[] = {
+        {{}, false},
+        {{existing}, false},
+        {{"-platform", "offscreen"}, false},
+        {{"-style", "Fusion"}, false},
+        {{"day"}, true},
+        {{"crisis", "--ics"}, true},
+        {{"--help"}, true},
+        {{"-h"}, true},
+        {{"--version"}, true},
+        {{"-v"}, true},
+        // A word that is neither a command nor a file: a mistyped command.
+        {{"dya"}, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WantsCommandLine(c.arguments), c.commandLine)
+            << c.arguments.join(' ').toStdString();
+    }
+}
+
 } // namespace
 } // namespace pelmora::cli
