@@ -452,7 +452,7 @@ std::string OneLine(const QString& message) {
             c = QLatin1Char('?');
         }
     }
-    return "pelmora: " + line.toStdString() + "\n";
+    return std::string("pelmora: ").append(line.toStdString()).append("\n");
 }
 
 } // namespace

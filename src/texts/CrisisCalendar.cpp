@@ -76,9 +76,14 @@ std::string CrisisDaysICalendar(const std::vector<CrisisPerson>& persons,
         line = "DTSTART;VALUE=DATE:";
         AppendDate(line, date, false);
         AppendContentLine(out, line);
-        AppendContentLine(
-            out, "SUMMARY:" + EscapeText(CrisisSummary(d.crisis.cycle, persons[d.person].name)));
-        AppendContentLine(out, "CATEGORIES:" + EscapeText(cycle));
+        // Built by appending: gcc 12 at -O3 warns wrongly (-Wrestrict) about
+        // a literal + std::string.
+        line = "SUMMARY:";
+        line.append(EscapeText(CrisisSummary(d.crisis.cycle, persons[d.person].name)));
+        AppendContentLine(out, line);
+        line = "CATEGORIES:";
+        line.append(EscapeText(cycle));
+        AppendContentLine(out, line);
         AppendContentLine(out, "TRANSP:TRANSPARENT");
         AppendContentLine(out, "END:VEVENT");
     }

@@ -110,7 +110,9 @@ std::string StampLine(sys_seconds stamp) {
 void BeginCalendar(std::string& out, std::string_view product) {
     AppendContentLine(out, "BEGIN:VCALENDAR");
     AppendContentLine(out, "VERSION:2.0");
-    AppendContentLine(out, "PRODID:-//Pelmora//" + std::string(product) + "//EN");
+    std::string prodid = "PRODID:-//Pelmora//";
+    prodid.append(product).append("//EN");
+    AppendContentLine(out, prodid);
     AppendContentLine(out, "CALSCALE:GREGORIAN");
 }
 

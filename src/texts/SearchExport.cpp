@@ -90,10 +90,15 @@ std::string FoundDaysICalendar(const std::vector<FoundDay>& days, std::string_vi
     BeginCalendar(out, "Best and worst days");
     const std::string dtstamp = StampLine(stamp);
 
-    const std::string forName =
-        personName.empty() ? std::string() : " for " + EscapeText(personName);
-    const std::string uidTail =
-        (personName.empty() ? std::string() : "-" + StableTag(personName)) + "@pelmora";
+    // Built by appending: gcc 12 at -O3 warns wrongly (-Wrestrict) about a
+    // literal + std::string here.
+    std::string forName;
+    std::string uidTail;
+    if (!personName.empty()) {
+        forName.append(" for ").append(EscapeText(personName));
+        uidTail.append("-").append(StableTag(personName));
+    }
+    uidTail.append("@pelmora");
     std::string line;
     for (const FoundDay& d : days) {
         AppendContentLine(out, "BEGIN:VEVENT");
