@@ -63,6 +63,7 @@ bench: bench-build
 	  fi; \
 	done
 	@if [ -x bench/startup ]; then bench/startup $(BENCH_BUILD); fi
+	bench/command-line $(BENCH_BUILD)
 
 fuzz: deps
 	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ CXXFLAGS="-fsanitize=fuzzer-no-link" \

@@ -1,10 +1,12 @@
 # Installing Pelmora like any desktop program, and the Debian package.
 #
-#   <prefix>/bin/pelmora                         the program
+#   <prefix>/bin/pelmora                         the program: commands, else the window
+#   <prefix>/bin/pelmora-window                  the window, which pelmora becomes
 #   <prefix>/share/pelmora/HELP/                 the help pages
 #   <prefix>/share/applications/<id>.desktop     the menu entry
 #   <prefix>/share/metainfo/<id>.metainfo.xml    the AppStream description
 #   <prefix>/share/icons/hicolor/<size>/apps/    the icon, SVG and PNG
+#   <prefix>/share/man/man1/pelmora.1            the manual page
 #
 # The program looks for its help pages beside itself, then in
 # ../share/pelmora from its own folder (src/desktop), so every prefix works.
@@ -13,8 +15,9 @@ include(GNUInstallDirs)
 set(PELMORA_APP_ID org.pelmora.Pelmora)
 set(PELMORA_ICON_SIZES 16 32 48 64 128 256)
 
-install(TARGETS pelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS pelmora pelmora-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/HELP DESTINATION ${CMAKE_INSTALL_DATADIR}/pelmora)
+install(FILES ${PROJECT_SOURCE_DIR}/data/pelmora.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${PELMORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${PELMORA_APP_ID}.metainfo.xml

@@ -41,9 +41,6 @@ const QSize ClientSize(268, 336);
 constexpr int SearchPair = model::ComponentCount - 1; // the fifth gradation pair
 constexpr int StartButtonHeight = 23;
 
-const QString BestCaption = QStringLiteral("Best days");
-const QString WorstCaption = QStringLiteral("Worst days");
-
 QLabel* MakeText(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -84,10 +81,6 @@ controls::LabelButton* MakeHeader(const char* name, const QString& caption, QWid
     header->SetAutoSize(false);
     header->SetVerticalAlignment(controls::VerticalPlacement::Center);
     return header;
-}
-
-QString CountCaption(const QString& caption, std::size_t count) {
-    return caption + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
 }
 
 } // namespace
@@ -169,8 +162,8 @@ void SearchWindow::BuildControls() {
     auto* headerBar = new QFrame(this);
     headerBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     headerBar->setFixedHeight(platform::MenuBarHeight(this));
-    bestHeader_ = MakeHeader("BestHeader", BestCaption, headerBar);
-    worstHeader_ = MakeHeader("WorstHeader", WorstCaption, headerBar);
+    bestHeader_ = MakeHeader("BestHeader", texts::FoundDaysHeader(true), headerBar);
+    worstHeader_ = MakeHeader("WorstHeader", texts::FoundDaysHeader(false), headerBar);
     auto* headerRow = new QHBoxLayout(headerBar);
     headerRow->setContentsMargins(4, 0, 0, 0);
     headerRow->setSpacing(0);
@@ -181,7 +174,7 @@ void SearchWindow::BuildControls() {
     worstDays_ = new DayListModel(this);
     bestList_ = MakeList("BestList", bestDays_, this);
     worstList_ = MakeList("WorstList", worstDays_, this);
-    SetListCaptions(BestCaption, WorstCaption);
+    SetListCaptions(texts::FoundDaysHeader(true), texts::FoundDaysHeader(false));
     // A double click or Return on a found day (the lists' activation).
     connect(bestList_, &QListView::activated, this, &SearchWindow::BestListDblClick);
     connect(worstList_, &QListView::activated, this, &SearchWindow::BestListDblClick);
@@ -290,7 +283,7 @@ void SearchWindow::closeEvent(QCloseEvent* event) {
 void SearchWindow::ResetLists() {
     bestDays_->Clear();
     worstDays_->Clear();
-    SetListCaptions(BestCaption, WorstCaption);
+    SetListCaptions(texts::FoundDaysHeader(true), texts::FoundDaysHeader(false));
     UpdateExportButtons();
 }
 
@@ -327,9 +320,7 @@ void SearchWindow::RunSearch() {
     bool searched = false;
     searchButton_->StartProgress();
     platform::Guarded(this, [&] {
-        for (model::ComponentKind cycle : model::Cycles) {
-            inputs.scores[model::CycleIndex(cycle)] = persons_.ReadTestResult(name, cycle);
-        }
+        inputs.scores = persons_.ReadTestResults(name);
         for (int i = 0; i < model::CycleCount; ++i) {
             inputs.average.members[i] = settings_.componentsInAverage[i];
         }
@@ -361,8 +352,8 @@ void SearchWindow::FinishSearch(model::SearchResult* result) {
     searching_ = false;
     searchButton_->EndProgress();
     if (result != nullptr) {
-        SetListCaptions(CountCaption(BestCaption, result->bestDays.size()),
-                        CountCaption(WorstCaption, result->worstDays.size()));
+        SetListCaptions(texts::FoundDaysHeader(true, result->bestDays.size()),
+                        texts::FoundDaysHeader(false, result->worstDays.size()));
         bestDays_->SetDays(std::move(result->bestDays));
         worstDays_->SetDays(std::move(result->worstDays));
     }

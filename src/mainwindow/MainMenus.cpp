@@ -16,6 +16,8 @@ void MainWindow::WireMenus() {
     connect(topBar_, &TopBar::biorhythmsMenuOpening, this,
             [this] { topBar_->SetOutputEntriesEnabled(ShowsFirstPerson()); });
     connect(topBar_, &TopBar::exitRequested, this, &QWidget::close);
+    connect(topBar_, &TopBar::exportCrisisDaysRequested, this,
+            [this] { Handle([this] { ExportCrisisDays(); }); });
     connect(topBar_, &TopBar::helpRequested, this, [this] { desktop::OpenHelp(this); });
     connect(topBar_, &TopBar::restoreDefaultsRequested, this,
             [this] { Handle([this] { RestoreDefaults(); }); });

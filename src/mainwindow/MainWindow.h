@@ -152,6 +152,9 @@ private:
     void WireSearch();
     void SearchLabelClick();
     void GoToFoundDay(std::chrono::year_month_day day);
+    // Biorhythms > Export crisis days: asks for the span and the persons,
+    // then for the file, and writes their crisis days as an iCalendar.
+    void ExportCrisisDays();
     void CloseSearch();
 
     // The Persons dialog and the persons whose birth date cannot be read

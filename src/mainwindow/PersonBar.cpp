@@ -155,20 +155,12 @@ bool PersonBar::IsHidden(int person) const {
 }
 
 void PersonBar::RestorePersons(const QString& first, const QString& second) {
-    const QStringList& names = store_.ListPersons();
-    user1Label_->SetCaption(first);
-    user2Label_->SetCaption(second);
-    for (LabelButton* label : {user1Label_, user2Label_}) {
-        if (!names.contains(label->Caption())) {
-            label->SetCaption(storage::NoPersonCaption);
-        }
-    }
-    if (!ShowsPerson(1)) {
+    const storage::StartPersons shown =
+        storage::RestoredPersons(store_.ListPersons(), first, second);
+    user1Label_->SetCaption(shown.first);
+    user2Label_->SetCaption(shown.second);
+    if (!ShowsPerson(1) || shown.movedUp) {
         SetCaptionMode(PersonsMode::Personal);
-        if (ShowsPerson(2)) {
-            user1Label_->SetCaption(user2Label_->Caption());
-            user2Label_->SetCaption(storage::NoPersonCaption);
-        }
     }
 }
 

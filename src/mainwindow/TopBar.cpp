@@ -80,6 +80,8 @@ void TopBar::BuildMenus() {
     connect(printAction_, &QAction::triggered, this, &TopBar::printRequested);
     connect(previewAction_, &QAction::triggered, this, &TopBar::printPreviewRequested);
     connect(exportPdfAction_, &QAction::triggered, this, &TopBar::exportPdfRequested);
+    connect(bioMenu_->addAction("Export crisis days ..."), &QAction::triggered, this,
+            &TopBar::exportCrisisDaysRequested);
     bioMenu_->addSeparator();
     QAction* exit = bioMenu_->addAction("Exit");
     AddShortcut(exit, QKeySequence(Qt::CTRL | Qt::Key_Q));

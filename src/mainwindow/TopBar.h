@@ -47,6 +47,7 @@ signals:
     void printRequested();
     void printPreviewRequested();
     void exportPdfRequested();
+    void exportCrisisDaysRequested();
     void exitRequested();
     // Options menu.
     void averageLineRequested();

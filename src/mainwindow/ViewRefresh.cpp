@@ -84,9 +84,7 @@ std::optional<InfoPerson> MainWindow::ReadInfoPerson(const QString& name) const 
     InfoPerson person;
     person.name = name;
     person.birth = *birth;
-    for (ComponentKind cycle : model::Cycles) {
-        person.scores[model::ComponentIndex(cycle)] = store_->ReadTestResult(name, cycle);
-    }
+    person.scores = store_->ReadTestResults(name);
     return person;
 }
 

@@ -49,15 +49,19 @@ int WholeMonths(sys_days earlier, sys_days later) {
 
 } // namespace
 
-LivedTime FormatAge(sys_days birth, sys_days selected, std::string_view thousandsSeparator) {
+AgeParts AgeBetween(sys_days birth, sys_days selected) {
     const sys_days earlier = std::min(birth, selected);
     const sys_days later = std::max(birth, selected);
     const int months = WholeMonths(earlier, later);
-    const long long days = (later - AddMonths(earlier, months)).count();
+    return {months / 12, months % 12,
+            static_cast<int>((later - AddMonths(earlier, months)).count())};
+}
 
+LivedTime FormatAge(sys_days birth, sys_days selected, std::string_view thousandsSeparator) {
+    const AgeParts age = AgeBetween(birth, selected);
     LivedTime lived;
-    lived.ageText = std::to_string(months / 12) + " years " + std::to_string(months % 12) +
-                    " months " + std::to_string(days) + " days";
+    lived.ageText = std::to_string(age.years) + " years " + std::to_string(age.months) +
+                    " months " + std::to_string(age.days) + " days";
     const std::int64_t diff = (selected - birth).count();
     lived.livedDays = GroupThousands(diff, thousandsSeparator);
     lived.livedHours = GroupThousands(diff * 24, thousandsSeparator);

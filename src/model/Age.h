@@ -16,6 +16,15 @@ struct LivedTime {
     std::string livedSeconds;
 };
 
+// The whole years, months and days from the earlier to the later of two
+// dates (either order): as many whole months as fit, then the days left.
+struct AgeParts {
+    int years = 0;
+    int months = 0;
+    int days = 0;
+};
+AgeParts AgeBetween(std::chrono::sys_days birth, std::chrono::sys_days selected);
+
 // The distance from birth to selected (either order). The counts are grouped
 // in threes with thousandsSeparator (the locale's; tests use ",").
 LivedTime FormatAge(std::chrono::sys_days birth, std::chrono::sys_days selected,

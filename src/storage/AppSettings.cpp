@@ -5,6 +5,7 @@
 #include "storage/ProfileFile.h"
 
 #include <array>
+#include <utility>
 #include <variant>
 
 namespace pelmora::storage {
@@ -211,6 +212,18 @@ void RestoreDefaults(AppSettings& settings) {
             [&](auto* value) { *value = *std::get<decltype(value)>(row.field(defaults, index)); },
             to);
     });
+}
+
+StartPersons RestoredPersons(const QStringList& persons, const QString& first,
+                             const QString& second) {
+    StartPersons shown;
+    shown.first = persons.contains(first) ? first : QString(NoPersonCaption);
+    shown.second = persons.contains(second) ? second : QString(NoPersonCaption);
+    if (shown.first == NoPersonCaption && shown.second != NoPersonCaption) {
+        shown.first = std::exchange(shown.second, QString(NoPersonCaption));
+        shown.movedUp = true;
+    }
+    return shown;
 }
 
 } // namespace pelmora::storage

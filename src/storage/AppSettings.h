@@ -5,6 +5,7 @@
 #include "storage/ColourText.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace pelmora::storage {
@@ -47,6 +48,17 @@ struct AppSettings {
     QString dualActiveItem = "Physical";
     QString personalActiveItem = "Physical";
 };
+
+// The persons shown at start from the two stored person settings: a name no
+// longer among persons shows nobody (NoPersonCaption), and with no first
+// person the second takes its place (movedUp), which leaves Personal mode.
+struct StartPersons {
+    QString first = NoPersonCaption;
+    QString second = NoPersonCaption;
+    bool movedUp = false;
+};
+StartPersons RestoredPersons(const QStringList& persons, const QString& first,
+                             const QString& second);
 
 // Reads every key (missing or malformed keys give the member defaults; so does
 // a text holding a line break or NUL, which could not be saved again).

@@ -1,5 +1,6 @@
 #include "storage/PersonStore.h"
 
+#include "model/Cycles.h"
 #include "model/Questionnaire.h"
 #include "storage/DateText.h"
 #include "storage/IniDocument.h"
@@ -93,6 +94,14 @@ QString UnreadableBirthDateMessage(const QString& name, const QString& storedTex
 
 int PersonStore::ReadTestResult(const QString& name, model::ComponentKind component) const {
     return personFile_.ReadInt(name, ComponentText(component), model::DefaultTestScore);
+}
+
+model::CycleScores PersonStore::ReadTestResults(const QString& name) const {
+    model::CycleScores scores = model::DefaultScores;
+    for (const model::ComponentKind cycle : model::Cycles) {
+        scores[model::ComponentIndex(cycle)] = ReadTestResult(name, cycle);
+    }
+    return scores;
 }
 
 void PersonStore::WriteTestResults(

@@ -69,6 +69,8 @@ public:
     // The result of one of the four cycles (not Average), 50 when missing or
     // not a number.
     int ReadTestResult(const QString& name, model::ComponentKind component) const;
+    // ReadTestResult of the four cycles, indexed by cycle.
+    model::CycleScores ReadTestResults(const QString& name) const;
     // Stores all four results of the person (indexed by cycle) in one rewrite
     // of the person file, so a failed write leaves the four stored ones as they
     // were. Keys missing so far are added at the end of the section in

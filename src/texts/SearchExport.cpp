@@ -2,8 +2,7 @@
 
 #include "model/Classification.h"
 #include "model/DayWaves.h"
-
-#include <cstdint>
+#include "texts/ICalendarText.h"
 
 namespace pelmora::texts {
 
@@ -44,93 +43,15 @@ private:
     model::CyclePhases firstPhases_{};
 };
 
-// Appends n with at least `width` digits (leading zeros).
-void AppendNumber(std::string& out, int n, int width) {
-    char digits[12];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    for (int i = count; i < width; ++i) {
-        out += '0';
-    }
-    while (count > 0) {
-        out += digits[--count];
-    }
-}
-
-void AppendDate(std::string& out, year_month_day date, bool dashes) {
-    AppendNumber(out, int(date.year()), 4);
-    if (dashes) {
-        out += '-';
-    }
-    AppendNumber(out, int(unsigned(date.month())), 2);
-    if (dashes) {
-        out += '-';
-    }
-    AppendNumber(out, int(unsigned(date.day())), 2);
-}
-
-// TEXT value escaping of iCalendar: backslash, semicolon, comma, line break.
-std::string EscapeText(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '\\':
-        case ';':
-        case ',':
-            out += '\\';
-            out += c;
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-// Appends one content line, folded after at most 75 octets with CR LF and a
-// blank; a fold never splits a UTF-8 sequence.
-void AppendLine(std::string& out, std::string_view line) {
-    constexpr std::size_t MaxOctets = 75;
-    std::size_t limit = MaxOctets;
-    while (line.size() > limit) {
-        std::size_t cut = limit;
-        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        out.append(line.substr(0, cut));
-        out += "\r\n ";
-        line.remove_prefix(cut);
-        limit = MaxOctets - 1; // the blank takes one octet of the next line
-    }
-    out.append(line);
-    out += "\r\n";
-}
-
-std::string HexOfHash(std::string_view text) {
-    // FNV-1a, 64 bits: a short stable tag for the person in the UIDs.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string out(16, '0');
-    for (int i = 15; i >= 0; --i) {
-        out[static_cast<std::size_t>(i)] = Hex[hash & 0xF];
-        hash >>= 4;
-    }
-    return out;
-}
-
 } // namespace
+
+QString FoundDaysHeader(bool best) {
+    return best ? QStringLiteral("Best days") : QStringLiteral("Worst days");
+}
+
+QString FoundDaysHeader(bool best, std::size_t count) {
+    return FoundDaysHeader(best) + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+}
 
 std::vector<FoundDay> CollectFoundDays(const std::vector<year_month_day>& bestDays,
                                        const std::vector<year_month_day>& worstDays,
@@ -147,12 +68,6 @@ std::vector<FoundDay> CollectFoundDays(const std::vector<year_month_day>& bestDa
         days.push_back({date, takeBest, averages.Percent(date)});
     }
     return days;
-}
-
-std::string IsoDate(year_month_day date) {
-    std::string out;
-    AppendDate(out, date, true);
-    return out;
 }
 
 std::string FoundDaysCsv(const std::vector<FoundDay>& days) {
@@ -172,47 +87,40 @@ std::string FoundDaysICalendar(const std::vector<FoundDay>& days, std::string_vi
                                sys_seconds stamp) {
     std::string out;
     out.reserve(days.size() * 200);
-    AppendLine(out, "BEGIN:VCALENDAR");
-    AppendLine(out, "VERSION:2.0");
-    AppendLine(out, "PRODID:-//Pelmora//Best and worst days//EN");
-    AppendLine(out, "CALSCALE:GREGORIAN");
+    BeginCalendar(out, "Best and worst days");
+    const std::string dtstamp = StampLine(stamp);
 
-    std::string dtstamp = "DTSTAMP:";
-    const sys_days stampDay = floor<std::chrono::days>(stamp);
-    AppendDate(dtstamp, year_month_day{stampDay}, false);
-    const hh_mm_ss<seconds> time{stamp - stampDay};
-    dtstamp += 'T';
-    AppendNumber(dtstamp, int(time.hours().count()), 2);
-    AppendNumber(dtstamp, int(time.minutes().count()), 2);
-    AppendNumber(dtstamp, int(time.seconds().count()), 2);
-    dtstamp += 'Z';
-
-    const std::string forName =
-        personName.empty() ? std::string() : " for " + EscapeText(personName);
-    const std::string uidTail =
-        (personName.empty() ? std::string() : "-" + HexOfHash(personName)) + "@pelmora";
+    // Built by appending: gcc 12 at -O3 warns wrongly (-Wrestrict) about a
+    // literal + std::string here.
+    std::string forName;
+    std::string uidTail;
+    if (!personName.empty()) {
+        forName.append(" for ").append(EscapeText(personName));
+        uidTail.append("-").append(StableTag(personName));
+    }
+    uidTail.append("@pelmora");
     std::string line;
     for (const FoundDay& d : days) {
-        AppendLine(out, "BEGIN:VEVENT");
+        AppendContentLine(out, "BEGIN:VEVENT");
         line = "UID:";
         AppendDate(line, d.date, false);
         line += d.best ? "-best" : "-worst";
         line += uidTail;
-        AppendLine(out, line);
-        AppendLine(out, dtstamp);
+        AppendContentLine(out, line);
+        AppendContentLine(out, dtstamp);
         line = "DTSTART;VALUE=DATE:";
         AppendDate(line, d.date, false);
-        AppendLine(out, line);
+        AppendContentLine(out, line);
         line = d.best ? "SUMMARY:Best day" : "SUMMARY:Worst day";
         line += forName;
         line += " (Average ";
         AppendNumber(line, d.percent, 1);
         line += "%)";
-        AppendLine(out, line);
-        AppendLine(out, "TRANSP:TRANSPARENT");
-        AppendLine(out, "END:VEVENT");
+        AppendContentLine(out, line);
+        AppendContentLine(out, "TRANSP:TRANSPARENT");
+        AppendContentLine(out, "END:VEVENT");
     }
-    AppendLine(out, "END:VCALENDAR");
+    EndCalendar(out);
     return out;
 }
 

@@ -2,7 +2,9 @@
 
 #include "model/Average.h"
 #include "model/Search.h"
+#include "texts/ICalendarText.h"
 
+#include <QString>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -18,6 +20,11 @@ struct SearchSubject {
     model::AverageSettings average;
 };
 
+// The header of a list of found days: "Best days" or "Worst days" before a
+// search, with the count after it: "Best days (12)".
+QString FoundDaysHeader(bool best);
+QString FoundDaysHeader(bool best, std::size_t count);
+
 // One found day of either list.
 struct FoundDay {
     std::chrono::year_month_day date;
@@ -30,9 +37,6 @@ struct FoundDay {
 std::vector<FoundDay> CollectFoundDays(const std::vector<std::chrono::year_month_day>& bestDays,
                                        const std::vector<std::chrono::year_month_day>& worstDays,
                                        const SearchSubject& subject);
-
-// "yyyy-mm-dd", four-digit year.
-std::string IsoDate(std::chrono::year_month_day date);
 
 // A CSV file (CR LF line ends): the header "Date,Kind,Average percent", then
 // one row per day: the ISO date, "Best" or "Worst", the percent.

@@ -1,0 +1,55 @@
+// Pelmora's window, the program pelmora-window that pelmora becomes when it
+// has no command: the application's look, title, icon and hint time, the
+// main window, and the event loop until the main window closes.
+//
+// PELMORA_EXIT_AFTER_FIRST_PAINT=1 makes the program print the milliseconds
+// from the start of main() to the end of the main window's first paint
+// ("first-paint-ms <n>") and quit at once; the start-up benchmark uses it.
+#include "mainwindow/AppSetup.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+class FirstPaintExit : public QObject {
+public:
+    FirstPaintExit(const QElapsedTimer& clock, QObject* parent) : QObject(parent), clock_(clock) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Runs once the paint event has been handled.
+            QTimer::singleShot(0, [this] {
+                std::printf("first-paint-ms %lld\n", static_cast<long long>(clock_.elapsed()));
+                std::fflush(stdout);
+                QApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock_;
+    bool seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    pelmora::mainwindow::SetUpApplication(app);
+    pelmora::mainwindow::MainWindow form;
+    if (qEnvironmentVariableIsSet("PELMORA_EXIT_AFTER_FIRST_PAINT")) {
+        form.installEventFilter(new FirstPaintExit(clock, &form));
+    }
+    form.ShowAtStart();
+    return QApplication::exec();
+}

@@ -1,0 +1,96 @@
+#include "cli/DataView.h"
+
+#include "cli/CommandError.h"
+#include "cli/CommandLine.h"
+#include "storage/DataFolder.h"
+#include "storage/DateText.h"
+
+namespace pelmora::cli {
+
+namespace {
+
+QString FilePath(const QString& folder, const char* name) {
+    return folder + QLatin1Char('/') + QLatin1String(name);
+}
+
+// Throws when the file exists but cannot be read; a missing file reads as
+// empty, as it does for the window.
+const storage::ProfileFile& Readable(const storage::ProfileFile& file) {
+    if (const QString reason = file.UnreadableReason(); !reason.isEmpty()) {
+        throw CommandError{ExitDataError, QStringLiteral("Unable to read ") + file.Path() +
+                                              QStringLiteral(": ") + reason};
+    }
+    return file;
+}
+
+} // namespace
+
+DataView::DataView(const QString& folder, std::chrono::sys_days today)
+    : today_(today), settingsFile_(FilePath(folder, storage::SettingsFileName)),
+      personFile_(FilePath(folder, storage::PersonFileName)),
+      store_((Readable(personFile_), personFile_), settingsFile_),
+      settings_(storage::LoadSettings(Readable(settingsFile_), 2)) {}
+
+QString DataView::FindPerson(const QString& asked) const {
+    const QStringList& persons = store_.ListPersons();
+    if (persons.contains(asked)) {
+        return asked;
+    }
+    for (const QString& name : persons) {
+        if (name.compare(asked, Qt::CaseInsensitive) == 0) {
+            return name;
+        }
+    }
+    throw CommandError{ExitDataError,
+                       QStringLiteral("no person is named '") + asked + QStringLiteral("'")};
+}
+
+QString DataView::FirstShownPerson() const {
+    if (store_.ListPersons().isEmpty()) {
+        throw CommandError{ExitDataError, QStringLiteral("no person is stored yet")};
+    }
+    const storage::StartPersons shown = storage::RestoredPersons(
+        store_.ListPersons(), settings_.person1Name, settings_.person2Name);
+    if (shown.first == storage::NoPersonCaption) {
+        throw CommandError{ExitDataError,
+                           QStringLiteral("no person is shown; name one with --person")};
+    }
+    return shown.first;
+}
+
+QString DataView::PersonOrFirst(const QString& asked) const {
+    return asked.isEmpty() ? FirstShownPerson() : FindPerson(asked);
+}
+
+texts::InfoPerson DataView::ReadPerson(const QString& name) const {
+    QString stored;
+    const auto birth = store_.TryReadBirthDate(name, today_, &stored);
+    if (!birth) {
+        throw CommandError{ExitDataError, storage::InvalidDateMessage(stored) +
+                                              QStringLiteral(": the date of birth of ") + name};
+    }
+    texts::InfoPerson person;
+    person.name = name;
+    person.birth = *birth;
+    person.scores = store_.ReadTestResults(name);
+    return person;
+}
+
+texts::InfoState DataView::BaseState(const std::string& thousandsSeparator) const {
+    texts::InfoState state;
+    state.mode = texts::PersonsMode::Personal;
+    state.shape = settings_.enhancedShape ? model::ShapeMode::Enhanced : model::ShapeMode::Standard;
+    const std::chrono::year_month_day day{today_};
+    state.periodStart = std::chrono::sys_days{day.year() / day.month() / 1};
+    state.column = static_cast<int>(unsigned(day.day()));
+    for (std::size_t i = 0; i < settings_.componentsInAverage.size(); ++i) {
+        state.average.members[i] = settings_.componentsInAverage[i];
+    }
+    state.average.useTestResults = settings_.useTestResults;
+    state.gradation = settings_.gradationBounds;
+    state.thousandsSeparator = thousandsSeparator;
+    state.additionalInfoShown = true;
+    return state;
+}
+
+} // namespace pelmora::cli

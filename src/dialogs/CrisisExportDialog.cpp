@@ -1,0 +1,87 @@
+#include "dialogs/CrisisExportDialog.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace pelmora::dialogs {
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr int MaxMonths = 1200;
+
+QDate ToQDate(sys_days day) {
+    const year_month_day ymd{day};
+    return {int(ymd.year()), static_cast<int>(unsigned(ymd.month())),
+            static_cast<int>(unsigned(ymd.day()))};
+}
+
+sys_days FromQDate(const QDate& date) {
+    return sys_days{year{date.year()} / date.month() / date.day()};
+}
+
+} // namespace
+
+CrisisExportDialog::CrisisExportDialog(QWidget* parent, const QStringList& persons,
+                                       const QStringList& checked, sys_days from)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("CrisisExportDialog"));
+    setWindowTitle(QStringLiteral("Export crisis days"));
+    fromEdit_ = new QDateEdit(ToQDate(from), this);
+    fromEdit_->setObjectName(QStringLiteral("FromEdit"));
+    fromEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    fromEdit_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    fromEdit_->setCalendarPopup(true);
+    monthsBox_ = new QSpinBox(this);
+    monthsBox_->setObjectName(QStringLiteral("MonthsBox"));
+    monthsBox_->setRange(1, MaxMonths);
+    monthsBox_->setValue(CrisisExportChoice().months);
+    personList_ = new QListWidget(this);
+    personList_->setObjectName(QStringLiteral("PersonList"));
+    personList_->setAccessibleName(QStringLiteral("Persons"));
+    for (const QString& name : persons) {
+        // Names are shown as plain text: a list item never reads markup.
+        auto* item = new QListWidgetItem(name, personList_);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(checked.contains(name) ? Qt::Checked : Qt::Unchecked);
+    }
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Export ..."));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("From"), fromEdit_);
+    form->addRow(QStringLiteral("Months"), monthsBox_);
+    form->addRow(QStringLiteral("Persons"), personList_);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(buttons_);
+
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(personList_, &QListWidget::itemChanged, this, [this] { UpdateOk(); });
+    UpdateOk();
+}
+
+CrisisExportChoice CrisisExportDialog::Choice() const {
+    CrisisExportChoice choice;
+    choice.from = FromQDate(fromEdit_->date());
+    choice.months = monthsBox_->value();
+    for (int i = 0; i < personList_->count(); ++i) {
+        if (personList_->item(i)->checkState() == Qt::Checked) {
+            choice.persons << personList_->item(i)->text();
+        }
+    }
+    return choice;
+}
+
+void CrisisExportDialog::UpdateOk() {
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(!Choice().persons.isEmpty());
+}
+
+} // namespace pelmora::dialogs

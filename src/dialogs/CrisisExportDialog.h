@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <chrono>
+
+class QDateEdit;
+class QDialogButtonBox;
+class QListWidget;
+class QSpinBox;
+
+namespace pelmora::dialogs {
+
+// What the crisis days export covers: the months from the first day on, and
+// the persons in the list's order.
+struct CrisisExportChoice {
+    std::chrono::sys_days from{};
+    int months = 12;
+    QStringList persons;
+};
+
+// "Export crisis days": the first day, the number of months (1 .. 1200) and
+// a list of all persons with a check box each. OK is enabled while at least
+// one person is checked.
+class CrisisExportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // persons: every person; checked: those checked at first (the persons
+    // shown); from: the first day offered.
+    CrisisExportDialog(QWidget* parent, const QStringList& persons, const QStringList& checked,
+                       std::chrono::sys_days from);
+
+    CrisisExportChoice Choice() const;
+
+private:
+    void UpdateOk();
+
+    QDateEdit* fromEdit_ = nullptr;
+    QSpinBox* monthsBox_ = nullptr;
+    QListWidget* personList_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+};
+
+} // namespace pelmora::dialogs

@@ -1,0 +1,63 @@
+// Biorhythms > Export crisis days: the span and the persons from a dialog,
+// the file from a save dialog, and the calendar from the same builder the
+// command line's "crisis --ics" uses.
+#include "mainwindow/MainWindow.h"
+
+#include "dialogs/CrisisExportDialog.h"
+#include "mainwindow/PersonBar.h"
+#include "model/Age.h"
+#include "model/Errors.h"
+#include "platform/Clock.h"
+#include "storage/PersonStore.h"
+#include "storage/WholeFile.h"
+#include "texts/CrisisCalendar.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+
+namespace pelmora::mainwindow {
+
+using namespace std::chrono;
+
+void MainWindow::ExportCrisisDays() {
+    QStringList shown;
+    for (int person = 1; person <= 2; ++person) {
+        if (personBar_->ShowsPerson(person) && (person == 1 || IsCompatibilityMode())) {
+            shown << personBar_->PersonName(person);
+        }
+    }
+    dialogs::CrisisExportDialog ask(this, store_->ListPersons(), shown, platform::Today());
+    if (ask.exec() != QDialog::Accepted) {
+        return;
+    }
+    const dialogs::CrisisExportChoice choice = ask.Choice();
+    // Every date is read before a file is asked for: a person whose date
+    // cannot be read ends the export with the reason.
+    std::vector<texts::CrisisPerson> persons;
+    for (const QString& name : choice.persons) {
+        QString stored;
+        const auto birth = store_->TryReadBirthDate(name, platform::Today(), &stored);
+        if (!birth) {
+            throw model::PelmoraError(
+                storage::UnreadableBirthDateMessage(name, stored).toStdString());
+        }
+        persons.push_back({name.toStdString(), *birth});
+    }
+
+    QFileDialog chooser(this, QStringLiteral("Export the crisis days as iCalendar"),
+                        QDir::homePath(), QStringLiteral("iCalendar files (*.ics)"));
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setDefaultSuffix(QStringLiteral("ics"));
+    chooser.selectFile(QStringLiteral("crisis-days.ics"));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+        return;
+    }
+    const sys_days last = model::AddMonths(choice.from, choice.months) - days{1};
+    const sys_seconds stamp{seconds{QDateTime::currentSecsSinceEpoch()}};
+    const std::string calendar = texts::CrisisDaysICalendar(
+        persons, texts::CollectCrisisDays(persons, choice.from, last), stamp);
+    storage::ReplaceWholeFile(chooser.selectedFiles().constFirst(), calendar);
+}
+
+} // namespace pelmora::mainwindow
