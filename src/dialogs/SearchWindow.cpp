@@ -10,6 +10,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/MenuBarHeight.h"
 #include "storage/AppSettings.h"
+#include "storage/FileFolders.h"
 #include "storage/ModelText.h"
 #include "storage/PersonStore.h"
 #include "storage/SearchSettings.h"
@@ -405,10 +406,10 @@ void SearchWindow::ExportFoundDays(
     if (searching_ || (bestDays_->rowCount() == 0 && worstDays_->rowCount() == 0)) {
         return;
     }
-    if (exportFolder_.isEmpty()) {
-        exportFolder_ = QDir::homePath();
-    }
-    QFileDialog chooser(this, title, exportFolder_, filter);
+    const storage::SavedFileKind kind = suffix == QStringLiteral("csv")
+                                            ? storage::SavedFileKind::Csv
+                                            : storage::SavedFileKind::ICalendar;
+    QFileDialog chooser(this, title, storage::SaveFolder(settingsFile_, kind), filter);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setDefaultSuffix(suffix);
     chooser.selectFile(QStringLiteral("best-and-worst-days.") + suffix);
@@ -416,11 +417,11 @@ void SearchWindow::ExportFoundDays(
         return;
     }
     const QString path = chooser.selectedFiles().constFirst();
-    exportFolder_ = QFileInfo(path).absolutePath();
     platform::Guarded(this, [&] {
         const std::string text =
             build(texts::CollectFoundDays(bestDays_->Days(), worstDays_->Days(), subject_));
         storage::ReplaceWholeFile(path, text);
+        storage::RememberSaveFolder(settingsFile_, kind, path);
     });
 }
 

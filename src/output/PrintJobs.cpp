@@ -131,7 +131,7 @@ void WriteReportPdf(const ReportInput& input, const QString& fileName) {
     storage::ReplaceWholeFile(fileName, *bytes);
 }
 
-void ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath) {
+QString ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath) {
     QFileDialog dialog(parent, QStringLiteral("Export as PDF"),
                        QFileInfo(proposedPath).absolutePath(),
                        QStringLiteral("PDF document (*.pdf)"));
@@ -139,11 +139,13 @@ void ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& p
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+        return {};
     }
     ReportInput now = input;
     now.parent = parent;
-    WriteReportPdf(now, dialog.selectedFiles().constFirst());
+    const QString path = dialog.selectedFiles().constFirst();
+    WriteReportPdf(now, path);
+    return path;
 }
 
 } // namespace pelmora::output
