@@ -72,6 +72,7 @@ TEST(DialogFrame, FixedDialogsHaveOnlyACloseBoxAndTheirWholeTitle) {
     QDialog dialog;
     SetDialogBorder(dialog);
     const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
@@ -94,6 +95,13 @@ TEST(DialogFrame, FixedDialogsHaveOnlyACloseBoxAndTheirWholeTitle) {
     EXPECT_EQ(dialog.height(), 80);
     FixDialogSize(dialog, QSize(120, 80));
     EXPECT_GT(dialog.width(), titleWidth) << "fixing the size again keeps the title whole";
+
+    // Minimised by a window manager all the same, it comes back.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!dialog.isMinimized());
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 } // namespace
