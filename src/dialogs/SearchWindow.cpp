@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/ErrorGuard.h"
 #include "platform/MenuBarHeight.h"
+#include "platform/OwnedWindows.h"
 #include "storage/AppSettings.h"
 #include "storage/FileFolders.h"
 #include "storage/ModelText.h"
@@ -252,8 +253,7 @@ void SearchWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() &&
         !topMost_) {
-        // Not while the activation is being handed on: changing the window's
-        // flags re-creates it.
+        // Not while the activation is being handed on.
         QTimer::singleShot(0, this, &SearchWindow::FormDeactivate);
     }
 }
@@ -263,14 +263,10 @@ void SearchWindow::FormDeactivate() {
         return;
     }
     // Above every other window from now on, at its place and size, without
-    // taking the activation back.
+    // taking the activation back. The native window stays the same, so the
+    // dialogs it has open stay attached to it, above it.
     topMost_ = true;
-    const QRect place = geometry();
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setGeometry(place);
-    show();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    platform::MakeTopMost(*this);
 }
 
 void SearchWindow::closeEvent(QCloseEvent* event) {

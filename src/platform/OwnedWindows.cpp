@@ -28,16 +28,6 @@ bool IsOwnedBy(const QWidget& window, const QWidget& owner) {
     return false;
 }
 
-// Makes window top-most without re-creating it: re-creating a shown dialog
-// would hide it and lose its place in the window manager's stack.
-void MakeTopMost(QWidget& window) {
-    const Qt::WindowFlags flags = window.windowFlags() | Qt::WindowStaysOnTopHint;
-    window.overrideWindowFlags(flags);
-    if (QWindow* handle = window.windowHandle()) {
-        handle->setFlags(flags);
-    }
-}
-
 class OwnedWindowsFilter : public QObject {
 public:
     explicit OwnedWindowsFilter(QObject* parent) : QObject(parent) {}
@@ -59,11 +49,18 @@ public:
     }
 
 private:
-    // owner has just been shown top-most: its open dialogs go above it again.
+    // owner has just been shown top-most, perhaps as a new native window:
+    // its open dialogs are attached to it again and go above it.
     static void RaiseOwnedWindows(const QWidget& owner) {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible() && IsOwnedBy(*window, owner)) {
                 MakeTopMost(*window);
+                QWindow* handle = window->windowHandle();
+                QWindow* ownerHandle = OwnerOf(*window)->windowHandle();
+                if (handle != nullptr && ownerHandle != nullptr) {
+                    handle->setTransientParent(nullptr);
+                    handle->setTransientParent(ownerHandle);
+                }
                 window->raise();
             }
         }
@@ -75,6 +72,14 @@ private:
 };
 
 } // namespace
+
+void MakeTopMost(QWidget& window) {
+    const Qt::WindowFlags flags = window.windowFlags() | Qt::WindowStaysOnTopHint;
+    window.overrideWindowFlags(flags);
+    if (QWindow* handle = window.windowHandle()) {
+        handle->setFlags(flags);
+    }
+}
 
 bool OwnedByTopMost(const QWidget& window) {
     for (const QWidget* w = &window; w != nullptr; w = OwnerOf(*w)) {

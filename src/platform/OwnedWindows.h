@@ -9,6 +9,11 @@ namespace pelmora::platform {
 // the other windows.
 bool OwnedByTopMost(const QWidget& window);
 
+// Puts window above all other windows from now on, without re-creating it:
+// it keeps its place in the window manager's stack, and the windows it owns
+// stay attached to it (a window manager keeps them above it).
+void MakeTopMost(QWidget& window);
+
 // Keeps every window a top-most window opens (a dialog, a file chooser, a
 // message box) above it: such a window is made top-most too when it is
 // shown, and when a window becomes top-most while its dialogs are open,
