@@ -31,7 +31,7 @@ bool IsFolder(const QString& path) {
 } // namespace
 
 QString SaveFolder(const ProfileFile& settingsFile, SavedFileKind kind) {
-    const QString last = settingsFile.ReadText(FoldersSection, KeyOf(kind), QString());
+    QString last = settingsFile.ReadText(FoldersSection, KeyOf(kind), QString());
     if (IsFolder(last)) {
         return last;
     }
