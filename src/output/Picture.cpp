@@ -58,7 +58,7 @@ QString SavePicture(QWidget* parent, const QImage& picture, const QString& folde
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     SavePictureToFile(picture, path);
     return path;
 }

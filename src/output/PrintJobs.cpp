@@ -143,7 +143,7 @@ QString ExportReportPdf(QWidget* parent, const ReportInput& input, const QString
     }
     ReportInput now = input;
     now.parent = parent;
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     WriteReportPdf(now, path);
     return path;
 }
