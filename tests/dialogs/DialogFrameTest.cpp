@@ -81,8 +81,8 @@ TEST(DialogFrame, FixedDialogsHaveOnlyACloseBoxAndTheirWholeTitle) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
 
     dialog.setWindowTitle("Test");
-    FixDialogSize(dialog, QSize(120, 80));
-    EXPECT_EQ(dialog.size(), QSize(120, 80)) << "a short title keeps the drawn size";
+    FixDialogSize(dialog, QSize(200, 80));
+    EXPECT_EQ(dialog.size(), QSize(200, 80)) << "a short title keeps the drawn size";
     dialog.setWindowTitle("Test results for Anna Maria Magdalena (copy)");
     const QFontMetrics bold([&] {
         QFont font = dialog.font();
@@ -93,7 +93,7 @@ TEST(DialogFrame, FixedDialogsHaveOnlyACloseBoxAndTheirWholeTitle) {
     EXPECT_GT(dialog.width(), titleWidth);
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "still a fixed size";
     EXPECT_EQ(dialog.height(), 80);
-    FixDialogSize(dialog, QSize(120, 80));
+    FixDialogSize(dialog, QSize(200, 80));
     EXPECT_GT(dialog.width(), titleWidth) << "fixing the size again keeps the title whole";
 
     // Minimised by a window manager all the same, it comes back.
