@@ -21,8 +21,8 @@ void ColourPicker::AddColor(Colour color) {
     addItem(QString());
     const int index = count() - 1;
     setItemData(index, static_cast<qulonglong>(color), ColorRole);
-    setItemData(index, storage::ColourText(color), Qt::AccessibleTextRole);
-    setItemData(index, storage::ColourText(color), Qt::ToolTipRole);
+    setItemData(index, storage::ColourDisplayName(color), Qt::AccessibleTextRole);
+    setItemData(index, storage::ColourDisplayName(color), Qt::ToolTipRole);
     setMaxVisibleItems(count());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -156,6 +157,14 @@ public:
     void SetExclusive(bool value) { exclusive_ = value; }
     bool Decoration() const { return decoration_; }
     void SetDecoration(bool value) { decoration_ = value; }
+    // A title of a menu bar: a press opens its menu. Screen readers see a
+    // menu item with a popup.
+    bool OpensMenu() const { return opensMenu_; }
+    void SetOpensMenu(bool value) { opensMenu_ = value; }
+    // What a press does now, for screen readers; asked each time it is read,
+    // so it follows what the label shows. Unset: the tool tip.
+    QString Description() const { return describe_ ? describe_() : toolTip(); }
+    void SetDescriber(std::function<QString()> describe) { describe_ = std::move(describe); }
 
     // How the label looks under the pointer; HoverLook::None by default.
     void SetHoverLook(HoverLook look) { hoverLook_ = look; }
@@ -215,6 +224,8 @@ private:
     Colour fontColor_ = platform::clWindowText;
     std::optional<bool> checked_;
     bool decoration_ = false;
+    bool opensMenu_ = false;
+    std::function<QString()> describe_;
     bool exclusive_ = false;
     int tag_ = 0;
     int angle_ = 0;

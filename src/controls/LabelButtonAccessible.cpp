@@ -34,6 +34,9 @@ QAccessible::Role LabelButtonAccessible::role() const {
     if (!label->IsClickable()) {
         return QAccessible::StaticText;
     }
+    if (label->OpensMenu()) {
+        return QAccessible::MenuItem;
+    }
     // As Qt exposes a checkable button: a check box, or a radio button when
     // it is one of a group of which exactly one is on.
     if (label->Checked()) {
@@ -50,6 +53,9 @@ QString LabelButtonAccessible::text(QAccessible::Text t) const {
         const QString name = Label()->accessibleName();
         return name.isEmpty() ? Label()->Caption().trimmed() : name;
     }
+    if (t == QAccessible::Description && Label()->accessibleDescription().isEmpty()) {
+        return Label()->Description();
+    }
     return QAccessibleWidget::text(t);
 }
 
@@ -61,6 +67,9 @@ QAccessible::State LabelButtonAccessible::state() const {
     if (label->HiddenByFaceColour() && label->isEnabled() &&
         label->ShadowStyle() == ShadowKind::None) {
         s.invisible = true;
+    }
+    if (label->OpensMenu() && label->IsClickable()) {
+        s.hasPopup = true;
     }
     if (const std::optional<bool> checked = label->Checked()) {
         s.checkable = true;

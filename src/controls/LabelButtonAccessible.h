@@ -10,7 +10,8 @@ class LabelButton;
 // caption with a press action when something listens to its clicks, static
 // text otherwise; a button that switches something on and off is a check
 // box (a radio button when exactly one of its group is on), checked while
-// on; a decoration is an unnamed graphic. A hidden label,
+// on; a title of a menu bar is a menu item with a popup; a decoration is
+// an unnamed graphic. A hidden label,
 // also one a form hides by painting it in the panel's colour, reports the
 // invisible state.
 class LabelButtonAccessible : public QAccessibleWidget {

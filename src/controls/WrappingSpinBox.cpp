@@ -1,10 +1,12 @@
 #include "controls/WrappingSpinBox.h"
+#include "controls/WrappingSpinBoxAccessible.h"
 
 #include "platform/Beep.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
@@ -34,6 +36,7 @@ constexpr int SystemBorderHeight = 1;
 } // namespace
 
 WrappingSpinBox::WrappingSpinBox(QWidget* parent) : QLineEdit(parent) {
+    InstallWrappingSpinBoxAccessible();
     up_ = MakeButton(this, Qt::UpArrow, QStringLiteral("Up"));
     down_ = MakeButton(this, Qt::DownArrow, QStringLiteral("Down"));
     connect(up_, &QToolButton::clicked, this, &WrappingSpinBox::StepUp);
@@ -135,6 +138,12 @@ void WrappingSpinBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     bool refused = false;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // In a dialog, Return is the dialog's: it confirms with the main
+        // button from this field as from any other. Elsewhere it is refused.
+        if (qobject_cast<QDialog*>(window()) != nullptr) {
+            event->ignore();
+            return;
+        }
         refused = true;
     } else if (event->key() == Qt::Key_Backspace) {
         refused = !editorEnabled_;

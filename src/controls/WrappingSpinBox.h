@@ -29,6 +29,7 @@ public:
     void SetMinValue(int value) { minValue_ = value; }
     int MaxValue() const { return maxValue_; }
     void SetMaxValue(int value) { maxValue_ = value; }
+    int Increment() const { return increment_; }
     void SetIncrement(int value) { increment_ = value; }
     // Off: the text can be changed only by the buttons and arrow keys.
     void SetEditorEnabled(bool value);

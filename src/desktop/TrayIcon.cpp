@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,7 +43,7 @@ TrayIcon::TrayIcon(QWidget* window, const storage::AppSettings& settings)
     : QObject(nullptr), window_(window), settings_(settings), menu_(std::make_unique<QMenu>()) {
     icon_ = new QSystemTrayIcon(this);
     icon_->setObjectName("TrayIcon");
-    icon_->setToolTip(TrayTip);
+    SetTip(TrayTip);
     BuildMenu();
     icon_->setContextMenu(menu_.get());
     // A double click restores; a single click does nothing, and the right
@@ -110,6 +111,17 @@ void TrayIcon::Restore() {
 
 bool TrayIcon::InTray() const {
     return icon_->isVisible() && window_ != nullptr && !window_->isVisible();
+}
+
+// A tip holds person names: one that looks like markup is shown as the
+// text it is.
+void TrayIcon::SetTip(const QString& tip) {
+    tip_ = tip;
+    icon_->setToolTip(Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip);
+}
+
+QString TrayIcon::Tip() const {
+    return tip_;
 }
 
 void TrayIcon::MoveToTray() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,9 @@ public:
     void Restore();
     // True while the window is in the tray.
     bool InTray() const;
+    // The icon's tip (TrayTip until set); plain text.
+    void SetTip(const QString& tip);
+    QString Tip() const;
 
 signals:
     // "Close program".
@@ -77,6 +81,7 @@ private:
     QAction* restore_ = nullptr;
     QAction* close_ = nullptr;
     QAction* about_ = nullptr;
+    QString tip_;
 };
 
 } // namespace pelmora::desktop

@@ -16,6 +16,7 @@
 #include "storage/DateText.h"
 #include "storage/PersonStore.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QCoreApplication>
 #include <QEvent>
@@ -191,11 +192,10 @@ void PersonsDialog::BuildControls() {
                                        datesList_->verticalScrollBar()->sizeHint().width() + 8);
     datesList_->setFixedSize(dateWidth, listHeight);
 
-    // Holds the focus and takes the navigation keys, outside the visible area.
-    keyField_ = new QLineEdit(this);
-    keyField_->setAccessibleName(QStringLiteral("Persons list keys"));
-    keyField_->setGeometry(-1000, -1000, 50, 20);
-    keyField_->installEventFilter(this);
+    // The names list holds the focus and takes the keys for both lists, so
+    // a screen reader reads the selected person where the focus is.
+    namesList_->setFocusPolicy(Qt::StrongFocus);
+    namesList_->installEventFilter(this);
 
     addButton_ = MakeDialogButton(QStringLiteral("Add"), this);
     editButton_ = MakeDialogButton(QStringLiteral("Edit"), this);
@@ -274,7 +274,7 @@ void PersonsDialog::FormCreate() {
     }
     FixDialogSize(*this, QSize(BaseClientWidth, BaseClientHeight));
     CentreOverOwner(*this);
-    keyField_->setFocus();
+    namesList_->setFocus();
 }
 
 // --- Rows and selection ---
@@ -518,20 +518,8 @@ void PersonsDialog::UsersMenuPopup() {
 // --- Mouse and keys ---
 
 bool PersonsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == keyField_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        switch (key) {
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            KeyFieldKeyDown(key);
-            return true;
-        default:
-            return false;
-        }
+    if (watched == namesList_ && event->type() == QEvent::KeyPress) {
+        return ListKeyPress(*static_cast<QKeyEvent*>(event));
     }
     for (QListWidget* list :
          {static_cast<QListWidget*>(namesList_), static_cast<QListWidget*>(datesList_)}) {
@@ -549,7 +537,74 @@ bool PersonsDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void PersonsDialog::KeyFieldKeyDown(int key) {
+bool PersonsDialog::ListKeyPress(const QKeyEvent& event) {
+    const int key = event.key();
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape ||
+        (modifiers & ~Qt::ShiftModifier) != 0) {
+        return false; // the dialog's: focus moves, Escape closes, mnemonics
+    }
+    switch (key) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        ListKeyDown(key);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        if (!event.isAutoRepeat() && editButton_->isEnabled()) {
+            Command([this] { EditBtnClick(); });
+        }
+        break;
+    case Qt::Key_Delete:
+        if (!event.isAutoRepeat() && deleteButton_->isEnabled()) {
+            Command([this] { DelBtnClick(); });
+        }
+        break;
+    case Qt::Key_Insert:
+        if (!event.isAutoRepeat()) {
+            Command([this] { AddBtnClick(); });
+        }
+        break;
+    default:
+        TypeAhead(event.text());
+        break;
+    }
+    return true;
+}
+
+void PersonsDialog::TypeAhead(const QString& typed) {
+    if (typed.isEmpty() || !typed.front().isPrint() || namesList_->count() == 0) {
+        return;
+    }
+    // Letters typed in quick succession spell the start of a name; after a
+    // pause a letter starts anew. One letter, again and again, goes on to
+    // the next name that starts with it, round the list.
+    if (!typedAhead_.isValid() || typedAhead_.elapsed() > QApplication::keyboardInputInterval()) {
+        typed_.clear();
+    }
+    typedAhead_.start();
+    if (typed_.size() != 1 || typed_.compare(typed, Qt::CaseInsensitive) != 0) {
+        typed_ += typed;
+    }
+    const int count = namesList_->count();
+    const int current = std::max(0, namesList_->currentRow());
+    const bool onMatch = namesList_->item(current)->text().startsWith(typed_, Qt::CaseInsensitive);
+    const int start = typed_.size() == 1 && onMatch ? current + 1 : 0;
+    for (int i = 0; i < count; ++i) {
+        const int row = (start + i) % count;
+        if (namesList_->item(row)->text().startsWith(typed_, Qt::CaseInsensitive)) {
+            SelectRow(row);
+            return;
+        }
+    }
+}
+
+void PersonsDialog::ListKeyDown(int key) {
     const int count = datesList_->count();
     int row = datesList_->currentRow();
     switch (key) {
@@ -573,7 +628,7 @@ void PersonsDialog::KeyFieldKeyDown(int key) {
 }
 
 bool PersonsDialog::ListMouseDown(QListWidget* list, QMouseEvent* event) {
-    keyField_->setFocus();
+    namesList_->setFocus(Qt::MouseFocusReason);
     // A click below the last row keeps the selection as it is.
     return list->itemAt(event->position().toPoint()) == nullptr;
 }

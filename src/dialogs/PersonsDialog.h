@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <chrono>
 
 class QAction;
-class QLineEdit;
+class QKeyEvent;
 class QListWidget;
 class QMenu;
 class QMouseEvent;
@@ -66,7 +67,6 @@ public:
     controls::FollowingListBox* UsersBox() const { return namesList_; }
     controls::LeadingListBox* DateBox() const { return datesList_; }
     // The edit outside the visible area that holds the keyboard focus.
-    QLineEdit* Edit1() const { return keyField_; }
     controls::LabelButton* AddBtn() const { return addButton_; }
     controls::LabelButton* EditBtn() const { return editButton_; }
     controls::LabelButton* DelBtn() const { return deleteButton_; }
@@ -91,7 +91,9 @@ private:
     void TakeTestClick();
     void TestResultsClick();
     void UsersMenuPopup();
-    void KeyFieldKeyDown(int key);
+    bool ListKeyPress(const QKeyEvent& event);
+    void ListKeyDown(int key);
+    void TypeAhead(const QString& typed);
     bool ListMouseDown(QListWidget* list, QMouseEvent* event);
     void ListDblClick(QListWidget* list);
 
@@ -119,7 +121,8 @@ private:
 
     controls::FollowingListBox* namesList_ = nullptr;
     controls::LeadingListBox* datesList_ = nullptr;
-    QLineEdit* keyField_ = nullptr;
+    QString typed_;            // the start of a name typed so far
+    QElapsedTimer typedAhead_; // since the last letter typed
     controls::LabelButton* addButton_ = nullptr;
     controls::LabelButton* editButton_ = nullptr;
     controls::LabelButton* deleteButton_ = nullptr;

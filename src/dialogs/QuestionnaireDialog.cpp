@@ -32,12 +32,24 @@ bool RunQuestionnaire(QWidget* parent, const QString& name, storage::PersonStore
 AnswerButton::AnswerButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {}
 
+bool AnswerButton::event(QEvent* event) {
+    if (event->type() != QEvent::Shortcut) {
+        return QRadioButton::event(event);
+    }
+    // The mnemonic checks the answer at once (not after the animated click's
+    // delay), so the answer is in place when the click is reported.
+    setFocus(Qt::ShortcutFocusReason);
+    click();
+    emit answerClicked();
+    return true;
+}
+
 void AnswerButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool over =
         event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     QRadioButton::mouseReleaseEvent(event);
     if (over) {
-        emit releasedByMouse();
+        emit answerClicked();
     }
 }
 
@@ -81,8 +93,9 @@ void QuestionnaireDialog::BuildControls() {
     question_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     question_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    yesButton_ = new AnswerButton(QStringLiteral("Yes (I am agree)"), this);
-    noButton_ = new AnswerButton(QStringLiteral("No (I am disagree)"), this);
+    // Y and N answer (see keyPressEvent); the underlined letters say so.
+    yesButton_ = new AnswerButton(QStringLiteral("&Yes (I am agree)"), this);
+    noButton_ = new AnswerButton(QStringLiteral("&No (I am disagree)"), this);
     auto* answers = new QHBoxLayout;
     answers->addWidget(yesButton_);
     answers->addSpacing(24);
@@ -110,8 +123,16 @@ void QuestionnaireDialog::BuildControls() {
             &QuestionnaireDialog::PrevBtnClick);
     connect(quickNext_, &QCheckBox::clicked, this, &QuestionnaireDialog::QuickNextClick);
     for (AnswerButton* answer : {yesButton_, noButton_}) {
-        connect(answer, &AnswerButton::releasedByMouse, this, &QuestionnaireDialog::AnswerMouseUp);
+        connect(answer, &AnswerButton::answerClicked, this, &QuestionnaireDialog::AnswerClicked);
         connect(answer, &AnswerButton::releasedBySpace, this, &QuestionnaireDialog::AnswerSpaceUp);
+        // An answer checked from the keyboard (Space, an arrow key) is an
+        // answer too: "Next question" can go on. Going on at once stays with
+        // a click, Y or N, and Space under quick jump.
+        connect(answer, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                nextButton_->setEnabled(true);
+            }
+        });
     }
 }
 
@@ -166,7 +187,7 @@ void QuestionnaireDialog::QuickNextClick() {
     UpdatePrevBtn();
 }
 
-void QuestionnaireDialog::AnswerMouseUp() {
+void QuestionnaireDialog::AnswerClicked() {
     nextButton_->setEnabled(true);
     if (quickNext_->isChecked()) {
         NextBtnClick();
@@ -180,7 +201,7 @@ void QuestionnaireDialog::keyPressEvent(QKeyEvent* event) {
         (event->key() == Qt::Key_Y || event->key() == Qt::Key_N)) {
         (event->key() == Qt::Key_Y ? yesButton_ : noButton_)->setChecked(true);
         event->accept();
-        AnswerMouseUp();
+        AnswerClicked();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -29,9 +29,10 @@ namespace pelmora::dialogs {
 // dialog then stays on the last question, so the user can try again or close.
 bool RunQuestionnaire(QWidget* parent, const QString& name, storage::PersonStore& store);
 
-// A Yes/No radio button that reports the mouse button released over it and
-// the space bar released on it, each after the button's own handling (so the
-// button is checked by then).
+// A Yes/No radio button that reports a click on it (the mouse button
+// released over it, or its mnemonic Alt+Y or Alt+N) and the space bar released
+// on it, each after the button's own handling (so the button is checked by
+// then).
 class AnswerButton : public QRadioButton {
     Q_OBJECT
 
@@ -39,10 +40,11 @@ public:
     AnswerButton(const QString& caption, QWidget* parent);
 
 signals:
-    void releasedByMouse();
+    void answerClicked();
     void releasedBySpace();
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 };
@@ -76,7 +78,7 @@ private:
     void NextBtnClick();
     void PrevBtnClick();
     void QuickNextClick();
-    void AnswerMouseUp();
+    void AnswerClicked();
     void AnswerSpaceUp();
     void FinishTest();
 

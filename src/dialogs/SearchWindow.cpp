@@ -183,6 +183,7 @@ void SearchWindow::BuildControls() {
     worstDays_ = new DayListModel(this);
     bestList_ = MakeList("BestList", bestDays_, this);
     worstList_ = MakeList("WorstList", worstDays_, this);
+    SetListCaptions(BestCaption, WorstCaption);
     // A double click or Return on a found day (the lists' activation).
     connect(bestList_, &QListView::activated, this, &SearchWindow::BestListDblClick);
     connect(worstList_, &QListView::activated, this, &SearchWindow::BestListDblClick);
@@ -286,8 +287,7 @@ void SearchWindow::closeEvent(QCloseEvent* event) {
 void SearchWindow::ResetLists() {
     bestDays_->Clear();
     worstDays_->Clear();
-    bestHeader_->SetCaption(BestCaption);
-    worstHeader_->SetCaption(WorstCaption);
+    SetListCaptions(BestCaption, WorstCaption);
     UpdateExportButtons();
 }
 
@@ -358,8 +358,8 @@ void SearchWindow::FinishSearch(model::SearchResult* result) {
     searching_ = false;
     searchButton_->EndProgress();
     if (result != nullptr) {
-        bestHeader_->SetCaption(CountCaption(BestCaption, result->bestDays.size()));
-        worstHeader_->SetCaption(CountCaption(WorstCaption, result->worstDays.size()));
+        SetListCaptions(CountCaption(BestCaption, result->bestDays.size()),
+                        CountCaption(WorstCaption, result->worstDays.size()));
         bestDays_->SetDays(std::move(result->bestDays));
         worstDays_->SetDays(std::move(result->worstDays));
     }
@@ -416,9 +416,17 @@ void SearchWindow::ExportFoundDays(
     platform::Guarded(this, [&] {
         const std::string text =
             build(texts::CollectFoundDays(bestDays_->Days(), worstDays_->Days(), subject_));
-        storage::ReplaceWholeFile(path, text);
+        storage::WriteExportedFile(path, text);
         storage::RememberSaveFolder(settingsFile_, kind, path);
     });
+}
+
+// Each list is named as its header reads, the count of days included.
+void SearchWindow::SetListCaptions(const QString& best, const QString& worst) {
+    bestHeader_->SetCaption(best);
+    worstHeader_->SetCaption(worst);
+    bestList_->setAccessibleName(best);
+    worstList_->setAccessibleName(worst);
 }
 
 } // namespace pelmora::dialogs

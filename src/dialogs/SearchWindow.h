@@ -67,6 +67,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void SetListCaptions(const QString& best, const QString& worst);
     void BuildControls();
     void FormCreate(std::chrono::year_month shownMonth);
     void FormDeactivate();

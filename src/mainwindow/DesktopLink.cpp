@@ -5,10 +5,15 @@
 #include "desktop/TrayIcon.h"
 #include "desktop/WindowPlacement.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/NavigationBar.h"
+#include "mainwindow/PersonBar.h"
+#include "mainwindow/ReminderFlow.h"
 #include "mainwindow/TopBar.h"
+#include "mainwindow/ViewBusy.h"
 #include "storage/ProfileFile.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace pelmora::mainwindow {
@@ -52,6 +57,25 @@ void DesktopLink::ShowAbout() {
     desktop::ShowAbout(&window_);
 }
 
+void DesktopLink::ShowWindow() {
+    if (tray_->InTray()) {
+        tray_->Restore();
+        return;
+    }
+    window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+    window_.show();
+    window_.raise();
+    window_.activateWindow();
+}
+
+void DesktopLink::SetTrayTip(const QString& tip) {
+    tray_->SetTip(tip);
+}
+
+QString DesktopLink::TrayTip() const {
+    return tray_->Tip();
+}
+
 void DesktopLink::EndProgram() {
     // A hidden window is not closed by the end of the event loop, so it is
     // closed first; a window that is shown would be closed by both.
@@ -75,6 +99,32 @@ void MainWindow::WireDesktop() {
     connect(topBar_, &TopBar::aboutRequested, desktop_.get(), &DesktopLink::ShowAbout);
     connect(desktop_.get(), &DesktopLink::unattendedEndRequested, this,
             [this] { endingUnattended_ = true; });
+    WireReminders();
+}
+
+// The crisis-day reminders go out once the window stands, at start and at
+// each date change; a notification's action shows its day.
+void MainWindow::WireReminders() {
+    ReminderFlow::Host host;
+    host.firstPersonShown = [this] {
+        return personBar_->ShowsPerson(1) ? personBar_->PersonName(1) : QString();
+    };
+    host.setTrayTip = [this](const QString& tip) { desktop_->SetTrayTip(tip); };
+    reminders_ = new ReminderFlow(*settingsFile_, *store_, std::move(host), this);
+    connect(reminders_, &ReminderFlow::dayRequested, this, [this](std::chrono::sys_days day) {
+        Handle([this, day] {
+            desktop_->ShowWindow();
+            if (viewIdle_) {
+                ViewBusy busy(viewIdle_);
+                navigationBar_->ShowDay(std::chrono::year_month_day{day});
+            }
+        });
+    });
+    connect(topBar_, &TopBar::remindersRequested, this,
+            [this] { Handle([this] { reminders_->EditSettings(this, todayShown_); }); });
+    connect(this, &MainWindow::todayChanged, this,
+            [this] { Handle([this] { reminders_->Run(todayShown_); }); });
+    QTimer::singleShot(0, this, [this] { Handle([this] { reminders_->Run(todayShown_); }); });
 }
 
 void MainWindow::ShowAtStart() {

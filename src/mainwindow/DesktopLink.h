@@ -47,6 +47,11 @@ public:
     void SavePlacementNow();
     // The About box over the window.
     void ShowAbout();
+    // Brings the window up, from the tray or minimised, as the active one.
+    void ShowWindow();
+    // The tray icon's tip; plain text.
+    void SetTrayTip(const QString& tip);
+    QString TrayTip() const;
     // Ends the program as "Exit" does, also while the window is in the tray:
     // the window closes (saving the settings) and the event loop ends.
     void EndProgram();

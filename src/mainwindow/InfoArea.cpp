@@ -86,6 +86,8 @@ InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
     daySplitter_->setHandleWidth(3);
     daySplitter_->addWidget(BuildDayPart());
     daySplitter_->addWidget(BuildAdditionalPart());
+    daySplitter_->handle(1)->setAccessibleName(
+        "Divider between the Day information and the Additional info");
     row->addWidget(daySplitter_);
     ApplyMemoTabStops();
     KeepRoomForTabs();

@@ -8,9 +8,12 @@
 #include "mainwindow/NavigationBar.h"
 #include "mainwindow/PersonBar.h"
 #include "mainwindow/TopBar.h"
+#include "mainwindow/ViewBusy.h"
+#include "mainwindow/WindowAccessible.h"
 #include "output/PrinterColours.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "platform/DateWatch.h"
 #include "platform/ErrorGuard.h"
 #include "platform/MenuBarHeight.h"
 #include "platform/MessageBox.h"
@@ -38,13 +41,11 @@ namespace {
 // a larger font the window starts larger, so that no text is clipped.
 constexpr double DesignFontHeight = 13.0;
 
-// How often the window looks whether the date has changed.
-constexpr int DateWatchMilliseconds = 30 * 1000;
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("MainWindow");
+    InstallWindowAccessible();
     setWindowTitle("Pelmora");
     setMinimumSize(640, 480);
     // The window itself is no stop of the Tab chain; a key no control takes
@@ -117,6 +118,7 @@ void MainWindow::BuildBands() {
     infoSplitter_->addWidget(infoArea_);
     infoSplitter_->setStretchFactor(0, 1);
     infoSplitter_->setStretchFactor(1, 0);
+    infoSplitter_->handle(1)->setAccessibleName("Divider between the chart and the information");
     column->addWidget(infoSplitter_, 1);
     legend_ = new Legend(this);
     column->addWidget(legend_);
@@ -350,15 +352,29 @@ void MainWindow::UpdateTodayLabel() {
 }
 
 void MainWindow::ScheduleDateWatch() {
-    todayShown_ = platform::Today();
-    dateWatch_ = new QTimer(this);
-    dateWatch_->setInterval(DateWatchMilliseconds);
-    connect(dateWatch_, &QTimer::timeout, this, [this] {
-        if (platform::Today() != todayShown_) {
-            UpdateTodayLabel();
-        }
-    });
-    dateWatch_->start();
+    dateWatch_ = new platform::DateWatch(this);
+    connect(dateWatch_, &platform::DateWatch::dateChanged, this,
+            [this](sys_days previous, sys_days today) {
+                Handle([this, previous, today] { FollowToday(previous, today); });
+            });
+}
+
+// A new date. A user who was looking at today (today's month shown and
+// today selected) is taken to the new today, into its month when that
+// changed, with the whole refresh chain; any other day the user chose stays.
+void MainWindow::FollowToday(sys_days previous, sys_days today) {
+    const year_month_day before{previous};
+    const bool onToday =
+        navigationBar_->PeriodStart() == sys_days{before.year() / before.month() / 1} &&
+        navigationBar_->Column() == static_cast<int>(unsigned(before.day()));
+    UpdateTodayLabel();
+    if (onToday && viewIdle_) {
+        ViewBusy busy(viewIdle_);
+        navigationBar_->Start(year_month_day{today});
+        chart_->ClearPlot();
+        ShowPeriod();
+    }
+    emit todayChanged();
 }
 
 } // namespace pelmora::mainwindow

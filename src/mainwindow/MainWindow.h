@@ -30,6 +30,10 @@ namespace pelmora::dialogs {
 class SearchWindow;
 }
 
+namespace pelmora::platform {
+class DateWatch;
+}
+
 namespace pelmora::mainwindow {
 
 class ComponentBar;
@@ -38,6 +42,7 @@ class InfoArea;
 class Legend;
 class NavigationBar;
 class PersonBar;
+class ReminderFlow;
 class TopBar;
 
 using texts::InfoPerson;
@@ -80,6 +85,10 @@ public:
     // The state the two information texts are built from.
     InfoState CurrentInfoState() const;
 
+signals:
+    // Today's date has changed; the view has followed it where it should.
+    void todayChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -100,6 +109,7 @@ private:
     void SetCaptionBarColours();
     void ScheduleDateWatch();
     void UpdateTodayLabel();
+    void FollowToday(std::chrono::sys_days previous, std::chrono::sys_days today);
     // Runs a handler body through the error guard.
     void Handle(const std::function<void()>& body);
 
@@ -160,8 +170,10 @@ private:
     void WireMenus();
     void RestoreDefaults();
 
-    // Tray, placement, About box, end from outside (DesktopLink.cpp).
+    // Tray, placement, About box, end from outside, crisis-day reminders
+    // (DesktopLink.cpp).
     void WireDesktop();
+    void WireReminders();
 
     // Picture, clipboard and printed report (OutputFlow.cpp).
     void WireOutput();
@@ -190,7 +202,7 @@ private:
     ComponentSet visibleCurves_;
     texts::PersonsMode personsMode_ = texts::PersonsMode::Personal;
     double selectedX_ = 0.0;
-    QTimer* dateWatch_ = nullptr;
+    platform::DateWatch* dateWatch_ = nullptr;
     std::chrono::sys_days todayShown_{};
     bool created_ = false;
     // The plot width the Additional info was last built for.
@@ -208,6 +220,7 @@ private:
     // Declared last, so it goes first, while the window is still whole: the
     // placement is saved then.
     std::unique_ptr<DesktopLink> desktop_;
+    ReminderFlow* reminders_ = nullptr;
 };
 
 } // namespace pelmora::mainwindow

@@ -1,7 +1,7 @@
 #include "mainwindow/PersonBar.h"
 
 #include "controls/LabelButton.h"
-#include "controls/ScrollingMenu.h"
+#include "controls/TypeAheadMenu.h"
 #include "mainwindow/Bands.h"
 #include "model/Calendar.h"
 #include "platform/Clock.h"
@@ -23,12 +23,6 @@ using controls::LabelButton;
 using texts::PersonsMode;
 
 namespace {
-
-// A menu entry shows its text as it is: "&" is not an accelerator mark.
-QString MenuText(const QString& name) {
-    QString text = name;
-    return text.replace('&', "&&");
-}
 
 constexpr char SelectHint[] = "Click to select the person";
 
@@ -55,10 +49,15 @@ PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(pare
     row->addWidget(switchItem_);
     row->addSpacing(4);
 
-    usersMenu_ = new QMenu(this);
-    // Hundreds of persons scroll within the screen.
-    controls::MakeMenuScroll(*usersMenu_);
+    usersMenu_ = new controls::TypeAheadMenu(this);
     usersMenu_->setObjectName("UsersMenu");
+    connect(usersMenu_, &controls::TypeAheadMenu::entryChosen, this, [this](const QString& name) {
+        if (usersMenuPerson_ == 0) {
+            return;
+        }
+        Label(usersMenuPerson_)->SetCaption(name);
+        emit personChosen(usersMenuPerson_);
+    });
     userPopupMenu_ = new QMenu(this);
     userPopupMenu_->setObjectName("UserPopupMenu");
     connect(userPopupMenu_->addAction("Edit person"), &QAction::triggered, this,
@@ -74,6 +73,7 @@ PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(pare
         LabelButton* label = Label(person);
         label->SetFontColor(platform::clPurple);
         label->setToolTip(SelectHint);
+        label->SetDescriber([this, person] { return Description(person); });
         label->SetHoverLook(HoverLook::PersonName);
         connect(label, &LabelButton::clicked, this,
                 [this, person] { platform::Guarded(this, [&] { UserLabelClick(person); }); });
@@ -220,20 +220,13 @@ void PersonBar::UserLabelClick(int person) {
 
 // Every stored person except those shown on a label, in file order.
 void PersonBar::UpdateUsersMenu() {
-    usersMenu_->clear();
+    QStringList names;
     for (const QString& name : store_.ListPersons()) {
-        if (name == user1Label_->Caption() || (!IsHidden(2) && name == user2Label_->Caption())) {
-            continue;
+        if (name != user1Label_->Caption() && (IsHidden(2) || name != user2Label_->Caption())) {
+            names.append(name);
         }
-        QAction* entry = usersMenu_->addAction(MenuText(name));
-        connect(entry, &QAction::triggered, this, [this, name] {
-            if (usersMenuPerson_ == 0) {
-                return;
-            }
-            Label(usersMenuPerson_)->SetCaption(name);
-            emit personChosen(usersMenuPerson_);
-        });
     }
+    usersMenu_->SetEntries(names);
 }
 
 void PersonBar::UserLabelMouseEnter(int person) {
@@ -243,14 +236,26 @@ void PersonBar::UserLabelMouseEnter(int person) {
         label->setCursor(Qt::ArrowCursor);
         return;
     }
-    if (!ShowsPerson(person)) {
-        label->setToolTip(SelectHint);
-        return;
-    }
+    label->setToolTip(ShowsPerson(person) ? BirthHint(person) : QString(SelectHint));
+}
+
+QString PersonBar::BirthHint(int person) const {
+    const QString name = Label(person)->Caption();
     QString storedText;
-    const auto birth = store_.TryReadBirthDate(label->Caption(), platform::Today(), &storedText);
-    label->setToolTip(birth ? "born on " + storage::TextOf(model::FormatLongDate(*birth))
-                            : storage::UnreadableBirthDateMessage(label->Caption(), storedText));
+    const auto birth = store_.TryReadBirthDate(name, platform::Today(), &storedText);
+    return birth ? "born on " + storage::TextOf(model::FormatLongDate(*birth))
+                 : storage::UnreadableBirthDateMessage(name, storedText);
+}
+
+QString PersonBar::Description(int person) const {
+    if (IsHidden(person)) {
+        return QString();
+    }
+    if (!ShowsPerson(person)) {
+        return SelectHint;
+    }
+    return "Press to choose another person in place of " + Label(person)->Caption() + ", " +
+           BirthHint(person);
 }
 
 void PersonBar::UserLabelMouseUp(int person, QMouseEvent* event) {

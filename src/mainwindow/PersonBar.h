@@ -12,7 +12,8 @@ class QMouseEvent;
 
 namespace pelmora::controls {
 class LabelButton;
-}
+class TypeAheadMenu;
+} // namespace pelmora::controls
 namespace pelmora::storage {
 class PersonStore;
 }
@@ -83,6 +84,11 @@ private:
     void UserLabelClick(int person);
     void UpdateUsersMenu();
     void UserLabelMouseEnter(int person);
+    // "born on ..." for a label that shows a person, or why the date cannot
+    // be read.
+    QString BirthHint(int person) const;
+    // What a press on a person label does now, for screen readers.
+    QString Description(int person) const;
     void UserLabelMouseUp(int person, QMouseEvent* event);
 
     storage::PersonStore& store_;
@@ -96,7 +102,7 @@ private:
     controls::LabelButton* andLabel_ = nullptr;
     controls::LabelButton* user2Label_ = nullptr;
     controls::LabelButton* switchItem_ = nullptr;
-    QMenu* usersMenu_ = nullptr;
+    controls::TypeAheadMenu* usersMenu_ = nullptr;
     QMenu* userPopupMenu_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "mainwindow/Bands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -34,6 +35,7 @@ TopBar::TopBar(QWidget* parent) : QFrame(parent) {
     optItem_ = MakeBarLabel("OptItem", "Options", this);
     helpItem_ = MakeBarLabel("HelpItem", "Help ", this);
     for (LabelButton* item : {bioItem_, optItem_, helpItem_}) {
+        item->SetOpensMenu(true);
         item->SetHoverLook(HoverLook::Button);
         row->addWidget(item);
         row->addSpacing(6);
@@ -42,6 +44,22 @@ TopBar::TopBar(QWidget* parent) : QFrame(parent) {
     bioItem_->setFixedWidth(bioItem_->sizeHint().width() + 4);
     row->addStretch(1);
     BuildMenus();
+    // Alt held anywhere in the window underlines the titles' letters.
+    qApp->installEventFilter(this);
+}
+
+void TopBar::ShowMnemonics(bool show) {
+    if (show == mnemonicsShown_) {
+        return;
+    }
+    mnemonicsShown_ = show;
+    for (int index = 0; index < MenuCount; ++index) {
+        LabelButton* item = Item(index);
+        const QString title = item->accessibleName();
+        item->SetShowAccelChar(show);
+        item->SetCaption(show ? QLatin1Char('&') + item->Caption() : item->Caption().mid(1));
+        item->setAccessibleName(title);
+    }
 }
 
 void TopBar::BuildMenus() {
@@ -77,6 +95,8 @@ void TopBar::BuildMenus() {
             &TopBar::displayOptionsRequested);
     connect(optionsMenu_->addAction("Good and bad days gradation"), &QAction::triggered, this,
             &TopBar::gradationRequested);
+    connect(optionsMenu_->addAction("Reminders ..."), &QAction::triggered, this,
+            &TopBar::remindersRequested);
     optionsMenu_->addSeparator();
     connect(optionsMenu_->addAction("Restore default settings"), &QAction::triggered, this,
             &TopBar::restoreDefaultsRequested);
@@ -141,7 +161,17 @@ void TopBar::PopupBelowLabel(LabelButton* label, QMenu* menu) {
 // Left and Right in an open menu go on to the menu beside it, as in a menu
 // bar.
 bool TopBar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+        const auto* receiver = qobject_cast<QWidget*>(watched);
+        ShowMnemonics(type == QEvent::KeyPress && receiver != nullptr &&
+                      receiver->window() == window());
+    } else if ((type == QEvent::WindowDeactivate && watched == window()) ||
+               (type == QEvent::Show && qobject_cast<QMenu*>(watched) != nullptr)) {
+        ShowMnemonics(false);
+    }
+    if (type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         for (int index = 0; index < MenuCount; ++index) {
             if (watched == Menu(index) && (key == Qt::Key_Left || key == Qt::Key_Right)) {

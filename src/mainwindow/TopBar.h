@@ -53,6 +53,8 @@ signals:
     void lineColorsRequested();
     void displayOptionsRequested();
     void gradationRequested();
+    // "Reminders ...".
+    void remindersRequested();
     void restoreDefaultsRequested();
     // Help menu.
     void helpRequested();
@@ -67,6 +69,7 @@ private:
     static constexpr int MenuCount = 3;
 
     void BuildMenus();
+    void ShowMnemonics(bool show);
     void AddShortcut(QAction* action, const QKeySequence& keys);
     controls::LabelButton* Item(int index) const;
     QMenu* Menu(int index) const;
@@ -76,6 +79,7 @@ private:
     controls::LabelButton* bioItem_ = nullptr;
     controls::LabelButton* optItem_ = nullptr;
     controls::LabelButton* helpItem_ = nullptr;
+    bool mnemonicsShown_ = false; // Alt is held: the titles' letters are underlined
     QMenu* bioMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;

@@ -6,6 +6,7 @@
 #include "mainwindow/Legend.h"
 #include "mainwindow/NavigationBar.h"
 #include "mainwindow/PersonBar.h"
+#include "mainwindow/ReminderFlow.h"
 #include "mainwindow/ViewBusy.h"
 #include "platform/Clock.h"
 #include "storage/ModelText.h"
@@ -34,6 +35,9 @@ void MainWindow::RefreshView() {
     ApplyCurveSettings();
     UpdateLegend();
     UpdateCaption();
+    if (reminders_ != nullptr) {
+        reminders_->UpdateTip(todayShown_);
+    }
     const bool personal = personsMode_ == PersonsMode::Personal;
     if (!personBar_->ShowsPerson(1) || (!personal && !personBar_->ShowsPerson(2))) {
         return;

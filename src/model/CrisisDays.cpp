@@ -12,16 +12,26 @@ constexpr int AnyScore = 50;
 
 } // namespace
 
-std::vector<ComponentKind> CrisisCyclesOn(std::chrono::sys_days birth, std::chrono::sys_days day) {
-    std::vector<ComponentKind> cycles;
+std::array<std::string_view, CycleCount> CyclePhasesOn(std::chrono::sys_days birth,
+                                                       std::chrono::sys_days day) {
+    std::array<std::string_view, CycleCount> phases{};
     if (day < birth) {
-        return cycles;
+        return phases;
     }
     for (ComponentKind cycle : Cycles) {
         const int period = CyclePeriod(cycle);
         const double value =
             CycleValue(period, AnyScore, DayOffset(day, birth, period), 0.0, ShapeMode::Standard);
-        if (PhaseOf(value) == PhaseCrisis) {
+        phases[ComponentIndex(cycle)] = PhaseOf(value);
+    }
+    return phases;
+}
+
+std::vector<ComponentKind> CrisisCyclesOn(std::chrono::sys_days birth, std::chrono::sys_days day) {
+    std::vector<ComponentKind> cycles;
+    const auto phases = CyclePhasesOn(birth, day);
+    for (ComponentKind cycle : Cycles) {
+        if (phases[ComponentIndex(cycle)] == PhaseCrisis) {
             cycles.push_back(cycle);
         }
     }

@@ -2,7 +2,9 @@
 
 #include "model/Components.h"
 
+#include <array>
 #include <chrono>
+#include <string_view>
 #include <vector>
 
 namespace pelmora::model {
@@ -14,6 +16,12 @@ struct CrisisDay {
 
     bool operator==(const CrisisDay&) const = default;
 };
+
+// The phase of each cycle on `day` (PhaseOf of the day's Standard value, as
+// the Day information shows it), Physical .. Intuitional. Empty texts for a
+// day before the birth date.
+std::array<std::string_view, CycleCount> CyclePhasesOn(std::chrono::sys_days birth,
+                                                       std::chrono::sys_days day);
 
 // The cycles whose phase on `day` is "Crisis" (PhaseOf of the day's Standard
 // value, as the Day information shows it), in component order. A phase is a

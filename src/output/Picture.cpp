@@ -34,7 +34,7 @@ void SavePictureToFile(const QImage& picture, const QString& fileName) {
         throw model::PelmoraError(
             storage::UnableToWriteMessage(QDir::toNativeSeparators(fileName)).toStdString());
     }
-    storage::ReplaceWholeFile(fileName, buffer.data());
+    storage::WriteExportedFile(fileName, buffer.data());
 }
 
 void CopyPictureToClipboard(const QImage& picture) {

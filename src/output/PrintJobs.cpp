@@ -124,11 +124,8 @@ void WriteReportPdf(const ReportInput& input, const QString& fileName) {
     if (!bytes) {
         CannotWrite(fileName);
     }
-    // Leftovers of a write killed before its rename go, as for the data files.
-    storage::RemoveLeftoverTemporaries(fileName, storage::LeftoverAge);
-    // The same atomic replacement as every other file: the old file stays
-    // whole until the new one is complete on the disk.
-    storage::ReplaceWholeFile(fileName, *bytes);
+    // The old file stays whole until the new one is complete on the disk.
+    storage::WriteExportedFile(fileName, *bytes);
 }
 
 QString ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath) {

@@ -13,6 +13,24 @@ QString ColourText(Colour colour) {
     return QStringLiteral("$%1").arg(colour, 8, 16, QChar(u'0')).toUpper();
 }
 
+QString ColourDisplayName(Colour colour) {
+    QString text = ColourText(colour);
+    if (!text.startsWith(QLatin1String("cl"))) {
+        return text;
+    }
+    QString name;
+    for (qsizetype i = 2; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch.isUpper() && !name.isEmpty()) {
+            name += QLatin1Char(' ');
+            name += ch.toLower();
+        } else {
+            name += ch;
+        }
+    }
+    return name;
+}
+
 std::optional<Colour> ColourFromText(const QString& text) {
     const QString trimmed = text.trimmed();
     for (const model::NamedColour& named : model::NamedColours()) {

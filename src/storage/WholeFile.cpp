@@ -151,4 +151,9 @@ void ReplaceWholeFile(const QString& path, QByteArrayView bytes) {
     SyncFolder(QFileInfo(target).absolutePath());
 }
 
+void WriteExportedFile(const QString& path, QByteArrayView bytes) {
+    RemoveLeftoverTemporaries(path, LeftoverAge);
+    ReplaceWholeFile(path, bytes);
+}
+
 } // namespace pelmora::storage

@@ -30,4 +30,10 @@ inline constexpr std::chrono::seconds LeftoverAge{60};
 // minimumAge ago. Returns how many were removed.
 int RemoveLeftoverTemporaries(const QString& path, std::chrono::seconds minimumAge);
 
+// Writes a file the user exports (a picture, a PDF report, the CSV or
+// iCalendar of a search): the temporaries that an export killed before its
+// rename left beside the file go first, then the file is replaced as
+// ReplaceWholeFile does, with its errors. Every export writes through here.
+void WriteExportedFile(const QString& path, QByteArrayView bytes);
+
 } // namespace pelmora::storage

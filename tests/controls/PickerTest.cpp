@@ -43,7 +43,7 @@ TEST_F(ColorPickerTest, SelectsByColourAndReportsNoneWithoutSelection) {
     EXPECT_EQ(box.count(), 11);
     EXPECT_EQ(box.maxVisibleItems(), 11); // the whole list shows when dropped down
     EXPECT_EQ(box.itemText(3), QString());
-    EXPECT_EQ(box.itemData(3, Qt::AccessibleTextRole).toString(), "clOlive");
+    EXPECT_EQ(box.itemData(3, Qt::AccessibleTextRole).toString(), "Olive");
 
     box.SelectColor(platform::clGreen);
     EXPECT_EQ(box.currentIndex(), 2); // the first entry of that colour

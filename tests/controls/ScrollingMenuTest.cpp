@@ -1,8 +1,12 @@
 #include "controls/ScrollingMenu.h"
+#include "controls/TypeAheadMenu.h"
 #include "support/GuiFixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace pelmora::controls {
@@ -29,6 +33,75 @@ TEST_F(ScrollingMenuTest, ManyEntriesScrollInOneColumn) {
     EXPECT_EQ(menu.activeAction(), entries.last());
     EXPECT_TRUE(menu.rect().contains(menu.actionGeometry(entries.last()).center()));
     menu.close();
+}
+
+// Typed letters find a name: in quick succession they spell its start, the
+// same letter again goes on to the next name with it; Return chooses. An
+// "&" in a name is shown and found as it is.
+TEST_F(ScrollingMenuTest, TypedLettersFindAName) {
+    TypeAheadMenu menu;
+    menu.SetEntries({"Anna", "bob", "Berta", "Carl", "Cora", "R&B"});
+    menu.popup(menu.screen()->availableGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_EQ(menu.FilterField(), nullptr);
+    EXPECT_EQ(menu.actions().last()->text(), "R&&B");
+    const auto active = [&menu] {
+        return menu.activeAction() != nullptr ? menu.activeAction()->data().toString() : QString();
+    };
+    const std::pair<const char*, const char*> steps[] = {
+        {"b", "bob"}, {"b", "Berta"}, {"b", "bob"}, {"co", "Cora"}, {"r&", "R&B"}, {"x", "R&B"}};
+    for (const auto& [typed, name] : steps) {
+        QTest::qWait(QApplication::keyboardInputInterval() + 50); // each one anew
+        QTest::keyClicks(&menu, typed);
+        EXPECT_EQ(active(), name) << typed;
+    }
+    QSignalSpy chosen(&menu, &TypeAheadMenu::entryChosen);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.first().first().toString(), "R&B");
+}
+
+// Beyond thirty names a filter field stands at the top: letters go into it
+// and only the names that hold them stay listed; Backspace widens again,
+// and the next opening starts with all of them.
+TEST_F(ScrollingMenuTest, ManyNamesAreFilteredByWhatIsTyped) {
+    QStringList names;
+    for (int i = 0; i < 40; ++i) {
+        names << QStringLiteral("Person %1").arg(i);
+    }
+    TypeAheadMenu menu;
+    menu.SetEntries(names);
+    ASSERT_NE(menu.FilterField(), nullptr);
+    menu.popup(menu.screen()->availableGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const auto listed = [&menu] {
+        QStringList shown;
+        for (QAction* action : menu.actions()) {
+            if (action->isVisible() && !action->data().toString().isEmpty()) {
+                shown << action->data().toString();
+            }
+        }
+        return shown;
+    };
+    QTest::keyClicks(&menu, "on 3");
+    EXPECT_EQ(menu.FilterField()->text(), "on 3");
+    EXPECT_EQ(listed().size(), 11); // Person 3, Person 30 .. 39
+    EXPECT_EQ(menu.activeAction()->data().toString(), "Person 3");
+    QTest::keyClicks(&menu, "7");
+    EXPECT_EQ(listed(), QStringList{"Person 37"});
+    QTest::keyClick(&menu, Qt::Key_Backspace);
+    EXPECT_EQ(listed().size(), 11);
+    QSignalSpy chosen(&menu, &TypeAheadMenu::entryChosen);
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.first().first().toString(), "Person 30");
+
+    menu.popup(menu.screen()->availableGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_EQ(menu.FilterField()->text(), QString());
+    EXPECT_EQ(listed(), names);
+    menu.hide();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "controls/LabelButton.h"
 #include "dialogs/CurveOptionsDialog.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/DialogFrame.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSet>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -101,6 +103,67 @@ TEST_F(DialogKeysTest, ReturnConfirmsAndEscapeCancelsEveryOkDialog) {
             const bool confirmed = end == Qt::Key_Return;
             EXPECT_EQ(dialog->result(), confirmed ? QDialog::Accepted : QDialog::Rejected);
             EXPECT_EQ(c.taken(), confirmed);
+        }
+    }
+}
+
+// Return presses the main button from every field of every dialog that has
+// one, the date fields of the person editor among them; only a label button
+// that has the focus takes Return for itself.
+TEST_F(DialogKeysTest, ReturnConfirmsFromEveryField) {
+    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
+        {"person editor",
+         [&] {
+             return std::make_unique<PersonEditor>(nullptr, AddMode::Edit, QStringLiteral("Anna"),
+                                                   *store, TodayDay());
+         }},
+        {"gradation", [&] { return std::make_unique<GradationDialog>(nullptr, bounds); }},
+        {"display", [&] { return std::make_unique<DisplayOptionsDialog>(nullptr, settings, 16); }},
+        {"average line",
+         [&] {
+             return std::make_unique<CurveOptionsDialog>(nullptr, SettFace::AverageLine, settings);
+         }},
+        {"line colours",
+         [&] {
+             return std::make_unique<CurveOptionsDialog>(nullptr, SettFace::LineColors, settings);
+         }},
+        {"test results",
+         [&] {
+             return std::make_unique<TestResultsDialog>(nullptr, QStringLiteral("Anna"), *store);
+         }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        // The number of stops Tab makes once round the dialog (the control
+        // focused at the opening need not be one of them).
+        int stops = 0;
+        {
+            auto dialog = open();
+            Show(*dialog);
+            QSet<const QWidget*> seen;
+            for (; !seen.contains(dialog->focusWidget()); ++stops) {
+                ASSERT_LT(stops, 40) << name << ": Tab never came round";
+                seen.insert(dialog->focusWidget());
+                Key(*dialog, Qt::Key_Tab);
+            }
+        }
+        for (int tabs = 0; tabs < stops; ++tabs) {
+            auto dialog = open();
+            Show(*dialog);
+            for (int i = 0; i < tabs; ++i) {
+                Key(*dialog, Qt::Key_Tab);
+            }
+            QWidget* field = dialog->focusWidget();
+            ASSERT_NE(field, nullptr) << name;
+            if (qobject_cast<controls::LabelButton*>(field) != nullptr) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(name) + ": " + field->metaObject()->className() + " " +
+                         field->accessibleName().toStdString() + " after " + std::to_string(tabs) +
+                         " tabs");
+            // The main button closes the dialog (as Cancel when nothing was
+            // changed): it must have been pressed.
+            Key(*dialog, Qt::Key_Return);
+            EXPECT_FALSE(dialog->isVisible());
         }
     }
 }

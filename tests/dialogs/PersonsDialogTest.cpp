@@ -135,8 +135,7 @@ TEST_F(PersonsDialogTest, OpensSortedByNameWithStoredDates) {
     EXPECT_EQ(Selected(), 0);
     EXPECT_TRUE(form->EditBtn()->isEnabled());
     EXPECT_TRUE(form->DelBtn()->isEnabled());
-    EXPECT_EQ(form->focusWidget(), form->Edit1());
-    EXPECT_FALSE(form->rect().intersects(form->Edit1()->geometry()));
+    EXPECT_EQ(form->focusWidget(), form->UsersBox());
     EXPECT_GE(form->width(), 254);
     EXPECT_GE(form->height(), 210);
     // Row for row: the two lists are equally high and hold whole rows.
@@ -203,7 +202,7 @@ TEST_F(PersonsDialogTest, KeysAndScrollingMoveBothLists) {
     }
     WritePersons(persons);
     Open();
-    QLineEdit* keys = form->Edit1();
+    QWidget* keys = form->UsersBox();
     struct Step {
         Qt::Key key;
         int row;
@@ -237,7 +236,7 @@ TEST_F(PersonsDialogTest, KeyboardAloneEditsAndAddsPersons) {
     Open();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QLineEdit* keys = form->Edit1();
+    QWidget* keys = form->UsersBox();
     ASSERT_EQ(form->focusWidget(), keys);
     QTest::keyClick(keys, Qt::Key_Down);
     QString edited;
@@ -265,6 +264,54 @@ TEST_F(PersonsDialogTest, KeyboardAloneEditsAndAddsPersons) {
     EXPECT_EQ(QApplication::focusWidget(), keys);
 }
 
+// The keys of a desktop list on the names: Delete asks to delete the
+// selected person, F2 and Return edit it, Insert adds one; letters typed
+// jump to the first name that starts with them, the same letter again to
+// the next one.
+TEST_F(PersonsDialogTest, ListKeysDeleteEditAddAndTypeAhead) {
+    WritePersons(PersonLines("Anna", "05.01.1970") + PersonLines("bob", "03.03.1985") +
+                 PersonLines("Berta", "01.01.1990") + PersonLines("Carl", "12.12.1960"));
+    Open();
+    QWidget* keys = form->UsersBox();
+    struct Typed {
+        const char* text;
+        int row;
+    };
+    const Typed typed[] = {{"c", 3}, {"B", 1}, {"b", 2}, {"b", 1}, {"x", 1}};
+    for (const Typed& t : typed) {
+        QTest::qWait(QApplication::keyboardInputInterval() + 50); // each one anew
+        QTest::keyClicks(keys, t.text);
+        EXPECT_EQ(Selected(), t.row) << t.text;
+    }
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(keys, "ca");
+    EXPECT_EQ(Selected(), 3); // "ca" spells the start of Carl
+    EXPECT_EQ(form->DateBox()->currentRow(), 3);
+
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_Return}) {
+        QString edited;
+        WhenModal<PersonEditor>([&edited](PersonEditor* editor) {
+            edited = editor->windowTitle();
+            editor->reject();
+        });
+        QTest::keyClick(keys, key);
+        EXPECT_EQ(edited, "Edit person Carl") << key;
+    }
+    QString added;
+    WhenModal<PersonEditor>([&added](PersonEditor* editor) {
+        added = editor->windowTitle();
+        editor->reject();
+    });
+    QTest::keyClick(keys, Qt::Key_Insert);
+    EXPECT_EQ(added, "Add person");
+
+    ExpectMessage("Delete person Carl", "Are you sure you want to delete the person Carl?",
+                  QMessageBox::Ok);
+    QTest::keyClick(keys, Qt::Key_Delete);
+    EXPECT_EQ(store->ListPersons(), (QStringList{"Anna", "bob", "Berta"}));
+    EXPECT_EQ(form->focusWidget(), keys);
+}
+
 // A click in either list selects the same row in the other; a click below
 // the last row changes nothing; the focus stays on the hidden edit.
 TEST_F(PersonsDialogTest, ClickInOneListSelectsTheRowInBoth) {
@@ -278,7 +325,7 @@ TEST_F(PersonsDialogTest, ClickInOneListSelectsTheRowInBoth) {
     QTest::mouseClick(form->DateBox()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(5, form->DateBox()->viewport()->height() - 2));
     EXPECT_EQ(Selected(), 1);
-    EXPECT_EQ(form->focusWidget(), form->Edit1());
+    EXPECT_EQ(form->focusWidget(), form->UsersBox());
 }
 
 // Deleting asks first (Cancel is the default); the row below moves up into

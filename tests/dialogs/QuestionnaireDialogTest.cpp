@@ -127,20 +127,48 @@ TEST_F(QuestionnaireDialogTest, QuickJumpGoesOnAtTheClickAndKeepsTheButton) {
     EXPECT_TRUE(form->PrevBtn()->isEnabled());
 }
 
-TEST_F(QuestionnaireDialogTest, KeyboardAloneNeedsQuickJumpAndTheSpaceBar) {
+// An answer checked with Space or an arrow key counts as a click: "Next
+// question" is enabled and Return goes on. With quick jump on, Space on an
+// answer goes on by itself and an arrow key only checks. Alt+Y and Alt+N,
+// the answers' mnemonics, are clicks.
+TEST_F(QuestionnaireDialogTest, AnAnswerCheckedByKeysCountsAsAClick) {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    };
     form->YesBtn()->setFocus();
-    QTest::keyClick(form->YesBtn(), Qt::Key_Space);
-    QTest::keyClick(form->YesBtn(), Qt::Key_Right);
-    EXPECT_TRUE(form->NoBtn()->isChecked());
-    EXPECT_FALSE(form->NextBtn()->isEnabled());
+    key(Qt::Key_Space);
+    EXPECT_TRUE(form->NextBtn()->isEnabled());
     EXPECT_EQ(form->CurrentQuestion(), 0);
+    key(Qt::Key_Return);
+    ASSERT_EQ(form->CurrentQuestion(), 1);
+    form->YesBtn()->setFocus();
+    key(Qt::Key_Space);
+    key(Qt::Key_Right);
+    EXPECT_TRUE(form->NoBtn()->isChecked());
+    key(Qt::Key_Return);
+    ASSERT_EQ(form->CurrentQuestion(), 2);
 
+    // Quick jump: Space goes on, the answer stays checked and "Next question"
+    // waits; an arrow key checks the other answer and enables it only.
     form->QuickNext()->setChecked(true);
-    QTest::keyClick(form->NoBtn(), Qt::Key_Space);
-    EXPECT_EQ(form->CurrentQuestion(), 1);
-    EXPECT_EQ(form->Answers().Entries(), std::vector<std::string>{"4.20.0.0"});
+    form->YesBtn()->setFocus();
+    key(Qt::Key_Space);
+    ASSERT_EQ(form->CurrentQuestion(), 3);
+    EXPECT_FALSE(form->NextBtn()->isEnabled());
+    key(Qt::Key_Right);
+    EXPECT_TRUE(form->NoBtn()->isChecked());
+    EXPECT_TRUE(form->NextBtn()->isEnabled());
+    EXPECT_EQ(form->CurrentQuestion(), 3);
+    key(Qt::Key_Return);
+    ASSERT_EQ(form->CurrentQuestion(), 4);
+    key(Qt::Key_Y, Qt::AltModifier); // the mnemonic is a click
+    EXPECT_EQ(form->CurrentQuestion(), 5);
+    EXPECT_EQ(form->Answers().Entries(),
+              (std::vector<std::string>{"4.20.0.1", "1.01.1.0", "2.01.1.1", "3.01.1.0",
+                                        form->Answers().Entries().back()}));
+    EXPECT_TRUE(form->Answers().Entries().back().ends_with(".1"));
 }
 
 TEST_F(QuestionnaireDialogTest, ClosingEarlyStoresNothing) {

@@ -1,5 +1,8 @@
 #include "dialogs/SearchWindow.h"
 
+#include <QAccessible>
+#include <QListView>
+
 #include "dialogs/DialogFixture.h"
 #include "dialogs/SearchButton.h"
 #include "model/Classification.h"
@@ -7,6 +10,7 @@
 #include "storage/AppSettings.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -150,6 +154,13 @@ TEST_F(SearchWindowTest, OneYearFromJanuary2000AtTheNarrowestThresholds) {
     }
     EXPECT_EQ(Caption(*form, "BestHeader"), QStringLiteral("Best days (%1)").arg(best.size()));
     EXPECT_EQ(Caption(*form, "WorstHeader"), QStringLiteral("Worst days (%1)").arg(worst.size()));
+    // A screen reader names each list as its header reads.
+    for (const auto& [list, header] :
+         {std::pair{"BestList", "BestHeader"}, {"WorstList", "WorstHeader"}}) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QListView>(*form, list))
+                      ->text(QAccessible::Name),
+                  Caption(*form, header));
+    }
     auto* findBtn = Child<LabelButton>(*form, "FindBtn");
     EXPECT_EQ(findBtn->Caption(), "Start search");
     EXPECT_EQ(findBtn->FontColor(), platform::clBlue);

@@ -5,6 +5,7 @@
 #include "StorageOps.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
+#include "storage/WholeFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -103,6 +104,28 @@ TEST(Crash, KilledWhileWritingLeavesWholeFilesAndNoLeftovers) {
             << "run " << run;
     }
     std::printf("%d runs, %d killed with a temporary file on disk\n", Runs(), killedMidWay);
+}
+
+// An export (here a PDF report) killed in its write leaves the user's old
+// file whole; the temporary file beside it is gone after the next export to
+// the same name, and nothing else of the killed one remains.
+TEST(Crash, AKilledExportKeepsTheOldFileAndTheNextExportClearsItsLeftover) {
+    QTemporaryDir folder;
+    const QString file = folder.path() + "/report.pdf";
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("%PDF-1.4 old\n%%EOF\n");
+    old.close();
+    Child worker(WorkerPath(), {"export", file, "%PDF-1.4 new"});
+    ASSERT_TRUE(worker.WaitForOutput("stopped\n", std::chrono::seconds(30)));
+    worker.Kill();
+    EXPECT_EQ(Get(file), "%PDF-1.4 old\n%%EOF\n");
+    ASSERT_EQ(FilesIn(folder.path()).size(), 2) << FilesIn(folder.path()).join(' ').toStdString();
+
+    AgeTemporaryFiles(folder.path());
+    storage::WriteExportedFile(file, "%PDF-1.4 newer\n%%EOF\n");
+    EXPECT_EQ(FilesIn(folder.path()), QStringList({"report.pdf"}));
+    EXPECT_EQ(Get(file), "%PDF-1.4 newer\n%%EOF\n");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 //                                           person1 and saves, as a close does
 //   storage_worker hold <folder> <seconds>  holds the data lock of the folder
 //                                           for that long (or until killed)
+//   storage_worker export <file> <text>     exports text to file, stopping in
+//                                           the write before its rename
 #include "StorageOps.h"
 #include "model/Cycles.h"
 #include "model/Errors.h"
@@ -18,6 +20,7 @@
 #include "storage/DataLock.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
+#include "storage/WholeFile.h"
 
 #include <QString>
 #include <cstdio>
@@ -109,6 +112,14 @@ int Hold(const QString& folder, int seconds) {
     return 0;
 }
 
+// An export killed in the middle: the file's replacement is written and
+// synced, and the kill comes before the rename.
+int Export(const QString& file, const QByteArray& text) {
+    stopWrite = replacements + 1;
+    storage::WriteExportedFile(file, text);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +140,9 @@ int main(int argc, char** argv) {
         if (mode == "hold" && argc == 4) {
             return Hold(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
         }
+        if (mode == "export" && argc == 4) {
+            return Export(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]));
+        }
         if (mode == "close" && argc == 4) {
             return Close(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         }
@@ -136,6 +150,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         return 2;
     }
-    std::fprintf(stderr, "usage: storage_worker steps|add|close|hold ...\n");
+    std::fprintf(stderr, "usage: storage_worker steps|add|close|hold|export ...\n");
     return 64;
 }

@@ -8,10 +8,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace pelmora::integration {
@@ -38,6 +40,32 @@ TEST(TwoProcesses, AddingAtTheSameTimeKeepsEveryPerson) {
         }
     }
     EXPECT_EQ(FilesIn(folder.path()), QStringList({"pelmora.dat", "pelmora.ini"}));
+}
+
+// The second one's list was read before the first one added Zed1: its add
+// of a case twin is refused by what the file holds under the lock, and the
+// first one's person stays as it was stored.
+TEST(TwoProcesses, ACaseTwinOfThePersonTheOtherAddedIsAClash) {
+    QTemporaryDir folder;
+    PutStartingFiles(folder.path());
+    storage::ProfileFile dat(folder.path() + "/pelmora.dat");
+    storage::ProfileFile ini(folder.path() + "/pelmora.ini");
+    storage::PersonStore second(dat, ini);
+    ASSERT_FALSE(second.ListPersons().contains("Zed1"));
+
+    Child first(WorkerPath(), {"add", folder.path(), "Zed", "1"});
+    ASSERT_EQ(first.Wait(), 0);
+    QFile file(folder.path() + "/pelmora.dat");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    ASSERT_TRUE(stored.contains("[Zed1]\r\nBIRTHDAY=01.01.1980"));
+
+    EXPECT_THROW(
+        second.InsertPerson("zed1", std::chrono::sys_days{std::chrono::year{1999} / 1 / 1}),
+        storage::NameTakenError);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), stored);
 }
 
 // One adds a person, the other closes: the close writes the settings it holds
@@ -108,6 +136,36 @@ TEST(TwoProcesses, AHeldLockStopsAWriteAfterAboutTwoSeconds) {
     store.InsertPerson("Zed", std::chrono::sys_days{std::chrono::year{1980} / 1 / 1});
     EXPECT_TRUE(store.ListPersons().contains("Zed"));
     EXPECT_EQ(dat.ReadText("Anna", "BIRTHDAY", "").toUtf8(), before);
+}
+
+// A program that can only read the folder can still lock the folder itself
+// (`flock <folder> -c 'sleep 10'`). That is not Pelmora's lock: a write goes
+// on at once instead of waiting for it.
+TEST(TwoProcesses, AReadersLockOnTheFolderDoesNotHoldAWrite) {
+    QTemporaryDir folder;
+    PutStartingFiles(folder.path());
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    ASSERT_FALSE(flock.isEmpty()) << "flock (util-linux) is missing";
+    Child reader(flock, {folder.path(), "-c", "sleep 10"});
+    const int probe = ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(probe, 0);
+    QElapsedTimer clock;
+    clock.start();
+    while (::flock(probe, LOCK_EX | LOCK_NB) == 0) {
+        ::flock(probe, LOCK_UN);
+        ASSERT_LT(clock.elapsed(), 5000) << "flock never took the folder";
+        QThread::msleep(10);
+    }
+    ::close(probe);
+
+    storage::ProfileFile dat(folder.path() + "/pelmora.dat");
+    storage::ProfileFile ini(folder.path() + "/pelmora.ini");
+    storage::PersonStore store(dat, ini);
+    clock.restart();
+    store.InsertPerson("Zed", std::chrono::sys_days{std::chrono::year{1980} / 1 / 1});
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(storage::PersonStore(dat, ini).ListPersons().contains("Zed"));
+    reader.Kill();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include <QAccessible>
+#include <QSplitter>
 
 namespace pelmora::mainwindow::testing {
 namespace {
@@ -83,6 +84,65 @@ TEST_F(AccessibilityTest, OnOffItemsLegendAndTextsReadAsTheyShow) {
     }
     EXPECT_EQ(name(Memo("AddMemo")), Label("CommLabel")->Caption());
     EXPECT_TRUE(name(Memo("AddMemo")).startsWith("Additional info"));
+}
+
+// The window is a frame named by its title; the menu titles are the items
+// of a menu bar, each with a popup; the legend's line samples are not in
+// the tree; the dividers say what they divide; a person label describes
+// what a press does now.
+TEST_F(AccessibilityTest, WindowMenuBarLegendDividersAndPersonLabels) {
+    SetToday(sys_days{year{1999} / September / 7});
+    WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n");
+    MainWindow& w = Open();
+    const auto face = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
+
+    EXPECT_EQ(face(&w)->role(), QAccessible::Window);
+    EXPECT_EQ(face(&w)->text(QAccessible::Name), w.windowTitle());
+    QWidget* bar = Label("BioItem")->parentWidget();
+    EXPECT_EQ(face(bar)->role(), QAccessible::MenuBar);
+    const std::pair<const char*, const char*> titles[] = {
+        {"BioItem", "Biorhythms"}, {"OptItem", "Options"}, {"HelpItem", "Help"}};
+    for (const auto& [object, name] : titles) {
+        QAccessibleInterface* item = face(Label(object));
+        EXPECT_EQ(item->role(), QAccessible::MenuItem) << object;
+        EXPECT_EQ(item->text(QAccessible::Name), name);
+        EXPECT_TRUE(item->state().hasPopup) << object;
+        EXPECT_EQ(item->parent()->object(), bar) << object;
+    }
+
+    QAccessibleInterface* legend = face(LegendName(0)->parentWidget());
+    ASSERT_GT(legend->childCount(), 0);
+    for (int i = 0; i < legend->childCount(); ++i) {
+        EXPECT_NE(legend->child(i)->role(), QAccessible::Graphic) << i;
+    }
+    EXPECT_EQ(legend->indexOfChild(face(Label("c1"))), -1);
+
+    for (const char* splitter : {"infoSplitter", "daySplitter"}) {
+        const QString name = face(Find<QSplitter>(splitter)->handle(1))->text(QAccessible::Name);
+        EXPECT_TRUE(name.startsWith("Divider between the ")) << splitter;
+    }
+
+    EXPECT_EQ(face(Label("User1Label"))->text(QAccessible::Description).toStdString(),
+              "Press to choose another person in place of Anna, born on Monday, January 05, 1970");
+    EXPECT_EQ(face(Label("User2Label"))->text(QAccessible::Description), QString());
+    Click(Label("BioModeLabel"));
+    EXPECT_EQ(face(Label("User2Label"))->text(QAccessible::Description),
+              "Click to select the person");
+}
+
+// Holding Alt underlines the first letters of the menu titles, as a menu bar
+// does; letting it go takes the lines away. The names read stay the same.
+TEST_F(AccessibilityTest, AltShowsTheMenuTitlesMnemonics) {
+    WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n");
+    Open();
+    QTest::keyPress(Grid(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(Label("BioItem")->Caption(), "&Biorhythms");
+    EXPECT_EQ(Label("OptItem")->Caption(), "&Options");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Label("BioItem"))->text(QAccessible::Name),
+              "Biorhythms");
+    QTest::keyRelease(Grid(), Qt::Key_Alt);
+    EXPECT_EQ(Label("BioItem")->Caption(), "Biorhythms");
+    EXPECT_EQ(Label("HelpItem")->Caption(), "Help ");
 }
 
 } // namespace

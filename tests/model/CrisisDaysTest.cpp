@@ -45,6 +45,18 @@ TEST(CrisisDaysTest, CrisisFallsOnPeriodStartsAndOnHalvesOfEvenPeriods) {
     }
 }
 
+TEST(CrisisDaysTest, PhasesOfADayNameEachCycleAndAgreeWithTheCrisisDays) {
+    using Phases = std::array<std::string_view, CycleCount>;
+    EXPECT_EQ(CyclePhasesOn(Birth, Birth - days{1}), Phases{});
+    EXPECT_EQ(CyclePhasesOn(Birth, Birth), (Phases{"Crisis", "Crisis", "Crisis", "Crisis"}));
+    // Physical past its half (day 11.5 of 23), Emotional at its half (14 of
+    // 28), the other two before theirs.
+    EXPECT_EQ(CyclePhasesOn(Birth, Birth + days{14}),
+              (Phases{"Negative", "Crisis", "Positive", "Positive"}));
+    EXPECT_EQ(CyclePhasesOn(Birth, Birth + days{5}),
+              (Phases{"Positive", "Positive", "Positive", "Positive"}));
+}
+
 TEST(CrisisDaysTest, SpanListsEachCrisisByDayThenCycleAndIncludesBothEnds) {
     const std::vector<CrisisDay> expected = {{Birth, P},
                                              {Birth, E},

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace pelmora::output {
 namespace {
@@ -447,6 +448,25 @@ TEST_F(PrintReportTest, APdfThatCannotBeWrittenWholeKeepsTheOldFile) {
     EXPECT_TRUE(written.startsWith("%PDF-"));
     EXPECT_GT(written.size(), 4096);
     EXPECT_TRUE(written.trimmed().endsWith("%%EOF"));
+}
+
+// An exported PDF gets the mode of any file the user saves (0666 less the
+// umask); a PDF written over an existing one keeps that file's mode.
+TEST_F(PrintReportTest, AnExportedPdfHasTheModeOfASavedFile) {
+    QTemporaryDir folder;
+    const mode_t umaskBefore = ::umask(022);
+    const QString fresh = folder.filePath("fresh.pdf");
+    WriteReportPdf(input, fresh);
+    const QString kept = folder.filePath("kept.pdf");
+    QFile(kept).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
+    WriteReportPdf(input, kept);
+    ::umask(umaskBefore);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 } // namespace

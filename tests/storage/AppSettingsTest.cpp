@@ -195,6 +195,14 @@ TEST(ColourText, NamesHexAndDecimal) {
         EXPECT_EQ(ColourText(c.colour), c.text) << std::hex << c.colour;
         EXPECT_EQ(ColourFromText(c.text), c.colour) << c.text;
     }
+    const std::pair<Colour, const char*> readNames[] = {{0x008080, "Olive"},
+                                                        {0x8000000F, "Btn face"},
+                                                        {0x80000018, "Info bk"},
+                                                        {0x123456, "$00123456"},
+                                                        {0x1FFFFFFF, "None"}};
+    for (const auto& [colour, name] : readNames) {
+        EXPECT_EQ(ColourDisplayName(colour), name) << std::hex << colour;
+    }
     EXPECT_EQ(ColourFromText("255"), clRed);
     EXPECT_EQ(ColourFromText("clred"), clRed);
     EXPECT_EQ(ColourFromText("$ff"), clRed);

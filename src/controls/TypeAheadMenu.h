@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QStringList>
+
+class QLineEdit;
+class QWidgetAction;
+
+namespace pelmora::controls {
+
+// A menu of names that the keyboard finds. Letters typed in quick
+// succession make the first entry that starts with them the active one (the
+// same letter again goes on to the next such entry). With more than
+// FilterAbove entries a filter field stands at the top instead: the letters
+// typed go into it, and only the entries that hold them are listed.
+// Entries show their names as they are: "&" marks no mnemonic.
+class TypeAheadMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    static constexpr int FilterAbove = 30;
+
+    explicit TypeAheadMenu(QWidget* parent = nullptr);
+
+    // Replaces the entries, in this order.
+    void SetEntries(const QStringList& names);
+    // The filter field, or nullptr while the menu has none.
+    QLineEdit* FilterField() const { return filter_; }
+
+signals:
+    void entryChosen(const QString& name);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool TypeAhead(const QString& typed);
+    void ApplyFilter(const QString& text);
+    QList<QAction*> Entries() const;
+
+    QLineEdit* filter_ = nullptr;
+    QWidgetAction* filterAction_ = nullptr;
+    QString typed_;         // the start of a name typed so far
+    QElapsedTimer typedAt_; // since the last letter typed
+};
+
+} // namespace pelmora::controls

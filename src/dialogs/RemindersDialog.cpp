@@ -1,0 +1,123 @@
+#include "dialogs/RemindersDialog.h"
+
+#include "controls/LabelButton.h"
+#include "dialogs/DialogFrame.h"
+#include "model/Cycles.h"
+#include "storage/ModelText.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace pelmora::dialogs {
+
+namespace {
+
+const QSize ClientSize(379, 260);
+
+} // namespace
+
+bool EditReminders(QWidget* parent, const QStringList& persons, const QStringList& watched,
+                   storage::ReminderSettings& settings) {
+    RemindersDialog form(parent, persons, watched, settings);
+    return form.exec() == QDialog::Accepted;
+}
+
+RemindersDialog::RemindersDialog(QWidget* parent, const QStringList& persons,
+                                 const QStringList& watched, storage::ReminderSettings& settings)
+    : QDialog(parent), settings_(settings) {
+    BuildControls(persons, watched);
+    first_ = Shown();
+    FixDialogSize(*this, ClientSize);
+    CentreOverOwner(*this);
+}
+
+QCheckBox* RemindersDialog::CycleBox(model::ComponentKind cycle) const {
+    return cycles_.at(model::ComponentIndex(cycle));
+}
+
+void RemindersDialog::BuildControls(const QStringList& persons, const QStringList& watched) {
+    SetDialogBorder(*this);
+    setWindowTitle(QStringLiteral("Reminders"));
+
+    auto* personsBox = new QGroupBox(QStringLiteral("Remind of the crisis days of"), this);
+    personList_ = new QListWidget(personsBox);
+    personList_->setObjectName("ReminderPersons");
+    personList_->setAccessibleName(QStringLiteral("Persons to remind of"));
+    for (const QString& name : persons) {
+        // Names are shown as the plain text they are.
+        auto* item = new QListWidgetItem(name, personList_);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(watched.contains(name, Qt::CaseInsensitive) ? Qt::Checked
+                                                                        : Qt::Unchecked);
+    }
+    auto* personsColumn = new QVBoxLayout(personsBox);
+    personsColumn->addWidget(personList_);
+
+    auto* cyclesBox = new QGroupBox(QStringLiteral("Crisis days of"), this);
+    auto* cyclesColumn = new QVBoxLayout(cyclesBox);
+    for (const model::ComponentKind cycle : model::Cycles) {
+        QCheckBox*& box = cycles_[model::ComponentIndex(cycle)];
+        box = new QCheckBox(storage::TextOf(model::ComponentName(cycle)), cyclesBox);
+        box->setChecked(settings_.cycles[model::ComponentIndex(cycle)]);
+        cyclesColumn->addWidget(box);
+    }
+    cyclesColumn->addStretch(1);
+
+    auto* whenBox = new QGroupBox(QStringLiteral("Remind"), this);
+    auto* whenColumn = new QVBoxLayout(whenBox);
+    onTheDay_ = new QCheckBox(QStringLiteral("On the day"), whenBox);
+    onTheDay_->setChecked(settings_.onTheDay);
+    dayBefore_ = new QCheckBox(QStringLiteral("The day before"), whenBox);
+    dayBefore_->setChecked(settings_.dayBefore);
+    whenColumn->addWidget(onTheDay_);
+    whenColumn->addWidget(dayBefore_);
+    whenColumn->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(cyclesBox);
+    right->addWidget(whenBox);
+    auto* row = new QHBoxLayout;
+    row->addWidget(personsBox, 1);
+    row->addLayout(right);
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(10, 10, 10, 10);
+    content->addLayout(row, 1);
+
+    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    okButton_ = buttons.ok;
+    cancelButton_ = buttons.cancel;
+}
+
+storage::ReminderSettings RemindersDialog::Shown() const {
+    storage::ReminderSettings shown = settings_;
+    QStringList persons;
+    for (int i = 0; i < personList_->count(); ++i) {
+        if (personList_->item(i)->checkState() == Qt::Checked) {
+            persons.append(personList_->item(i)->text());
+        }
+    }
+    shown.persons = persons;
+    for (std::size_t i = 0; i < cycles_.size(); ++i) {
+        shown.cycles[i] = cycles_[i]->isChecked();
+    }
+    shown.onTheDay = onTheDay_->isChecked();
+    shown.dayBefore = dayBefore_->isChecked();
+    return shown;
+}
+
+void RemindersDialog::OkBtnClick() {
+    const storage::ReminderSettings shown = Shown();
+    if (shown == first_) {
+        reject();
+        return;
+    }
+    settings_ = shown;
+    accept();
+}
+
+} // namespace pelmora::dialogs

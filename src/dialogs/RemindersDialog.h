@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/Components.h"
+#include "storage/ReminderSettings.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <array>
+
+class QCheckBox;
+class QListWidget;
+class QWidget;
+
+namespace pelmora::controls {
+class LabelButton;
+}
+
+namespace pelmora::dialogs {
+
+// Shows "Reminders" modally, centred over parent's window: the persons
+// whose crisis days are reminded of (persons: every stored person, in the
+// list's order; the watched ones are ticked), the cycles, and whether the
+// reminder comes on the day and the day before. On "Ok" with a change the
+// choice is stored into settings (the persons as chosen from then on) and the
+// result is true; "Ok" without a change, "Cancel" and the close box give
+// false.
+bool EditReminders(QWidget* parent, const QStringList& persons, const QStringList& watched,
+                   storage::ReminderSettings& settings);
+
+// The reminders dialog. Use EditReminders; the class is public for tests.
+class RemindersDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    RemindersDialog(QWidget* parent, const QStringList& persons, const QStringList& watched,
+                    storage::ReminderSettings& settings);
+
+    QListWidget* PersonList() const { return personList_; }
+    QCheckBox* CycleBox(model::ComponentKind cycle) const;
+    QCheckBox* OnTheDayBox() const { return onTheDay_; }
+    QCheckBox* DayBeforeBox() const { return dayBefore_; }
+    controls::LabelButton* OkBtn() const { return okButton_; }
+    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+
+private:
+    void BuildControls(const QStringList& persons, const QStringList& watched);
+    storage::ReminderSettings Shown() const;
+    void OkBtnClick();
+
+    storage::ReminderSettings& settings_;
+    storage::ReminderSettings first_;
+    QListWidget* personList_ = nullptr;
+    std::array<QCheckBox*, model::CycleCount> cycles_ = {};
+    QCheckBox* onTheDay_ = nullptr;
+    QCheckBox* dayBefore_ = nullptr;
+    controls::LabelButton* okButton_ = nullptr;
+    controls::LabelButton* cancelButton_ = nullptr;
+};
+
+} // namespace pelmora::dialogs

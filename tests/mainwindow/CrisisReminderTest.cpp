@@ -1,0 +1,145 @@
+// Crisis-day reminders end to end: a real notification service shows each
+// reminder once, and its action opens the window on the day.
+#include "MainWindowFixture.h"
+#include "NotificationServer.h"
+
+#include "desktop/DesktopNotifications.h"
+#include "dialogs/RemindersDialog.h"
+#include "platform/DateWatch.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QSystemTrayIcon>
+
+namespace pelmora::mainwindow::testing {
+namespace {
+
+using namespace std::chrono;
+
+// Anna's 644th day falls on the fixed today, 7 September 1999: a crisis of
+// Physical (28 * 23) and Emotional (23 * 28). Her next is Intuitional on the
+// 9th (646 = 17 * 38).
+const QByteArray AnnaInCrisis = "[Anna]\r\nBIRTHDAY=02.12.1997\r\n";
+const QByteArray ShowAnnaRemindDayBefore =
+    "[Persons]\r\nPerson1=Anna\r\n[Reminders]\r\nDayBefore=1\r\n";
+
+class CrisisReminderTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        desktop::UseNotificationBus(QString());
+    }
+
+    void MoveClock(sys_days day) {
+        SetToday(day);
+        Find<platform::DateWatch>("DateWatch")->Check();
+    }
+
+    // Summary and body of every notification dunst has shown and closed.
+    static QStringList History(const NotificationServer& server) {
+        QStringList shown;
+        const QJsonArray entries = QJsonDocument::fromJson(server.Dunstctl({"history"}).toUtf8())
+                                       .object()["data"]
+                                       .toArray()
+                                       .at(0)
+                                       .toArray();
+        for (const auto& entry : entries) {
+            const QJsonObject fields = entry.toObject();
+            shown.append(fields["appname"].toObject()["data"].toString() + " | " +
+                         fields["summary"].toObject()["data"].toString() + " | " +
+                         fields["body"].toObject()["data"].toString());
+        }
+        shown.sort();
+        return shown;
+    }
+};
+
+TEST_F(CrisisReminderTest, ArrivesOnceAndItsActionOpensTheDay) {
+    if (const QString missing = NotificationServer::MissingTool(); !missing.isEmpty()) {
+        GTEST_SKIP() << missing.toStdString();
+    }
+    NotificationServer server;
+    ASSERT_TRUE(server.Start()) << server.Error().toStdString();
+    desktop::UseNotificationBus(server.BusAddress());
+    WriteFiles(AnnaInCrisis, ShowAnnaRemindDayBefore);
+
+    OpenActive();
+    QTRY_COMPARE(server.Displayed(), 1);
+    EXPECT_TRUE(ReadHomeFile("pelmora.ini").contains("Sent1=07.09.1999,day,Anna\r\n"));
+
+    // The user has moved on and put the window away; the notification's
+    // action brings it back on the day.
+    Press(Qt::Key_PageDown);
+    ASSERT_EQ(Label("ExDate")->Caption(), "October 1999");
+    window->hide();
+    server.Dunstctl({"action", "0"});
+    QTRY_VERIFY(window->isVisible());
+    EXPECT_EQ(Label("ExDate")->Caption(), "September 1999");
+    EXPECT_EQ(Grid()->Column(), 7);
+    EXPECT_EQ(Label("DayLabel")->Caption(), "Day info - Tuesday, September 07, 1999");
+
+    // The next date: the day before Intuitional's crisis.
+    MoveClock(sys_days{year{1999} / September / 8});
+    QTRY_COMPARE(server.Displayed(), 2);
+    server.Dunstctl({"close-all"});
+    const QStringList expected = {
+        "Pelmora | Crisis day for Anna | Intuitional is in crisis tomorrow",
+        "Pelmora | Crisis day for Anna | Physical and Emotional are in crisis today"};
+    QTRY_COMPARE(History(server), expected);
+
+    // Started again on the same day, Pelmora has nothing new to say.
+    window.reset();
+    Open();
+    QTest::qWait(300);
+    EXPECT_EQ(server.Displayed(), 0);
+    EXPECT_EQ(History(server), expected);
+}
+
+TEST_F(CrisisReminderTest, WithoutAServiceTheTrayTipCarriesTheReminder) {
+    desktop::UseNotificationBus("unix:path=/nonexistent/pelmora-test-bus");
+    WriteFiles(AnnaInCrisis, "[Persons]\r\nPerson1=Anna\r\n");
+    Open();
+    auto* icon = Find<QSystemTrayIcon>("TrayIcon");
+    QTRY_VERIFY(icon->toolTip().contains('\n'));
+    EXPECT_EQ(icon->toolTip(),
+              "Pelmora - Anna: Physical Crisis, Emotional Crisis, Intellectual Negative, "
+              "Intuitional Negative\n"
+              "Crisis day for Anna: Physical and Emotional are in crisis today");
+    EXPECT_FALSE(ReadHomeFile("pelmora.ini").contains("Reminders sent"));
+    // A new date without a crisis: the tip shows the new day's phases only.
+    MoveClock(sys_days{year{1999} / September / 8});
+    EXPECT_FALSE(icon->toolTip().contains('\n'));
+    EXPECT_TRUE(icon->toolTip().startsWith("Pelmora - Anna: Physical Positive"));
+    EXPECT_TRUE(shownMessages.empty());
+}
+
+TEST_F(CrisisReminderTest, TheRemindersDialogChoosesWhomToWatch) {
+    desktop::UseNotificationBus("unix:path=/nonexistent/pelmora-test-bus");
+    // Bob, shown first, is in an Intuitional crisis today (5301 = 139.5 * 38).
+    WriteFiles(AnnaInCrisis + "[Bob]\r\nBIRTHDAY=03.03.1985\r\n", "[Persons]\r\nPerson1=Bob\r\n");
+    Open();
+    auto* icon = Find<QSystemTrayIcon>("TrayIcon");
+    QTRY_VERIFY(icon->toolTip().endsWith("Crisis day for Bob: Intuitional is in crisis today"));
+    WhenModal<dialogs::RemindersDialog>([](dialogs::RemindersDialog* form) {
+        QListWidget* list = form->PersonList();
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked); // Anna
+        EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);   // Bob, the first shown
+        list->item(0)->setCheckState(Qt::Checked);
+        list->item(1)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+    });
+    MenuEntry("OptionsMenu", "Reminders ...")->trigger();
+    EXPECT_TRUE(
+        ReadHomeFile("pelmora.ini").contains("[Reminders]\r\nPersons=1\r\nPerson1=Anna\r\n"));
+    // The tip still shows Bob's phases, and now Anna's reminder.
+    EXPECT_TRUE(icon->toolTip().startsWith("Pelmora - Bob: "));
+    EXPECT_TRUE(icon->toolTip().endsWith(
+        "\nCrisis day for Anna: Physical and Emotional are in crisis today"));
+    EXPECT_FALSE(icon->toolTip().contains("Crisis day for Bob"));
+}
+
+} // namespace
+} // namespace pelmora::mainwindow::testing
