@@ -6,7 +6,9 @@
 #include "storage/DateText.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -615,9 +617,34 @@ QPointF MonthChart::PixelToWorld(QPoint point) {
     return QPointF(x, y);
 }
 
+// --- focus ----------------------------------------------------------------
+
+void MonthChart::focusInEvent(QFocusEvent* event) {
+    // Coming back with its window or from a menu keeps the way the focus came.
+    const Qt::FocusReason reason = event->reason();
+    const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    focusByMouse_ = reason == Qt::MouseFocusReason || (returning && focusByMouse_);
+    QWidget::focusInEvent(event);
+}
+
+void MonthChart::keyPressEvent(QKeyEvent* event) {
+    if (focusByMouse_) {
+        focusByMouse_ = false;
+        update();
+    }
+    // The window acts on the keys.
+    QWidget::keyPressEvent(event);
+}
+
 // --- mouse ----------------------------------------------------------------
 
 void MonthChart::mousePressEvent(QMouseEvent* event) {
+    // A click on the chart that has the focus already hides the focus frame
+    // as well: the user works with the mouse.
+    if (!focusByMouse_ && hasFocus()) {
+        focusByMouse_ = true;
+        update();
+    }
     clicks_.Press(*event);
     emit mousePressed(event);
 }

@@ -189,9 +189,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     controls::ClickTracker clicks_;
+    // The focus came by a click: the focus frame waits for a key (desktops
+    // show it for keyboard focus only).
+    bool focusByMouse_ = false;
     // The device pixel ratio the plot is laid out for.
     qreal ScreenPixelRatio() const;
     // Bitmap pixel of a world coordinate, rounded half to even.

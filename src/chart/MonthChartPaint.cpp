@@ -21,8 +21,9 @@ void MonthChart::paintEvent(QPaintEvent* event) {
         Canvas canvas(painter);
         DrawTo(canvas);
     }
-    // Only on screen: pictures of the chart never show the focus.
-    if (hasFocus()) {
+    // Only on screen: pictures of the chart never show the focus; nor does a
+    // chart that took it by a click, until a key is pressed.
+    if (hasFocus() && !focusByMouse_) {
         platform::DrawFocusFrame(painter, *this);
     }
 }

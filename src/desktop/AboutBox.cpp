@@ -1,5 +1,7 @@
 #include "desktop/AboutBox.h"
 
+#include "platform/DialogBorder.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -42,8 +44,7 @@ void ShowAbout(QWidget* parent) {
     QDialog box(parent);
     box.setObjectName(AboutObjectName);
     box.setWindowTitle(AboutTitle);
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    platform::SetFixedDialogBorder(box);
     auto* layout = new QVBoxLayout(&box);
     layout->setContentsMargins(24, 16, 24, 20);
     layout->setSpacing(6);
@@ -53,7 +54,8 @@ void ShowAbout(QWidget* parent) {
     name->setFont(bold);
     AddLine(layout, AboutPlatformLine(), "PlatformLine");
     AddLine(layout, AboutPurposeLine, "PurposeLine");
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    box.setFixedSize(box.sizeHint());
+    platform::KeepTitleWhole(box);
     box.exec();
 }
 

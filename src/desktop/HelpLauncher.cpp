@@ -68,8 +68,15 @@ void OpenHelp(QWidget* parent, const QString& programDir) {
     if (!index.isEmpty() && OpenUrl(QUrl::fromLocalFile(index))) {
         return;
     }
+    // The pages are there but nothing could show them: the user can open
+    // the file by hand once they know where it is.
+    const QString text =
+        index.isEmpty() ? QStringLiteral("Help file not found")
+                        : QStringLiteral("No program to open the help pages was found (xdg-open "
+                                         "and a web browser are needed).\nThe help file is %1")
+                              .arg(QDir::toNativeSeparators(index));
     platform::ShowMessage(parent, {.title = QStringLiteral("Pelmora"),
-                                   .text = QStringLiteral("Help file not found"),
+                                   .text = text,
                                    .icon = QMessageBox::Warning,
                                    .buttons = QMessageBox::Ok,
                                    .defaultButton = QMessageBox::Ok});

@@ -25,8 +25,9 @@ QString FindHelpIndex(const QString& programDir, const QStringList& dataDirs);
 
 // Opens the help index in the desktop's browser, looking beside the program
 // and then in the installed data folder (storage::InstalledDataFolder). When
-// no index is found or
-// the desktop cannot open it, shows "Help file not found" titled "Pelmora".
+// no index is found, shows "Help file not found" titled "Pelmora"; when the
+// desktop cannot open it, says that no program to open it was found, and
+// where the file is.
 // programDir defaults to the running program's folder.
 void OpenHelp(QWidget* parent, const QString& programDir = {});
 

@@ -7,12 +7,9 @@ namespace pelmora::desktop {
 
 namespace {
 
-bool Reachable(const QRect& window, const QRect& screen) {
-    const QRect strip(window.left(), window.top(), window.width(),
-                      std::min(window.height(), ReachableStrip));
-    const QRect shown = strip.intersected(screen);
-    return !shown.isEmpty() && shown.width() >= std::min(window.width(), ReachableStrip) &&
-           shown.height() >= std::min(strip.height(), ReachableStrip / 2);
+long long Overlap(const QRect& a, const QRect& b) {
+    const QRect shared = a.intersected(b);
+    return shared.isEmpty() ? 0 : static_cast<long long>(shared.width()) * shared.height();
 }
 
 // Squared distance between two rectangles; 0 when they overlap.
@@ -22,33 +19,42 @@ long long Distance(const QRect& a, const QRect& b) {
     return dx * dx + dy * dy;
 }
 
-int Clamped(int start, int length, int areaStart, int areaLength) {
-    const int last = areaStart + areaLength - length;
-    return last < areaStart ? areaStart : std::clamp(start, areaStart, last);
+const QRect& ScreenOf(const QRect& frame, const QList<QRect>& screens) {
+    const QRect* chosen = &screens.front();
+    long long most = 0;
+    for (const QRect& screen : screens) {
+        const long long overlap = Overlap(frame, screen);
+        if (overlap > most) {
+            most = overlap;
+            chosen = &screen;
+        }
+    }
+    if (most > 0) {
+        return *chosen;
+    }
+    long long best = std::numeric_limits<long long>::max();
+    for (const QRect& screen : screens) {
+        const long long distance = Distance(frame, screen);
+        if (distance < best) {
+            best = distance;
+            chosen = &screen;
+        }
+    }
+    return *chosen;
 }
 
 } // namespace
 
-QPoint FitOnScreens(const QRect& window, const QList<QRect>& screens) {
+QRect FitOnScreens(const QRect& frame, const QList<QRect>& screens) {
     if (screens.isEmpty()) {
-        return window.topLeft();
+        return frame;
     }
-    for (const QRect& screen : screens) {
-        if (Reachable(window, screen)) {
-            return window.topLeft();
-        }
-    }
-    const QRect* nearest = &screens.front();
-    long long best = std::numeric_limits<long long>::max();
-    for (const QRect& screen : screens) {
-        const long long distance = Distance(window, screen);
-        if (distance < best) {
-            best = distance;
-            nearest = &screen;
-        }
-    }
-    return {Clamped(window.left(), window.width(), nearest->left(), nearest->width()),
-            Clamped(window.top(), window.height(), nearest->top(), nearest->height())};
+    const QRect& area = ScreenOf(frame, screens);
+    const QSize size = frame.size().boundedTo(area.size());
+    const int left =
+        std::clamp(frame.left(), area.left(), area.left() + area.width() - size.width());
+    const int top = std::clamp(frame.top(), area.top(), area.top() + area.height() - size.height());
+    return {QPoint(left, top), size};
 }
 
 } // namespace pelmora::desktop

@@ -7,8 +7,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 namespace pelmora::desktop {
 
@@ -24,6 +27,38 @@ StoredState StateOf(const QWidget& window) {
         return StoredState::Maximised;
     }
     return StoredState::Normal;
+}
+
+// The room the window manager's frame takes round the client area. Until the
+// window is mapped the frame is not known: room for a title bar and borders
+// as the style draws them is kept, so that the whole frame fits.
+QMargins FrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    if (frame != client || window.testAttribute(Qt::WA_Mapped)) {
+        return {client.left() - frame.left(), client.top() - frame.top(),
+                frame.right() - client.right(), frame.bottom() - client.bottom()};
+    }
+    const QStyle* style = window.style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return {border, border + title, border, border};
+}
+
+bool FrameKnown(const QWidget& window) {
+    return window.frameGeometry() != window.geometry();
+}
+
+// Puts the frame's top-left corner at point. Before the window is mapped the
+// frame's size is not known yet; the window system is asked to put the frame
+// (not the client area) there, so that the corner stored at the end of a run
+// is where the window opens at the next.
+void MoveFrameTo(QWidget& window, const QPoint& point) {
+    window.move(point);
+    if (QWindow* handle = window.windowHandle();
+        handle != nullptr && !window.testAttribute(Qt::WA_Mapped)) {
+        handle->setFramePosition(point);
+    }
 }
 
 QList<QRect> AvailableScreenAreas() {
@@ -50,7 +85,7 @@ WindowPlacement::~WindowPlacement() {
         return;
     }
     owner_->removeEventFilter(this);
-    if (autoLoad_ && loaded_) {
+    if (autoLoad_ && loaded_ && !saved_) {
         // The window is going away: a failed write can only be reported.
         if (unattended_) {
             platform::GuardedUnattended([this] { SavePlacement(); });
@@ -66,6 +101,19 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
     if (watched == owner_ && event->type() == QEvent::Show && autoLoad_ && !loaded_) {
         loaded_ = true;
         LoadPlacement();
+        refitPending_ = true;
+    } else if (watched == owner_ && refitPending_ &&
+               (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+               FrameKnown(*owner_)) {
+        // The window manager's frame is known now: it may be larger than
+        // the room kept for it. The corner placed at the show is taken, not
+        // pos(), which may still mix the old client position with the frame.
+        refitPending_ = false;
+        const QRect placed(placedCorner_, owner_->size().grownBy(FrameMargins(*owner_)));
+        if (owner_->windowState() == Qt::WindowNoState &&
+            FitOnScreens(placed, AvailableScreenAreas()) != placed) {
+            PlaceWithin(placedCorner_, owner_->size());
+        }
     }
     return false;
 }
@@ -79,21 +127,17 @@ void WindowPlacement::LoadPlacement() {
     // Placing a maximised window may drop its state on some platforms; an
     // unknown stored state puts it back as it was.
     const Qt::WindowStates before = window.windowState();
-    if (options_.testFlag(PlacementPart::Position) || options_.testFlag(PlacementPart::Size)) {
-        QRect placed(window.pos(), window.size());
-        if (options_.testFlag(PlacementPart::Size)) {
-            placed.setWidth(file.ReadInt(section_, PlacementWidthKey, placed.width()));
-            placed.setHeight(file.ReadInt(section_, PlacementHeightKey, placed.height()));
-            window.resize(placed.size());
-            // The window keeps its own limits (minimum size).
-            placed.setSize(window.size());
-        }
-        if (options_.testFlag(PlacementPart::Position)) {
-            placed.moveLeft(file.ReadInt(section_, PlacementLeftKey, placed.left()));
-            placed.moveTop(file.ReadInt(section_, PlacementTopKey, placed.top()));
-            window.move(FitOnScreens(placed, AvailableScreenAreas()));
-        }
+    QPoint corner = window.pos();
+    QSize size = window.size();
+    if (options_.testFlag(PlacementPart::Size)) {
+        size.setWidth(file.ReadInt(section_, PlacementWidthKey, size.width()));
+        size.setHeight(file.ReadInt(section_, PlacementHeightKey, size.height()));
     }
+    if (options_.testFlag(PlacementPart::Position)) {
+        corner.setX(file.ReadInt(section_, PlacementLeftKey, corner.x()));
+        corner.setY(file.ReadInt(section_, PlacementTopKey, corner.y()));
+    }
+    PlaceWithin(corner, size);
     if (options_.testFlag(PlacementPart::State)) {
         const Qt::WindowStates keep =
             window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
@@ -114,6 +158,27 @@ void WindowPlacement::LoadPlacement() {
             break;
         }
     }
+}
+
+void WindowPlacement::PlaceWithin(const QPoint& corner, const QSize& size) {
+    QWidget& window = *owner_;
+    const QSize wanted = size.expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
+    const QMargins frame = FrameMargins(window);
+    const QRect fitted = FitOnScreens(QRect(corner, wanted.grownBy(frame)), AvailableScreenAreas());
+    const QSize room = fitted.size().shrunkBy(frame);
+    // A screen smaller than the window's least size wins over that size.
+    window.setMinimumSize(window.minimumSize().boundedTo(room));
+    window.resize(room);
+    MoveFrameTo(window, fitted.topLeft());
+    placedCorner_ = fitted.topLeft();
+}
+
+void WindowPlacement::SaveNow() {
+    if (!autoLoad_ || !loaded_ || saved_) {
+        return;
+    }
+    saved_ = true;
+    SavePlacement();
 }
 
 void WindowPlacement::SavePlacement() {

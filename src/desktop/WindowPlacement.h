@@ -2,6 +2,7 @@
 
 #include <QFlags>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -58,14 +59,21 @@ public:
     void SetUnattended() { unattended_ = true; }
 
     // Applies the stored placement to the owner. Missing keys leave the
-    // current value; a "State" other than 0, 1 or 2 leaves the state. A
-    // position that would leave the window out of reach of every screen is
-    // moved onto the nearest screen.
+    // current value; a "State" other than 0, 1 or 2 leaves the state.
+    // "Left" and "Top" are the corner of the window's frame, as saved. The
+    // window, frame included, is kept within the available area of its
+    // screen (FitOnScreens), made smaller than stored, and than its own least
+    // size, where the screen has less room.
     void LoadPlacement();
     // Stores the owner's state and, only when it is in the normal state, its
-    // position and size: a minimised or maximised window leaves the last
-    // normal geometry in the file. Throws "Unable to write to <path>".
+    // position (the frame's corner) and size (the client area's): a minimised or maximised window
+    // leaves the last normal geometry in the file. Throws "Unable to write to <path>".
     void SavePlacement();
+
+    // Saves the placement now, while the window is still there, when it
+    // would be saved at the end (AutoLoad on, loaded), and not again when
+    // this object goes, also when this save fails. Throws as SavePlacement.
+    void SaveNow();
 
     // True once the placement has been loaded at the first show.
     bool Loaded() const { return loaded_; }
@@ -74,6 +82,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Gives the owner the size and the frame corner nearest to these that
+    // keep it wholly within the available area of a screen.
+    void PlaceWithin(const QPoint& corner, const QSize& size);
+
     QPointer<QWidget> owner_;
     QString key_ = QStringLiteral("pelmora.ini");
     QString section_;
@@ -81,6 +93,9 @@ private:
     bool autoLoad_ = true;
     bool unattended_ = false;
     bool loaded_ = false;
+    bool saved_ = false;        // by SaveNow
+    bool refitPending_ = false; // until the frame is known after the first show
+    QPoint placedCorner_;       // where PlaceWithin put the frame
 };
 
 } // namespace pelmora::desktop

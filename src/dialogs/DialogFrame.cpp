@@ -1,6 +1,7 @@
 #include "dialogs/DialogFrame.h"
 
 #include "controls/LabelButton.h"
+#include "platform/DialogBorder.h"
 #include "platform/MenuBarHeight.h"
 
 #include <QAbstractItemView>
@@ -44,12 +45,12 @@ void CentreOverOwner(QDialog& dialog) {
 }
 
 void SetDialogBorder(QDialog& dialog) {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    platform::SetFixedDialogBorder(dialog);
 }
 
 void FixDialogSize(QDialog& dialog, const QSize& minimum) {
     dialog.setFixedSize(minimum.expandedTo(dialog.sizeHint()));
+    platform::KeepTitleWhole(dialog);
 }
 
 controls::LabelButton* MakeDialogButton(const QString& caption, QWidget* parent) {

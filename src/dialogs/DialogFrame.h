@@ -28,12 +28,12 @@ QPoint CentredTopLeft(const QRect& owner, const QSize& dialogSize);
 void CentreOverOwner(QDialog& dialog);
 
 // The frame of Pelmora's dialogs: a fixed border with a title and only a
-// close box.
+// close box, as wide as the whole title needs (platform::SetFixedDialogBorder).
 void SetDialogBorder(QDialog& dialog);
 
 // Gives the dialog a fixed size of at least the client size its layout was
 // drawn for (minimum), grown where the font needs more room, so no text is
-// clipped.
+// clipped, and where the title needs more width.
 void FixDialogSize(QDialog& dialog, const QSize& minimum);
 
 // A dialog button: a label button with the caption centred, the pointing

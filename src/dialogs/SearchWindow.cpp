@@ -9,7 +9,9 @@
 #include "platform/Clock.h"
 #include "platform/ErrorGuard.h"
 #include "platform/MenuBarHeight.h"
+#include "platform/OwnedWindows.h"
 #include "storage/AppSettings.h"
+#include "storage/FileFolders.h"
 #include "storage/ModelText.h"
 #include "storage/PersonStore.h"
 #include "storage/SearchSettings.h"
@@ -245,8 +247,7 @@ void SearchWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() &&
         !topMost_) {
-        // Not while the activation is being handed on: changing the window's
-        // flags re-creates it.
+        // Not while the activation is being handed on.
         QTimer::singleShot(0, this, &SearchWindow::FormDeactivate);
     }
 }
@@ -256,14 +257,10 @@ void SearchWindow::FormDeactivate() {
         return;
     }
     // Above every other window from now on, at its place and size, without
-    // taking the activation back.
+    // taking the activation back. The native window stays the same, so the
+    // dialogs it has open stay attached to it, above it.
     topMost_ = true;
-    const QRect place = geometry();
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setGeometry(place);
-    show();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    platform::MakeTopMost(*this);
 }
 
 void SearchWindow::closeEvent(QCloseEvent* event) {
@@ -396,10 +393,10 @@ void SearchWindow::ExportFoundDays(
     if (searching_ || (bestDays_->rowCount() == 0 && worstDays_->rowCount() == 0)) {
         return;
     }
-    if (exportFolder_.isEmpty()) {
-        exportFolder_ = QDir::homePath();
-    }
-    QFileDialog chooser(this, title, exportFolder_, filter);
+    const storage::SavedFileKind kind = suffix == QStringLiteral("csv")
+                                            ? storage::SavedFileKind::Csv
+                                            : storage::SavedFileKind::ICalendar;
+    QFileDialog chooser(this, title, storage::SaveFolder(settingsFile_, kind), filter);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setDefaultSuffix(suffix);
     chooser.selectFile(QStringLiteral("best-and-worst-days.") + suffix);
@@ -407,11 +404,11 @@ void SearchWindow::ExportFoundDays(
         return;
     }
     const QString path = chooser.selectedFiles().constFirst();
-    exportFolder_ = QFileInfo(path).absolutePath();
     platform::Guarded(this, [&] {
         const std::string text =
             build(texts::CollectFoundDays(bestDays_->Days(), worstDays_->Days(), subject_));
         storage::WriteExportedFile(path, text);
+        storage::RememberSaveFolder(settingsFile_, kind, path);
     });
 }
 

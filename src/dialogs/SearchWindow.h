@@ -109,7 +109,6 @@ private:
     // Who the listed days were found for, for the export.
     texts::SearchSubject subject_;
     QString subjectName_;
-    QString exportFolder_;
 };
 
 } // namespace pelmora::dialogs

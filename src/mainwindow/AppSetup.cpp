@@ -1,5 +1,7 @@
 #include "mainwindow/AppSetup.h"
 
+#include "platform/OwnedWindows.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -101,6 +103,7 @@ void SetUpApplication(QApplication& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pelmora.Pelmora"));
     QApplication::setWindowIcon(ApplicationIcon());
     app.installEventFilter(new HintTime(&app));
+    platform::KeepOwnedWindowsAbove(app);
 }
 
 } // namespace pelmora::mainwindow

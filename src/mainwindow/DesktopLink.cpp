@@ -49,6 +49,10 @@ void DesktopLink::ShowAtStart() {
     }
 }
 
+void DesktopLink::SavePlacementNow() {
+    placement_->SaveNow();
+}
+
 void DesktopLink::ShowAbout() {
     desktop::ShowAbout(&window_);
 }

@@ -42,6 +42,9 @@ public:
     // Shows the window, unless it starts in the tray; then its placement is
     // loaded when it is first restored.
     void ShowAtStart();
+    // Saves the window's placement now, as the window closes, rather than
+    // after it has gone. Throws "Unable to write to ..." when it fails.
+    void SavePlacementNow();
     // The About box over the window.
     void ShowAbout();
     // Brings the window up, from the tray or minimised, as the active one.

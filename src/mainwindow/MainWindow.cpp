@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <exception>
 
 namespace pelmora::mainwindow {
 
@@ -305,8 +306,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A failed write is reported; the window closes all the same, so a
     // read-only folder cannot keep the user from quitting. Ended from
     // outside, the report goes to standard error: a box would wait for ever.
+    // The placement goes into the same file now, not after the window has
+    // gone: a file that cannot be written is reported once, over the window.
     const auto save = [this, infoAreaTop] {
-        storage::SaveSettings(*settingsFile_, settings_, infoAreaTop);
+        std::exception_ptr failed;
+        try {
+            storage::SaveSettings(*settingsFile_, settings_, infoAreaTop);
+        } catch (const std::exception&) {
+            failed = std::current_exception();
+        }
+        try {
+            desktop_->SavePlacementNow();
+        } catch (const std::exception&) {
+            if (failed == nullptr) {
+                failed = std::current_exception();
+            }
+        }
+        if (failed != nullptr) {
+            std::rethrow_exception(failed);
+        }
     };
     if (endingUnattended_) {
         platform::GuardedUnattended(save);

@@ -7,7 +7,7 @@
 #include "output/Picture.h"
 #include "output/PrintReport.h"
 #include "platform/Clock.h"
-#include "storage/DataFolder.h"
+#include "storage/FileFolders.h"
 #include "texts/PrintTexts.h"
 
 #include <QDir>
@@ -30,8 +30,13 @@ void MainWindow::WireOutput() {
         });
     };
     wire(&TopBar::savePictureRequested, [this] {
-        output::SavePicture(this, chart_->MakePicture(), storage::DataFolder(),
-                            texts::SuggestPictureName(CurrentInfoState()));
+        const QString saved = output::SavePicture(
+            this, chart_->MakePicture(),
+            storage::SaveFolder(*settingsFile_, storage::SavedFileKind::Picture),
+            texts::SuggestPictureName(CurrentInfoState()));
+        if (!saved.isEmpty()) {
+            storage::RememberSaveFolder(*settingsFile_, storage::SavedFileKind::Picture, saved);
+        }
     });
     wire(&TopBar::copyToClipboardRequested,
          [this] { output::CopyPictureToClipboard(chart_->MakePicture()); });
@@ -40,8 +45,12 @@ void MainWindow::WireOutput() {
          [this] { output::PreviewReport(this, CurrentReportInput()); });
     wire(&TopBar::exportPdfRequested, [this] {
         const QString name = texts::SuggestPictureName(CurrentInfoState()) + QStringLiteral(".pdf");
-        output::ExportReportPdf(this, CurrentReportInput(),
-                                QDir(storage::DataFolder()).filePath(name));
+        const QString folder = storage::SaveFolder(*settingsFile_, storage::SavedFileKind::Pdf);
+        const QString saved =
+            output::ExportReportPdf(this, CurrentReportInput(), QDir(folder).filePath(name));
+        if (!saved.isEmpty()) {
+            storage::RememberSaveFolder(*settingsFile_, storage::SavedFileKind::Pdf, saved);
+        }
     });
 }
 

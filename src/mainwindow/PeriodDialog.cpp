@@ -4,6 +4,7 @@
 #include "controls/WrappingSpinBox.h"
 #include "dialogs/DialogFrame.h"
 #include "model/Calendar.h"
+#include "platform/DialogBorder.h"
 #include "platform/MenuBarHeight.h"
 #include "storage/ModelText.h"
 
@@ -44,7 +45,7 @@ PeriodDialog::PeriodDialog(QWidget* parent, const QString& shownMonth, sys_days 
     : QDialog(parent), periodDate_(periodDate), today_(today) {
     setObjectName("PeriodDialog");
     setWindowTitle("Period select");
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    platform::SetFixedDialogBorder(*this);
     BuildControls();
     FormCreate(shownMonth);
 }

@@ -42,8 +42,8 @@ void CopyPictureToClipboard(const QImage& picture) {
     QGuiApplication::clipboard()->setImage(picture);
 }
 
-void SavePicture(QWidget* parent, const QImage& picture, const QString& folder,
-                 const QString& proposedName) {
+QString SavePicture(QWidget* parent, const QImage& picture, const QString& folder,
+                    const QString& proposedName) {
     QFileDialog dialog(parent, QStringLiteral("Save biorhythms as picture"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({BitmapFilter, PngFilter});
@@ -56,9 +56,11 @@ void SavePicture(QWidget* parent, const QImage& picture, const QString& folder,
                      });
     dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+        return {};
     }
-    SavePictureToFile(picture, dialog.selectedFiles().constFirst());
+    QString path = dialog.selectedFiles().constFirst();
+    SavePictureToFile(picture, path);
+    return path;
 }
 
 } // namespace pelmora::output

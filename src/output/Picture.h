@@ -18,9 +18,9 @@ void CopyPictureToClipboard(const QImage& picture);
 
 // "Save as picture ...": the save dialog titled "Save biorhythms as
 // picture", opening in folder with the proposed name, offering BMP and PNG
-// and asking before it overwrites; then SavePictureToFile. A cancelled
-// dialog does nothing.
-void SavePicture(QWidget* parent, const QImage& picture, const QString& folder,
-                 const QString& proposedName);
+// and asking before it overwrites; then SavePictureToFile. Returns the path
+// saved to; a cancelled dialog does nothing and returns an empty path.
+QString SavePicture(QWidget* parent, const QImage& picture, const QString& folder,
+                    const QString& proposedName);
 
 } // namespace pelmora::output

@@ -128,7 +128,7 @@ void WriteReportPdf(const ReportInput& input, const QString& fileName) {
     storage::WriteExportedFile(fileName, *bytes);
 }
 
-void ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath) {
+QString ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath) {
     QFileDialog dialog(parent, QStringLiteral("Export as PDF"),
                        QFileInfo(proposedPath).absolutePath(),
                        QStringLiteral("PDF document (*.pdf)"));
@@ -136,11 +136,13 @@ void ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& p
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+        return {};
     }
     ReportInput now = input;
     now.parent = parent;
-    WriteReportPdf(now, dialog.selectedFiles().constFirst());
+    QString path = dialog.selectedFiles().constFirst();
+    WriteReportPdf(now, path);
+    return path;
 }
 
 } // namespace pelmora::output

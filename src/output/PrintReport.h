@@ -59,10 +59,11 @@ void PrintReportTo(QPrinter& printer, const ReportInput& input);
 // (printing into a file is offered there) and prints the job "Pelmora";
 // PreviewReport shows the page in a preview window, from which it can be
 // printed; ExportReportPdf asks for a file name, proposing proposedPath,
-// and writes the page as a PDF file. A cancelled dialog prints nothing.
+// writes the page as a PDF file and returns its path. A cancelled dialog
+// prints nothing (and gives an empty path).
 void PrintReport(QWidget* parent, const ReportInput& input);
 void PreviewReport(QWidget* parent, const ReportInput& input);
-void ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath);
+QString ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath);
 // Writes the report as a PDF file through the atomic replacement of
 // storage::ReplaceWholeFile: the file appears, or replaces an old one, only
 // when complete. A write cut short (full disk) or a folder that does not

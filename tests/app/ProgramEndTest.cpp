@@ -84,7 +84,7 @@ TEST_F(ProgramEndTest, EachEndSignalEndsTheProgramAsExitDoes_SettingsAndPlacemen
         // Values that only a save rewrites: "SWITCH MODE" = 5 is saved as 1,
         // a stored "State" of 7 as the window's real state.
         WriteSettings("[MODES]\r\nSWITCH MODE=5\r\n"
-                      "[Pelmora]\r\nLeft=120\r\nTop=40\r\nWidth=700\r\nHeight=520\r\nState=7\r\n");
+                      "[Pelmora]\r\nLeft=60\r\nTop=40\r\nWidth=700\r\nHeight=520\r\nState=7\r\n");
         Start();
         ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
         ASSERT_TRUE(program.waitForFinished(20000));
@@ -93,7 +93,7 @@ TEST_F(ProgramEndTest, EachEndSignalEndsTheProgramAsExitDoes_SettingsAndPlacemen
         EXPECT_EQ(Stored("MODES", "SWITCH MODE"), 1);
         EXPECT_EQ(Stored("TRAY", "HideApp"), 0);
         EXPECT_EQ(Stored("Pelmora", "State"), 0);
-        EXPECT_EQ(Stored("Pelmora", "Left"), 120);
+        EXPECT_EQ(Stored("Pelmora", "Left"), 60);
         EXPECT_EQ(Stored("Pelmora", "Width"), 700);
     }
 }

@@ -151,5 +151,27 @@ TEST_F(MonthChartPaintTest, FocusFrameShowsOnScreenOnly) {
     EXPECT_EQ(grid->grab().toImage().convertToFormat(picture.format()), picture);
 }
 
+// A click gives the chart the focus without the frame; a key shows it, and
+// Tab brings it with the focus.
+TEST_F(MonthChartPaintTest, FocusFrameShowsForKeyboardFocusOnly) {
+    grid->setFocusPolicy(Qt::StrongFocus);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    grid->activateWindow();
+    const QImage picture = grid->MakePicture();
+    const auto screen = [&] { return grid->grab().toImage().convertToFormat(picture.format()); };
+    QTest::mouseClick(grid.get(), Qt::LeftButton, {}, QPoint(left + 5, top + 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    EXPECT_EQ(screen(), picture);
+    QTest::keyClick(grid.get(), Qt::Key_Right);
+    EXPECT_NE(screen(), picture);
+    grid->clearFocus();
+    grid->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(screen(), picture);
+    grid->clearFocus();
+    grid->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(screen(), picture);
+}
+
 } // namespace
 } // namespace pelmora::chart

@@ -98,20 +98,25 @@ TEST_F(HelpLauncherTest, OpensTheInstalledIndexAsALocalFileUrl) {
     EXPECT_TRUE(shownMessages.empty());
 }
 
-TEST_F(HelpLauncherTest, MissingIndexOrFailedOpeningSaysHelpFileNotFound) {
+// No index: "Help file not found". An index that nothing can open (no
+// xdg-open, no browser): what is missing and where the file is.
+TEST_F(HelpLauncherTest, MissingIndexSaysNotFoundAFailedOpeningSaysWhereTheFileIs) {
     ExpectMessage(QStringLiteral("Pelmora"), QStringLiteral("Help file not found"));
     desktop::OpenHelp(nullptr, ProgramDir());
     EXPECT_TRUE(opened.empty());
 
     WriteIndex(QStringLiteral("bin"));
     openerSucceeds = false;
-    ExpectMessage(QStringLiteral("Pelmora"), QStringLiteral("Help file not found"));
+    const QString index = QFileInfo(Path(QStringLiteral("bin/HELP/index.htm"))).absoluteFilePath();
+    ExpectMessage(QStringLiteral("Pelmora"), QStringLiteral("No program to open the help pages"));
     desktop::OpenHelp(nullptr, ProgramDir());
     EXPECT_EQ(opened.size(), 1u);
 
     ASSERT_EQ(shownMessages.size(), 2u);
+    EXPECT_EQ(shownMessages[0].text, QStringLiteral("Help file not found"));
+    EXPECT_TRUE(shownMessages[1].text.contains("xdg-open"));
+    EXPECT_TRUE(shownMessages[1].text.endsWith("The help file is " + index));
     for (const auto& message : shownMessages) {
-        EXPECT_EQ(message.text, QStringLiteral("Help file not found"));
         EXPECT_EQ(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
-// Points in failure messages as coordinates.
-static void PrintTo(const QPoint& point, std::ostream* os) {
-    *os << "(" << point.x() << ", " << point.y() << ")";
+// Rectangles in failure messages as left, top, width x height.
+static void PrintTo(const QRect& rect, std::ostream* os) {
+    *os << "(" << rect.left() << ", " << rect.top() << ", " << rect.width() << " x "
+        << rect.height() << ")";
 }
 
 namespace pelmora::desktop {
@@ -14,63 +16,54 @@ namespace {
 
 struct FitCase {
     const char* name;
-    QRect window;
+    QRect frame;
     QList<QRect> screens;
-    QPoint expected;
+    QRect expected;
 };
 
 const QRect Left(0, 0, 1280, 1024);
 const QRect Right(1280, 0, 1920, 1080);
 
-TEST(ScreenFitTest, WindowsOutOfReachComeBackOntoTheNearestScreen) {
+TEST(ScreenFitTest, TheWholeFrameComesWithinTheAvailableAreaOfItsScreen) {
     const FitCase cases[] = {
-        {"inside", QRect(100, 29, 640, 480), {Left}, QPoint(100, 29)},
-        {"mostly off to the right, caption reachable",
-         QRect(1200, 100, 640, 480),
-         {Left},
-         QPoint(1200, 100)},
-        {"far right", QRect(5000, 100, 640, 480), {Left}, QPoint(640, 100)},
-        {"above the top", QRect(200, -1000, 640, 480), {Left}, QPoint(200, 0)},
-        {"only the bottom shows: caption above the screen",
-         QRect(200, -460, 640, 480),
-         {Left},
-         QPoint(200, 0)},
-        {"a sliver at the left edge", QRect(-630, 100, 640, 480), {Left}, QPoint(0, 100)},
-        {"beyond the second screen", QRect(4000, 200, 640, 480), {Left, Right}, QPoint(2560, 200)},
-        {"on the second screen", QRect(2000, 500, 640, 480), {Left, Right}, QPoint(2000, 500)},
-        {"below the smaller screen", QRect(100, 1050, 640, 480), {Left, Right}, QPoint(100, 544)},
-        {"larger than the screen", QRect(-3000, -3000, 2000, 1500), {Left}, QPoint(0, 0)},
-        {"no screen known", QRect(5000, 5000, 640, 480), {}, QPoint(5000, 5000)},
+        {"inside", QRect(100, 29, 640, 480), {Left}, QRect(100, 29, 640, 480)},
+        {"filling the screen exactly", Left, {Left}, Left},
+        {"partly off to the right", QRect(1200, 100, 640, 480), {Left}, QRect(640, 100, 640, 480)},
+        {"far right", QRect(5000, 100, 640, 480), {Left}, QRect(640, 100, 640, 480)},
+        {"title bar above the top", QRect(200, -20, 640, 480), {Left}, QRect(200, 0, 640, 480)},
+        {"far above", QRect(200, -1000, 640, 480), {Left}, QRect(200, 0, 640, 480)},
+        {"a sliver at the left edge", QRect(-630, 100, 640, 480), {Left}, QRect(0, 100, 640, 480)},
+        {"taller than the screen", QRect(201, 78, 1412, 1034), {Left}, QRect(0, 0, 1280, 1024)},
+        {"larger, far away", QRect(-3000, -3000, 2000, 1500), {Left}, QRect(0, 0, 1280, 1024)},
+        {"wider only", QRect(50, 100, 1500, 400), {Left}, QRect(0, 100, 1280, 400)},
+        {"on the second screen",
+         QRect(2000, 500, 640, 480),
+         {Left, Right},
+         QRect(2000, 500, 640, 480)},
+        {"mostly on the second screen",
+         QRect(1000, 100, 640, 480),
+         {Left, Right},
+         QRect(1280, 100, 640, 480)},
+        {"mostly on the first screen",
+         QRect(1000, 100, 400, 480),
+         {Left, Right},
+         QRect(880, 100, 400, 480)},
+        {"beyond the second screen",
+         QRect(4000, 200, 640, 480),
+         {Left, Right},
+         QRect(2560, 200, 640, 480)},
+        {"below the smaller screen",
+         QRect(100, 1050, 640, 480),
+         {Left, Right},
+         QRect(100, 544, 640, 480)},
+        {"a panel at the top",
+         QRect(100, 0, 640, 480),
+         {QRect(0, 30, 1280, 994)},
+         QRect(100, 30, 640, 480)},
+        {"no screen known", QRect(5000, 5000, 640, 480), {}, QRect(5000, 5000, 640, 480)},
     };
     for (const FitCase& c : cases) {
-        EXPECT_EQ(FitOnScreens(c.window, c.screens), c.expected) << c.name;
-    }
-}
-
-// The top strip must overlap a screen by ReachableStrip pixels across (or the
-// whole width of a narrower window) and ReachableStrip / 2 rows down: exactly
-// that keeps the window where it is, one pixel less brings it back.
-TEST(ScreenFitTest, TheNeededOverlapKeepsTheWindowOnePixelLessMovesIt) {
-    const FitCase cases[] = {
-        {"24 columns at the right edge", QRect(1256, 100, 640, 480), {Left}, QPoint(1256, 100)},
-        {"23 columns at the right edge", QRect(1257, 100, 640, 480), {Left}, QPoint(640, 100)},
-        {"24 columns at the left edge", QRect(-616, 100, 640, 480), {Left}, QPoint(-616, 100)},
-        {"23 columns at the left edge", QRect(-617, 100, 640, 480), {Left}, QPoint(0, 100)},
-        {"12 rows at the bottom", QRect(100, 1012, 640, 480), {Left}, QPoint(100, 1012)},
-        {"11 rows at the bottom", QRect(100, 1013, 640, 480), {Left}, QPoint(100, 544)},
-        {"12 rows at the top", QRect(100, -12, 640, 480), {Left}, QPoint(100, -12)},
-        {"11 rows at the top", QRect(100, -13, 640, 480), {Left}, QPoint(100, 0)},
-        {"a narrow window wholly across, 12 rows down",
-         QRect(1270, 1012, 10, 50),
-         {Left},
-         QPoint(1270, 1012)},
-        {"a narrow window one column off, 12 rows down",
-         QRect(1271, 1012, 10, 50),
-         {Left},
-         QPoint(1270, 974)},
-    };
-    for (const FitCase& c : cases) {
-        EXPECT_EQ(FitOnScreens(c.window, c.screens), c.expected) << c.name;
+        EXPECT_EQ(FitOnScreens(c.frame, c.screens), c.expected) << c.name;
     }
 }
 
@@ -80,8 +73,44 @@ TEST(ScreenFitTest, OfTwoEquallyNearScreensTheFirstListedTakesTheWindow) {
     const QRect west(0, 0, 1000, 1000);
     const QRect east(2000, 0, 1000, 1000);
     const QRect between(1180, 100, 640, 480); // 181 pixels from either
-    EXPECT_EQ(FitOnScreens(between, {west, east}), QPoint(360, 100));
-    EXPECT_EQ(FitOnScreens(between, {east, west}), QPoint(2000, 100));
+    EXPECT_EQ(FitOnScreens(between, {west, east}), QRect(360, 100, 640, 480));
+    EXPECT_EQ(FitOnScreens(between, {east, west}), QRect(2000, 100, 640, 480));
+}
+
+// Stored placements (in the program's pixels, which grow with the scale) on
+// real screens at the usual scales, a panel of 24 screen pixels at the
+// bottom: the frame always lies within the available area, and a placement
+// that fits stays as it is.
+TEST(ScreenFitTest, StoredPlacementsAtEveryScaleStayWithinTheAvailableArea) {
+    const QSize screens[] = {{1280, 1024}, {1920, 1080}};
+    const double scales[] = {1.0, 1.5, 2.0};
+    const QRect stored[] = {
+        QRect(100, 29, 648, 511),    // the design placement with a frame
+        QRect(201, 78, 1412, 1034),  // the default size grown for a scale of 2
+        QRect(0, 0, 640, 480),       // the least size in the corner
+        QRect(1900, 1000, 800, 600), // the last run's window on a larger screen
+        QRect(-500, -400, 3000, 2000),
+        QRect(300, -19, 700, 500), // the title bar just above the screen
+        QRect(9000, 9000, 640, 480),
+    };
+    for (const QSize& screen : screens) {
+        for (const double scale : scales) {
+            const int panel = static_cast<int>(std::ceil(24 / scale));
+            const QRect area(0, 0, static_cast<int>(screen.width() / scale),
+                             static_cast<int>(screen.height() / scale) - panel);
+            for (const QRect& frame : stored) {
+                const QRect fitted = FitOnScreens(frame, {area});
+                EXPECT_TRUE(area.contains(fitted))
+                    << screen.width() << "x" << screen.height() << " at " << scale << ", stored "
+                    << ::testing::PrintToString(frame) << ": " << ::testing::PrintToString(fitted);
+                if (area.contains(frame)) {
+                    EXPECT_EQ(fitted, frame);
+                } else {
+                    EXPECT_NE(fitted, frame);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -164,9 +164,32 @@ TEST_F(WindowPlacementTest, APositionOutsideEveryScreenComesBackOntoTheScreen) {
     PlacedWindow placed(Ini());
     placed.Show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(placed.window.pos()))
+    EXPECT_TRUE(screen.contains(placed.window.frameGeometry()))
         << placed.window.pos().x() << "," << placed.window.pos().y();
     EXPECT_EQ(placed.window.size(), QSize(500, 400));
+}
+
+// Stored or not, a window never opens larger than its screen's free area,
+// even when its own least size is larger: the least size gives way.
+TEST_F(WindowPlacementTest, AWindowNeverOpensBeyondTheAvailableArea) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize larger = screen.size() + QSize(300, 200);
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored" : "design size");
+        if (stored) {
+            StorePlacement(screen.right() - 50, 40, larger.width(), larger.height(), "0");
+        } else {
+            WriteHomeFile("pelmora.ini", "[TRAY]\r\nHideApp=0\r\n");
+        }
+        PlacedWindow placed(Ini());
+        placed.window.setMinimumSize(larger);
+        placed.Show();
+        EXPECT_TRUE(screen.contains(placed.window.frameGeometry()))
+            << placed.window.frameGeometry().width() << " x "
+            << placed.window.frameGeometry().height();
+        EXPECT_GE(placed.window.width(), screen.width() / 2);
+        placed.prop->SetAutoLoad(false);
+    }
 }
 
 TEST_F(WindowPlacementTest, AFailedSaveIsReportedAndNothingBreaks) {

@@ -65,5 +65,44 @@ TEST(DialogFrame, ButtonBarSplitsAtHalfAndButtonsHover) {
     EXPECT_EQ(left->accessibleName(), "Cancel");
 }
 
+// A fixed dialog's border: a title and a close box only, nothing to
+// minimise or maximise it with; and always as wide as its title needs, also
+// after the title has grown and after the size was fixed for the content.
+TEST(DialogFrame, FixedDialogsHaveOnlyACloseBoxAndTheirWholeTitle) {
+    QDialog dialog;
+    SetDialogBorder(dialog);
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+    dialog.setWindowTitle("Test");
+    FixDialogSize(dialog, QSize(200, 80));
+    EXPECT_EQ(dialog.size(), QSize(200, 80)) << "a short title keeps the drawn size";
+    dialog.setWindowTitle("Test results for Anna Maria Magdalena (copy)");
+    const QFontMetrics bold([&] {
+        QFont font = dialog.font();
+        font.setBold(true);
+        return font;
+    }());
+    const int titleWidth = bold.horizontalAdvance(dialog.windowTitle());
+    EXPECT_GT(dialog.width(), titleWidth);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "still a fixed size";
+    EXPECT_EQ(dialog.height(), 80);
+    FixDialogSize(dialog, QSize(200, 80));
+    EXPECT_GT(dialog.width(), titleWidth) << "fixing the size again keeps the title whole";
+
+    // Minimised by a window manager all the same, it comes back.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!dialog.isMinimized());
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 } // namespace
 } // namespace pelmora::dialogs

@@ -18,7 +18,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace pelmora::dialogs {
 namespace {
@@ -290,6 +292,22 @@ TEST_F(SearchWindowTest, NoPersonSearchesWithTheDefaults) {
     // Today, 7 September 1999, is the birth: every cycle starts its period,
     // -2/3 in the Enhanced shape: p = 16.7, a worst day.
     EXPECT_TRUE(Listed(*form, "WorstList").contains("September 07, 1999"));
+}
+
+// Losing the activation makes the window top-most as the same native
+// window: a dialog it has open (a save dialog) stays attached to it, which
+// keeps that dialog above it.
+TEST_F(SearchWindowTest, TurningTopMostKeepsTheNativeWindow) {
+    auto form = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const WId native = form->winId();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(form->winId(), native);
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(SearchWindowTest, ExportsParse) {

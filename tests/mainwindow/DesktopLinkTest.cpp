@@ -56,23 +56,28 @@ protected:
     }
 };
 
+// The design place, moved left only as far as the whole window needs to lie
+// on the test's screen (800 pixels wide, narrower than 100 + the window).
 TEST_F(DesktopLinkTest, WithoutAStoredPlacementTheWindowOpensAtItsDesignPlace) {
     Start(false);
     const QSize designSize = window->size();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_EQ(window->pos(), QPoint(100, 29));
+    const QRect area = window->screen()->availableGeometry();
+    const int left = std::min(100, area.right() + 1 - window->frameGeometry().width());
+    EXPECT_EQ(window->pos(), QPoint(left, 29));
     EXPECT_EQ(window->size(), designSize);
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
     EXPECT_GE(designSize.width(), 640);
     EXPECT_GE(designSize.height(), 480);
     window.reset();
-    EXPECT_EQ(Stored("Pelmora", "Left"), 100);
+    EXPECT_EQ(Stored("Pelmora", "Left"), left);
     EXPECT_EQ(Stored("Pelmora", "Top"), 29);
     EXPECT_EQ(Stored("Pelmora", "State"), 0);
 }
 
 TEST_F(DesktopLinkTest, StartedInTheTrayThePlacementIsLoadedAtTheFirstRestore) {
     WriteHomeFile("pelmora.ini", "[TRAY]\r\nHideApp=1\r\n"
-                                 "[Pelmora]\r\nLeft=150\r\nTop=60\r\nWidth=700\r\nHeight=520\r\n");
+                                 "[Pelmora]\r\nLeft=60\r\nTop=40\r\nWidth=700\r\nHeight=500\r\n");
     Start(true);
     QTest::qWait(20);
     EXPECT_FALSE(window->isVisible());
@@ -82,8 +87,8 @@ TEST_F(DesktopLinkTest, StartedInTheTrayThePlacementIsLoadedAtTheFirstRestore) {
     ChooseTrayEntry("Restore program");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_FALSE(Icon()->isVisible());
-    EXPECT_EQ(window->pos(), QPoint(150, 60));
-    EXPECT_EQ(window->size(), QSize(700, 520));
+    EXPECT_EQ(window->pos(), QPoint(60, 40));
+    EXPECT_EQ(window->size(), QSize(700, 500));
 }
 
 TEST_F(DesktopLinkTest, StartedInTheTrayWithoutATrayHostTheWindowShows) {

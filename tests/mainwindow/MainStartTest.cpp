@@ -73,11 +73,13 @@ TEST_F(MainStartTest, ADataFolderThatIsAFileIsReportedAtStart) {
     MainWindow& w = Open();
     QApplication::processEvents();
     EXPECT_EQ(shownMessages.size(), 1u);
-    // The close and the placement then fail as said.
+    // The close then fails as said: one box for the settings and the
+    // placement, which go into the same file.
     ExpectMessage("Pelmora", "Unable to write to");
     w.close();
-    ExpectMessage("Pelmora", "Unable to write to");
+    EXPECT_EQ(shownMessages.size(), 2u);
     window.reset();
+    EXPECT_EQ(shownMessages.size(), 2u);
     qputenv("PELMORA_HOME", home);
 }
 
@@ -131,12 +133,15 @@ TEST_F(MainStartTest, AFailedWriteAtCloseIsReportedAndTheWindowCloses) {
     ASSERT_TRUE(QDir(HomePath("")).mkdir("pelmora.ini"));
     ExpectMessage("Pelmora", "Unable to read " + HomePath("pelmora.ini"));
     MainWindow& w = Open();
+    // One box, while the window is still there: the placement goes into the
+    // same file at the same time, and is not tried again as the window goes.
     ExpectMessage("Pelmora", "Unable to write to");
     w.close();
     EXPECT_FALSE(w.isVisible());
-    // The placement, saved as the window goes, meets the same folder.
-    ExpectMessage("Pelmora", "Unable to write to");
+    ASSERT_EQ(shownMessages.size(), 2u);
+    EXPECT_EQ(shownMessages[1].text, "Unable to write to " + HomePath("pelmora.ini"));
     window.reset();
+    EXPECT_EQ(shownMessages.size(), 2u);
 }
 
 TEST_F(MainStartTest, RestoreDefaultsAsksFirstAndRebuildsWithoutWriting) {
