@@ -61,8 +61,7 @@ std::string CrisisDaysICalendar(const std::vector<CrisisPerson>& persons,
     for (const PersonCrisisDay& d : days) {
         const year_month_day date{d.crisis.day};
         std::string cycle(model::ComponentName(d.crisis.cycle));
-        AppendContentLine(out, "BEGIN:VEVENT");
-        line = "UID:";
+        line.clear();
         AppendDate(line, date, false);
         line += "-crisis-";
         for (char c : cycle) {
@@ -71,21 +70,9 @@ std::string CrisisDaysICalendar(const std::vector<CrisisPerson>& persons,
         line += '-';
         line += tags[d.person];
         line += "@pelmora";
-        AppendContentLine(out, line);
-        AppendContentLine(out, dtstamp);
-        line = "DTSTART;VALUE=DATE:";
-        AppendDate(line, date, false);
-        AppendContentLine(out, line);
-        // Built by appending: gcc 12 at -O3 warns wrongly (-Wrestrict) about
-        // a literal + std::string.
-        line = "SUMMARY:";
-        line.append(EscapeText(CrisisSummary(d.crisis.cycle, persons[d.person].name)));
-        AppendContentLine(out, line);
-        line = "CATEGORIES:";
-        line.append(EscapeText(cycle));
-        AppendContentLine(out, line);
-        AppendContentLine(out, "TRANSP:TRANSPARENT");
-        AppendContentLine(out, "END:VEVENT");
+        AppendAllDayEvent(out, line, dtstamp, date,
+                          EscapeText(CrisisSummary(d.crisis.cycle, persons[d.person].name)),
+                          EscapeText(cycle));
     }
     EndCalendar(out);
     return out;

@@ -120,4 +120,29 @@ void EndCalendar(std::string& out) {
     AppendContentLine(out, "END:VCALENDAR");
 }
 
+void AppendAllDayEvent(std::string& out, std::string_view uid, std::string_view dtstamp,
+                       std::chrono::year_month_day date, std::string_view summary,
+                       std::string_view categories) {
+    AppendContentLine(out, "BEGIN:VEVENT");
+    // Built by appending: gcc 12 at -O3 warns wrongly (-Wrestrict) about a
+    // literal + std::string.
+    std::string line = "UID:";
+    line.append(uid);
+    AppendContentLine(out, line);
+    AppendContentLine(out, dtstamp);
+    line = "DTSTART;VALUE=DATE:";
+    AppendDate(line, date, false);
+    AppendContentLine(out, line);
+    line = "SUMMARY:";
+    line.append(summary);
+    AppendContentLine(out, line);
+    if (!categories.empty()) {
+        line = "CATEGORIES:";
+        line.append(categories);
+        AppendContentLine(out, line);
+    }
+    AppendContentLine(out, "TRANSP:TRANSPARENT");
+    AppendContentLine(out, "END:VEVENT");
+}
+
 } // namespace pelmora::texts

@@ -38,4 +38,10 @@ std::string StampLine(std::chrono::sys_seconds stamp);
 void BeginCalendar(std::string& out, std::string_view product);
 void EndCalendar(std::string& out);
 
+// One all-day event, transparent to free/busy searches. The summary and the
+// categories are given escaped; no CATEGORIES line when they are empty.
+void AppendAllDayEvent(std::string& out, std::string_view uid, std::string_view dtstamp,
+                       std::chrono::year_month_day date, std::string_view summary,
+                       std::string_view categories);
+
 } // namespace pelmora::texts

@@ -101,24 +101,16 @@ std::string FoundDaysICalendar(const std::vector<FoundDay>& days, std::string_vi
     uidTail.append("@pelmora");
     std::string line;
     for (const FoundDay& d : days) {
-        AppendContentLine(out, "BEGIN:VEVENT");
-        line = "UID:";
-        AppendDate(line, d.date, false);
-        line += d.best ? "-best" : "-worst";
-        line += uidTail;
-        AppendContentLine(out, line);
-        AppendContentLine(out, dtstamp);
-        line = "DTSTART;VALUE=DATE:";
-        AppendDate(line, d.date, false);
-        AppendContentLine(out, line);
-        line = d.best ? "SUMMARY:Best day" : "SUMMARY:Worst day";
+        std::string uid;
+        AppendDate(uid, d.date, false);
+        uid += d.best ? "-best" : "-worst";
+        uid += uidTail;
+        line = d.best ? "Best day" : "Worst day";
         line += forName;
         line += " (Average ";
         AppendNumber(line, d.percent, 1);
         line += "%)";
-        AppendContentLine(out, line);
-        AppendContentLine(out, "TRANSP:TRANSPARENT");
-        AppendContentLine(out, "END:VEVENT");
+        AppendAllDayEvent(out, uid, dtstamp, d.date, line, {});
     }
     EndCalendar(out);
     return out;
