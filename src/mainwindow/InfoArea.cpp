@@ -79,11 +79,13 @@ TabWidths(const std::array<int, model::ComponentCount>& needs, int rowWidth) {
 
 InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
     setObjectName("Panel4");
+    setAccessibleName("Information");
     QHBoxLayout* row = RowLayout(this);
     daySplitter_ = new QSplitter(Qt::Horizontal, this);
     daySplitter_->setObjectName("daySplitter");
     daySplitter_->setChildrenCollapsible(false);
     daySplitter_->setHandleWidth(3);
+    daySplitter_->setAccessibleName("Day info and Additional info");
     daySplitter_->addWidget(BuildDayPart());
     daySplitter_->addWidget(BuildAdditionalPart());
     daySplitter_->handle(1)->setAccessibleName(
@@ -97,7 +99,9 @@ InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
 QFrame* InfoArea::BuildDayPart() {
     dayInfoPanel_ = MakeBand("dayInfoPanel", this);
     QVBoxLayout* column = ColumnLayout(dayInfoPanel_);
+    dayInfoPanel_->setAccessibleName("Day info");
     dayCaptionPanel_ = MakeBand("DayCaptionPanel", dayInfoPanel_);
+    dayCaptionPanel_->setAccessibleName("Day info heading");
     dayLabel_ = MakeBarLabel("DayLabel", QString(), dayCaptionPanel_);
     dayLabel_->SetAutoSize(false);
     QHBoxLayout* caption = RowLayout(dayCaptionPanel_);
@@ -112,7 +116,9 @@ QFrame* InfoArea::BuildDayPart() {
 QFrame* InfoArea::BuildAdditionalPart() {
     additionalInfoPanel_ = MakeBand("additionalInfoPanel", this);
     QVBoxLayout* column = ColumnLayout(additionalInfoPanel_);
+    additionalInfoPanel_->setAccessibleName("Additional info");
     commCaptionPanel_ = MakeBand("CommCaptionPanel", additionalInfoPanel_);
+    commCaptionPanel_->setAccessibleName("Additional info heading");
     commLabel_ = MakeBarLabel("CommLabel", "Additional info", commCaptionPanel_);
     commLabel_->SetAutoSize(false);
     QHBoxLayout* caption = RowLayout(commCaptionPanel_);
@@ -123,6 +129,7 @@ QFrame* InfoArea::BuildAdditionalPart() {
     // Its children are placed by LayoutAdditionalClient on every resize.
     addClient_ = new QWidget(additionalInfoPanel_);
     addClient_->setObjectName("AddClient");
+    addClient_->setAccessibleName("Additional info contents");
     addClient_->installEventFilter(this);
     column->addWidget(addClient_, 1);
     addMemo_ = MakeMemo("AddMemo", addClient_);
@@ -136,6 +143,7 @@ QFrame* InfoArea::BuildAdditionalPart() {
     connect(searchLabel_, &LabelButton::clicked, this, &InfoArea::searchRequested);
     searchLine_ = new QFrame(addClient_);
     searchLine_->setObjectName("SearchLine");
+    searchLine_->setAccessibleName("Line above the search");
     searchLine_->setFrameShape(QFrame::HLine);
     searchLine_->setFrameShadow(QFrame::Sunken);
     searchLabel_->hide();
@@ -146,9 +154,11 @@ QFrame* InfoArea::BuildAdditionalPart() {
 void InfoArea::BuildDayListsPanel() {
     addPanel_ = MakeBand("AddPanel", addClient_);
     addPanel_->installEventFilter(this);
+    addPanel_->setAccessibleName("Good and bad days");
     addPanel_->hide();
     tabBar_ = MakeBand("tabBar", addPanel_);
     tabBar_->installEventFilter(this);
+    tabBar_->setAccessibleName("Cycle of the lists");
     // Left to right: WorstHeader, 3, 4, 6, 5 with the tags 1 .. 5.
     static const char* const Names[] = {"PhysicalTab", "EmotionalTab", "IntellectualTab",
                                         "IntuitionalTab", "AverageTab"};
@@ -165,6 +175,7 @@ void InfoArea::BuildDayListsPanel() {
         tabLabels_[static_cast<std::size_t>(tag - 1)] = tab;
     }
     listHeaderBar_ = MakeBand("listHeaderBar", addPanel_);
+    listHeaderBar_->setAccessibleName("List headings");
     leftListHeader_ = MakeBarLabel("leftListHeader", "Good days", listHeaderBar_);
     rightListHeader_ = MakeBarLabel("rightListHeader", "Bad days", listHeaderBar_);
     for (LabelButton* header : {leftListHeader_, rightListHeader_}) {

@@ -96,9 +96,12 @@ void MainWindow::BuildBands() {
     personBar_ = new PersonBar(*store_, this);
     column->addWidget(topBar_);
     column->addWidget(personBar_);
+    topBar_->setAccessibleName("Main menu");
+    personBar_->setAccessibleName("Mode and persons");
 
     auto* upper = new QWidget(this);
     upper->setObjectName("ChartArea");
+    upper->setAccessibleName("Chart and its month");
     QVBoxLayout* upperColumn = ColumnLayout(upper);
     chart_ = new chart::MonthChart(upper);
     chart_->setObjectName("chart");
@@ -108,11 +111,14 @@ void MainWindow::BuildBands() {
     upperColumn->addWidget(chart_, 1);
     upperColumn->addWidget(componentBar_);
     upperColumn->addWidget(navigationBar_);
+    componentBar_->setAccessibleName("Curves shown");
+    navigationBar_->setAccessibleName("Month and year");
 
     infoSplitter_ = new QSplitter(Qt::Vertical, this);
     infoSplitter_->setObjectName("infoSplitter");
     infoSplitter_->setChildrenCollapsible(false);
     infoSplitter_->setHandleWidth(3);
+    infoSplitter_->setAccessibleName("Chart and information");
     infoSplitter_->addWidget(upper);
     infoArea_ = new InfoArea(this);
     infoSplitter_->addWidget(infoArea_);
@@ -121,6 +127,7 @@ void MainWindow::BuildBands() {
     infoSplitter_->handle(1)->setAccessibleName("Divider between the chart and the information");
     column->addWidget(infoSplitter_, 1);
     legend_ = new Legend(this);
+    legend_->setAccessibleName("Legend");
     column->addWidget(legend_);
     SetTabOrder();
 }

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QSplitter>
+#include <functional>
 
 namespace pelmora::mainwindow::testing {
 namespace {
@@ -117,9 +118,18 @@ TEST_F(AccessibilityTest, WindowMenuBarLegendDividersAndPersonLabels) {
     }
     EXPECT_EQ(legend->indexOfChild(face(Label("c1"))), -1);
 
-    for (const char* splitter : {"infoSplitter", "daySplitter"}) {
-        const QString name = face(Find<QSplitter>(splitter)->handle(1))->text(QAccessible::Name);
-        EXPECT_TRUE(name.startsWith("Divider between the ")) << splitter;
+    // Each splitter reads top to bottom or left to right: its first part, the
+    // divider, its second part.
+    for (const char* name : {"infoSplitter", "daySplitter"}) {
+        auto* splitter = Find<QSplitter>(name);
+        QAccessibleInterface* divider = face(splitter->handle(1));
+        EXPECT_EQ(divider->role(), QAccessible::Separator) << name;
+        EXPECT_TRUE(divider->text(QAccessible::Name).startsWith("Divider between the ")) << name;
+        QAccessibleInterface* pane = face(splitter);
+        ASSERT_EQ(pane->childCount(), 3) << name;
+        EXPECT_EQ(pane->child(0)->object(), splitter->widget(0)) << name;
+        EXPECT_EQ(pane->child(1)->object(), splitter->handle(1)) << name;
+        EXPECT_EQ(pane->child(2)->object(), splitter->widget(1)) << name;
     }
 
     EXPECT_EQ(face(Label("User1Label"))->text(QAccessible::Description).toStdString(),
@@ -128,6 +138,41 @@ TEST_F(AccessibilityTest, WindowMenuBarLegendDividersAndPersonLabels) {
     Click(Label("BioModeLabel"));
     EXPECT_EQ(face(Label("User2Label"))->text(QAccessible::Description),
               "Click to select the person");
+}
+
+// Walking the window as a screen reader does (into everything but the texts,
+// whose inner scroll bars are Qt's own), in each mode and with both kinds of
+// Additional info: every part is shown and has a name.
+TEST_F(AccessibilityTest, EverythingInTheTreeIsShownAndNamed) {
+    SetToday(sys_days{year{1999} / September / 7});
+    WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n");
+    MainWindow& w = Open();
+    const std::function<void(QAccessibleInterface*, const QString&)> walk =
+        [&walk](QAccessibleInterface* face, const QString& path) {
+            const QString here = path + "/" + QString::number(face->role(), 16) + " '" +
+                                 face->text(QAccessible::Name) + "'";
+            EXPECT_FALSE(face->state().invisible) << here.toStdString();
+            EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << here.toStdString();
+            if (face->role() == QAccessible::EditableText ||
+                face->role() == QAccessible::StaticText) {
+                return;
+            }
+            for (int i = 0; i < face->childCount(); ++i) {
+                walk(face->child(i), here);
+            }
+        };
+    walk(QAccessible::queryAccessibleInterface(&w), QString());
+    {
+        SCOPED_TRACE("Compatibility mode");
+        Click(Label("BioModeLabel"));
+        walk(QAccessible::queryAccessibleInterface(&w), QString());
+    }
+    {
+        SCOPED_TRACE("Enhanced mode, with the lists of good and bad days");
+        Click(Label("BioModeLabel"));
+        Click(Label("SwitchItem"));
+        walk(QAccessible::queryAccessibleInterface(&w), QString());
+    }
 }
 
 // Holding Alt underlines the first letters of the menu titles, as a menu bar
