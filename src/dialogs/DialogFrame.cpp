@@ -158,6 +158,7 @@ void ButtonBar::Init() {
     }
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFixedHeight(platform::MenuBarHeight(this));
+    setAccessibleName("Buttons");
 }
 
 QSize ButtonBar::sizeHint() const {
