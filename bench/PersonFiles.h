@@ -65,8 +65,8 @@ struct PersonFolder {
 
     // Both files back as generated; the store reads its list again.
     bool Reset() {
-        const bool written = WriteFileBytes(PersonPath(), persons) &&
-                             WriteFileBytes(SettingsPath(), settings);
+        const bool written =
+            WriteFileBytes(PersonPath(), persons) && WriteFileBytes(SettingsPath(), settings);
         if (store) {
             store->ReloadPersons();
         }

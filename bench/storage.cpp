@@ -132,8 +132,7 @@ BENCHMARK(BM_OpenStore100000)->Unit(benchmark::kMillisecond);
 // One change of the store on an open data folder, the rewrite of the person
 // file (and of the history in the settings file) included; the folder is put
 // back between the runs.
-template <typename Change>
-void BM_ChangeOne(benchmark::State& state, int count, Change change) {
+template <typename Change> void BM_ChangeOne(benchmark::State& state, int count, Change change) {
     pelmora::bench::PersonFolder folder(count);
     if (!folder.ok) {
         state.SkipWithError("cannot write the data folder");
@@ -151,23 +150,20 @@ void BM_ChangeOne(benchmark::State& state, int count, Change change) {
 }
 
 void BM_DeletePerson2000(benchmark::State& state) {
-    BM_ChangeOne(state, 2000, [](PersonStore& store, const QString& name) {
-        store.RemovePerson(name);
-    });
+    BM_ChangeOne(state, 2000,
+                 [](PersonStore& store, const QString& name) { store.RemovePerson(name); });
 }
 BENCHMARK(BM_DeletePerson2000)->Unit(benchmark::kMillisecond);
 
 void BM_DeletePerson20000(benchmark::State& state) {
-    BM_ChangeOne(state, 20000, [](PersonStore& store, const QString& name) {
-        store.RemovePerson(name);
-    });
+    BM_ChangeOne(state, 20000,
+                 [](PersonStore& store, const QString& name) { store.RemovePerson(name); });
 }
 BENCHMARK(BM_DeletePerson20000)->Unit(benchmark::kMillisecond);
 
 void BM_DeletePerson100000(benchmark::State& state) {
-    BM_ChangeOne(state, 100000, [](PersonStore& store, const QString& name) {
-        store.RemovePerson(name);
-    });
+    BM_ChangeOne(state, 100000,
+                 [](PersonStore& store, const QString& name) { store.RemovePerson(name); });
 }
 BENCHMARK(BM_DeletePerson100000)->Unit(benchmark::kMillisecond);
 

@@ -202,7 +202,7 @@ QStringList LegacyIniDocument::SectionKeys(const QString& section) const {
 }
 
 void LegacyIniDocument::SetStoredValue(const QString& section, const QString& key,
-                                 const QString& storedValue) {
+                                       const QString& storedValue) {
     if (!CanHoldSection(section) || !CanHoldKey(key) || !CanHoldValue(storedValue)) {
         throw IniSyntaxError("section, key or value cannot be stored");
     }
@@ -293,8 +293,8 @@ bool LegacyIniDocument::MoveSection(const QString& formerName, const QString& ne
     return true;
 }
 
-void LegacyIniDocument::RemoveEntries(const QString& section,
-                                const std::function<bool(const QString&, const QString&)>& drop) {
+void LegacyIniDocument::RemoveEntries(
+    const QString& section, const std::function<bool(const QString&, const QString&)>& drop) {
     Section* found = FindSection(section.toCaseFolded());
     if (found == nullptr) {
         return;
@@ -328,7 +328,7 @@ void LegacyIniDocument::RenumberEntries(const QString& section) {
 }
 
 bool LegacyIniDocument::ReplaceEntryWithNote(const QString& section, const QString& key,
-                                       const QString& note) {
+                                             const QString& note) {
     Section* found = FindSection(section.toCaseFolded());
     if (found == nullptr) {
         return false;

@@ -84,8 +84,8 @@ inline std::string ReaderParity(const QByteArray& bytes, const QByteArray& choic
     for (qsizetype step = 0; step < choices.size(); ++step) {
         const auto choice = static_cast<unsigned char>(choices[step]);
         const QStringList names = old.SectionNames();
-        const QString section = names.isEmpty() ? QStringLiteral("New")
-                                                : names[(choice >> 3) % names.size()];
+        const QString section =
+            names.isEmpty() ? QStringLiteral("New") : names[(choice >> 3) % names.size()];
         const QStringList keys = old.SectionKeys(section);
         const QString key = keys.isEmpty() ? QStringLiteral("Key") : keys[choice % keys.size()];
         const QString value = QStringLiteral("v%1 \xC3\xA9").arg(choice);
@@ -118,24 +118,22 @@ inline std::string ReaderParity(const QByteArray& bytes, const QByteArray& choic
                         [&](LegacyIniDocument& d) { d.SetText(section, key, value); });
             break;
         case 1:
-            same = both([&](IniDocument& d) { d.SetText(section, key.toUpper() + "x", value); },
-                        [&](LegacyIniDocument& d) {
-                            d.SetText(section, key.toUpper() + "x", value);
-                        });
+            same =
+                both([&](IniDocument& d) { d.SetText(section, key.toUpper() + "x", value); },
+                     [&](LegacyIniDocument& d) { d.SetText(section, key.toUpper() + "x", value); });
             break;
         case 2:
-            same = both([&](IniDocument& d) { d.SetText(section.toLower() + "n", key, value); },
-                        [&](LegacyIniDocument& d) {
-                            d.SetText(section.toLower() + "n", key, value);
-                        });
+            same =
+                both([&](IniDocument& d) { d.SetText(section.toLower() + "n", key, value); },
+                     [&](LegacyIniDocument& d) { d.SetText(section.toLower() + "n", key, value); });
             break;
         case 3:
             same = both([&](IniDocument& d) { d.EraseSection(section.toUpper()); },
                         [&](LegacyIniDocument& d) { d.EraseSection(section.toUpper()); });
             break;
         case 4: {
-            const QString target = names.isEmpty() ? QStringLiteral("Other")
-                                                   : names[choice % names.size()].toLower();
+            const QString target =
+                names.isEmpty() ? QStringLiteral("Other") : names[choice % names.size()].toLower();
             same = both([&](IniDocument& d) { d.MoveSection(section, target); },
                         [&](LegacyIniDocument& d) { d.MoveSection(section, target); });
             break;
@@ -153,8 +151,9 @@ inline std::string ReaderParity(const QByteArray& bytes, const QByteArray& choic
                         [&](LegacyIniDocument& d) { d.RenumberEntries(section); });
             break;
         case 7:
-            same = both([&](IniDocument& d) { d.ReplaceEntryWithNote(section, key, "note"); },
-                        [&](LegacyIniDocument& d) { d.ReplaceEntryWithNote(section, key, "note"); });
+            same =
+                both([&](IniDocument& d) { d.ReplaceEntryWithNote(section, key, "note"); },
+                     [&](LegacyIniDocument& d) { d.ReplaceEntryWithNote(section, key, "note"); });
             break;
         default:
             same = both([&](IniDocument& d) { d.RestoreSection(firstNow, section); },

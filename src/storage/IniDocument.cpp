@@ -338,7 +338,8 @@ qsizetype IniDocument::FindSection(const QString& folded) const {
         if (slot.section == 0) {
             return -1;
         }
-        if (slot.hash == hash && LineReader(LineBytes(sections_[slot.section - 1])).NameIs(folded)) {
+        if (slot.hash == hash &&
+            LineReader(LineBytes(sections_[slot.section - 1])).NameIs(folded)) {
             return static_cast<qsizetype>(slot.section - 1);
         }
     }
@@ -438,8 +439,8 @@ const QString* IniDocument::FindValue(const QString& section, const QString& key
     if (line < 0) {
         return nullptr;
     }
-    const auto found = decoded_.try_emplace(static_cast<size_t>(line),
-                                            LineReader(LineBytes(static_cast<size_t>(line))).Value());
+    const auto found = decoded_.try_emplace(
+        static_cast<size_t>(line), LineReader(LineBytes(static_cast<size_t>(line))).Value());
     return &found.first->second;
 }
 

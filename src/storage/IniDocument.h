@@ -152,11 +152,11 @@ private:
     void Reindex();
     void IndexLast();
 
-    QByteArray bytes_;               // the file's bytes, then the bytes of changed lines
-    std::vector<Line> lines_;        // every line in file order
-    std::vector<quint32> sections_;  // the index in lines_ of each section's header line
-    std::vector<Slot> slots_;        // the first section of each name, by name
-    size_t indexed_ = 0;             // sections in slots_
+    QByteArray bytes_;              // the file's bytes, then the bytes of changed lines
+    std::vector<Line> lines_;       // every line in file order
+    std::vector<quint32> sections_; // the index in lines_ of each section's header line
+    std::vector<Slot> slots_;       // the first section of each name, by name
+    size_t indexed_ = 0;            // sections in slots_
     // What FindValue returned, by line, until the next change.
     mutable std::unordered_map<size_t, QString> decoded_;
 };

@@ -13,12 +13,38 @@ namespace {
 // Headers, case twins, entries with blanks and quotes, comments, lines
 // outside sections, byte order marks, Windows-1252 and UTF-8 text, a sign
 // that folds to an ASCII letter, and both line ends.
-const char* const Pieces[] = {
-    "[Anna]",   "[anna]",     "[ANNA ]",  " [Bob] x", "[]",       "[a]b]",     "[no end",
-    "BIRTHDAY", "birthday",   "Key",      "=",        " = ",      "\"q\"",     "'q'",
-    "value",    "  ",         "\t",       ";c=1",     "#c=2",     "\xEF\xBB\xBF", "\xE9t\xE9",
-    "\xC3\xA9", "\xE2\x84\xAA", "[\xC3\x89mile]", "[\xC9mile]", "0", "1",        "\r\n",
-    "\n",       "\r\n",       "\n",       "\r"};
+const char* const Pieces[] = {"[Anna]",
+                              "[anna]",
+                              "[ANNA ]",
+                              " [Bob] x",
+                              "[]",
+                              "[a]b]",
+                              "[no end",
+                              "BIRTHDAY",
+                              "birthday",
+                              "Key",
+                              "=",
+                              " = ",
+                              "\"q\"",
+                              "'q'",
+                              "value",
+                              "  ",
+                              "\t",
+                              ";c=1",
+                              "#c=2",
+                              "\xEF\xBB\xBF",
+                              "\xE9t\xE9",
+                              "\xC3\xA9",
+                              "\xE2\x84\xAA",
+                              "[\xC3\x89mile]",
+                              "[\xC9mile]",
+                              "0",
+                              "1",
+                              "\r\n",
+                              "\n",
+                              "\r\n",
+                              "\n",
+                              "\r"};
 
 QByteArray RandomFile(std::mt19937& random) {
     std::uniform_int_distribution<int> length(0, 60);
@@ -40,8 +66,9 @@ TEST(IniParityTest, RandomFilesReadAndChangeAlike) {
             choices += static_cast<char>(byte(random));
         }
         const std::string difference = legacy::ReaderParity(file, choices);
-        ASSERT_TRUE(difference.empty()) << difference << "\nfile: " << file.toPercentEncoding().constData()
-                                        << "\nchoices: " << choices.toHex().constData();
+        ASSERT_TRUE(difference.empty())
+            << difference << "\nfile: " << file.toPercentEncoding().constData()
+            << "\nchoices: " << choices.toHex().constData();
     }
 }
 
