@@ -63,8 +63,9 @@ void TypeAheadMenu::SetEntries(const QStringList& names) {
     addAction(filterAction_);
     addSeparator();
     // Only what is listed is an entry; each filter fills them anew.
-    const int listed = static_cast<int>(std::min<qsizetype>(names.size(), ListedAtMost()));
-    for (int i = 0; i < listed; ++i) {
+    listed_.append(AddEntry(names.first()));
+    const qsizetype listed = std::min<qsizetype>(names.size(), ListedAtMost());
+    for (qsizetype i = 1; i < listed; ++i) {
         listed_.append(AddEntry(names[i]));
     }
     moreNote_ = addAction(QString());
@@ -84,9 +85,11 @@ int TypeAheadMenu::ListedAtMost() const {
     const QWidget* anchor = parentWidget() != nullptr ? parentWidget() : this;
     const QScreen* screen = anchor->screen();
     const int height = screen != nullptr ? screen->availableGeometry().height() : 0;
-    const int row =
-        fontMetrics().height() + 2 * style()->pixelMetric(QStyle::PM_MenuVMargin, nullptr, this);
-    return std::max(ListedAtLeast, height / std::max(1, row));
+    // The height of an entry as the menu lays it out; the filter field, the
+    // line below it, the note and the frame take about three more.
+    const int row = std::max(1, actionGeometry(listed_.first()).height());
+    const int room = height - filter_->sizeHint().height() - 3 * row;
+    return std::max(ListedAtLeast, room / row);
 }
 
 QList<QAction*> TypeAheadMenu::Entries() const {

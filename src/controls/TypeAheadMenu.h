@@ -22,7 +22,7 @@ class TypeAheadMenu : public QMenu {
 
 public:
     static constexpr int FilterAbove = 30;
-    static constexpr int ListedAtLeast = 2 * FilterAbove;
+    static constexpr int ListedAtLeast = FilterAbove;
 
     explicit TypeAheadMenu(QWidget* parent = nullptr);
 
@@ -45,7 +45,8 @@ private:
     void ApplyFilter(const QString& text);
     QList<QAction*> Entries() const;
     QAction* AddEntry(const QString& name);
-    // How many entries fit on the screen the menu opens on.
+    // How many entries fit on the screen the menu opens on (the first entry
+    // must be there).
     int ListedAtMost() const;
 
     QStringList names_;

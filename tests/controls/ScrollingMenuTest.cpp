@@ -63,7 +63,7 @@ TEST_F(ScrollingMenuTest, TypedLettersFindAName) {
 
 // Beyond thirty names a filter field stands at the top: letters go into it
 // and only the names that hold them stay listed; Backspace widens again,
-// and the next opening starts with all of them.
+// and the next opening starts from the first name again.
 TEST_F(ScrollingMenuTest, ManyNamesAreFilteredByWhatIsTyped) {
     QStringList names;
     for (int i = 0; i < 40; ++i) {
@@ -97,10 +97,15 @@ TEST_F(ScrollingMenuTest, ManyNamesAreFilteredByWhatIsTyped) {
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.first().first().toString(), "Person 30");
 
+    // Opened again, the filter is empty and the list starts from the first
+    // name; what does not fit is counted in the note.
     menu.popup(menu.screen()->availableGeometry().topLeft());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     EXPECT_EQ(menu.FilterField()->text(), QString());
-    EXPECT_EQ(listed(), names);
+    const QStringList again = listed();
+    ASSERT_GE(again.size(), TypeAheadMenu::ListedAtLeast);
+    EXPECT_EQ(again, names.first(again.size()));
+    EXPECT_EQ(menu.MoreNote()->isVisible(), again.size() < names.size());
     menu.hide();
 }
 
@@ -125,9 +130,12 @@ TEST_F(ScrollingMenuTest, ALongListShowsWhatFitsAndFindsTheRest) {
         }
         return shown;
     };
+    // As many as fit: the menu stays within the screen without scrolling.
     const qsizetype first = listed().size();
     EXPECT_GE(first, TypeAheadMenu::ListedAtLeast);
     EXPECT_LT(first, 500);
+    EXPECT_LE(menu.height(), menu.screen()->availableGeometry().height());
+    EXPECT_TRUE(menu.rect().contains(menu.actionGeometry(menu.MoreNote()).center()));
     EXPECT_EQ(listed(), names.first(first));
     ASSERT_NE(menu.MoreNote(), nullptr);
     EXPECT_TRUE(menu.MoreNote()->isVisible());
