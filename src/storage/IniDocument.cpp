@@ -400,6 +400,7 @@ void IniDocument::Reindex() {
         capacity *= 2;
     }
     slots_.assign(capacity, Slot{});
+    read_.assign(sections_.size(), false);
     indexed_ = 0;
     while (indexed_ < sections_.size()) {
         IndexLast();
@@ -420,6 +421,8 @@ void IniDocument::IndexLast() {
         Slot& slot = slots_[i];
         if (slot.section == 0) {
             slot = Slot{static_cast<quint32>(indexed_ + 1), hash};
+            read_.resize(sections_.size());
+            read_[indexed_] = true;
             break;
         }
         if (slot.hash == hash &&
@@ -486,16 +489,9 @@ QStringList IniDocument::SectionNames() const {
 QStringList IniDocument::ReadSectionNames() const {
     QStringList names;
     names.reserve(static_cast<qsizetype>(sections_.size()));
-    const size_t mask = slots_.size() - 1;
     for (size_t s = 0; s < sections_.size(); ++s) {
-        const LineReader header(LineBytes(sections_[s]));
-        // The section is read when the index holds it; the index holds one
-        // section of each name, on the way from the name's hash to a free place.
-        for (size_t i = header.NameHash() & mask; slots_[i].section != 0; i = (i + 1) & mask) {
-            if (slots_[i].section == s + 1) {
-                names.append(header.Name());
-                break;
-            }
+        if (s < read_.size() && read_[s]) {
+            names.append(LineReader(LineBytes(sections_[s])).Name());
         }
     }
     return names;

@@ -156,7 +156,8 @@ private:
     std::vector<Line> lines_;       // every line in file order
     std::vector<quint32> sections_; // the index in lines_ of each section's header line
     std::vector<Slot> slots_;       // the first section of each name, by name
-    size_t indexed_ = 0;            // sections in slots_
+    size_t indexed_ = 0;            // sections looked at for slots_
+    std::vector<bool> read_;        // by section: in slots_ (the first of its name)
     // What FindValue returned, by line, until the next change.
     mutable std::unordered_map<size_t, QString> decoded_;
 };
