@@ -4,16 +4,13 @@
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
+#include "PersonFiles.h"
 #include "QtBenchMain.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -33,42 +30,10 @@ public:
     void RefreshMainWindow() override {}
 };
 
-// A person file of count persons in an order that is neither by name nor by
-// date, with birthday and four test results each, and the two files over it.
-struct Persons {
-    explicit Persons(int count) {
-        QByteArray content;
-        for (int k = 0; k < count; ++k) {
-            const int i = (k * 7919) % count; // scatter the names over the file
-            content += "[Person " + QByteArray::number(i) + "]\r\n";
-            content += "BIRTHDAY=" + QByteArray::number(1 + i % 28).rightJustified(2, '0') + "." +
-                       QByteArray::number(1 + i % 12).rightJustified(2, '0') + "." +
-                       QByteArray::number(1930 + i % 80) + "\r\n";
-            content += "Physical=" + QByteArray::number(i % 100) +
-                       "\r\nEmotional=60\r\n"
-                       "Intellectual=40\r\nIntuitional=55\r\n";
-        }
-        QFile file(QDir(dir.path()).filePath("pelmora.dat"));
-        ok = dir.isValid() && file.open(QIODevice::WriteOnly) &&
-             file.write(content) == content.size();
-        file.close();
-        personFile = std::make_unique<storage::ProfileFile>(file.fileName());
-        settingsFile = std::make_unique<storage::ProfileFile>(dir.filePath("pelmora.ini"));
-        store = std::make_unique<storage::PersonStore>(*personFile, *settingsFile);
-        ok = ok && store->ListPersons().size() == count;
-    }
-
-    QTemporaryDir dir;
-    bool ok = false;
-    std::unique_ptr<storage::ProfileFile> personFile;
-    std::unique_ptr<storage::ProfileFile> settingsFile;
-    std::unique_ptr<storage::PersonStore> store;
-};
-
 // Creating the dialog fills and sorts both lists; showing it lays them out
 // and paints the first rows.
 void BM_PersonsDialogOpen(benchmark::State& state, int count) {
-    Persons persons(count);
+    pelmora::bench::PersonFolder persons(count);
     if (!persons.ok) {
         state.SkipWithError("cannot write the person file");
         return;
@@ -91,15 +56,30 @@ void BM_PersonsDialogOpen1000(benchmark::State& state) {
 }
 BENCHMARK(BM_PersonsDialogOpen1000)->Unit(benchmark::kMillisecond);
 
+void BM_PersonsDialogOpen2000(benchmark::State& state) {
+    BM_PersonsDialogOpen(state, 2000);
+}
+BENCHMARK(BM_PersonsDialogOpen2000)->Unit(benchmark::kMillisecond);
+
 void BM_PersonsDialogOpen10000(benchmark::State& state) {
     BM_PersonsDialogOpen(state, 10000);
 }
 BENCHMARK(BM_PersonsDialogOpen10000)->Unit(benchmark::kMillisecond);
 
+void BM_PersonsDialogOpen20000(benchmark::State& state) {
+    BM_PersonsDialogOpen(state, 20000);
+}
+BENCHMARK(BM_PersonsDialogOpen20000)->Unit(benchmark::kMillisecond);
+
+void BM_PersonsDialogOpen100000(benchmark::State& state) {
+    BM_PersonsDialogOpen(state, 100000);
+}
+BENCHMARK(BM_PersonsDialogOpen100000)->Unit(benchmark::kMillisecond);
+
 // The popup's "Sort by date of birth" on an open dialog: every date read once
 // from the person file, the selection sort, both lists filled anew.
-void BM_SortByDate1000(benchmark::State& state) {
-    Persons persons(1000);
+void BM_SortByDate(benchmark::State& state, int count) {
+    pelmora::bench::PersonFolder persons(count);
     if (!persons.ok) {
         state.SkipWithError("cannot write the person file");
         return;
@@ -131,8 +111,28 @@ void BM_SortByDate1000(benchmark::State& state) {
     if (form.SortedByName()) {
         state.SkipWithError("the date sort failed");
     }
+    state.counters["persons"] = count;
+}
+
+void BM_SortByDate1000(benchmark::State& state) {
+    BM_SortByDate(state, 1000);
 }
 BENCHMARK(BM_SortByDate1000)->Unit(benchmark::kMillisecond);
+
+void BM_SortByDate2000(benchmark::State& state) {
+    BM_SortByDate(state, 2000);
+}
+BENCHMARK(BM_SortByDate2000)->Unit(benchmark::kMillisecond);
+
+void BM_SortByDate20000(benchmark::State& state) {
+    BM_SortByDate(state, 20000);
+}
+BENCHMARK(BM_SortByDate20000)->Unit(benchmark::kMillisecond);
+
+void BM_SortByDate100000(benchmark::State& state) {
+    BM_SortByDate(state, 100000);
+}
+BENCHMARK(BM_SortByDate100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

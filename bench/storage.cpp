@@ -1,7 +1,10 @@
 // Person file access with a generated pelmora.dat of 1,000 persons (birthday
-// and four test results each) in a temporary folder.
+// and four test results each) in a temporary folder, and how opening the
+// store and changing a person grow with the number of persons.
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
+
+#include "PersonFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -90,6 +93,93 @@ void BM_InsertPerson1000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InsertPerson1000)->Unit(benchmark::kMicrosecond);
+
+// Opening the two files and the store and listing the names, as the main
+// window does at start: the person file is read from disk and parsed.
+void BM_OpenStore(benchmark::State& state, int count) {
+    pelmora::bench::PersonFolder folder(count);
+    if (!folder.ok) {
+        state.SkipWithError("cannot write the data folder");
+        return;
+    }
+    for (auto _ : state) {
+        ProfileFile persons(folder.PersonPath());
+        ProfileFile settings(folder.SettingsPath());
+        PersonStore store(persons, settings);
+        if (store.ListPersons().size() != count) {
+            state.SkipWithError("persons missing");
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes"] = static_cast<double>(folder.persons.size());
+}
+
+void BM_OpenStore2000(benchmark::State& state) {
+    BM_OpenStore(state, 2000);
+}
+BENCHMARK(BM_OpenStore2000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenStore20000(benchmark::State& state) {
+    BM_OpenStore(state, 20000);
+}
+BENCHMARK(BM_OpenStore20000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenStore100000(benchmark::State& state) {
+    BM_OpenStore(state, 100000);
+}
+BENCHMARK(BM_OpenStore100000)->Unit(benchmark::kMillisecond);
+
+// One change of the store on an open data folder, the rewrite of the person
+// file (and of the history in the settings file) included; the folder is put
+// back between the runs.
+template <typename Change> void BM_ChangeOne(benchmark::State& state, int count, Change change) {
+    pelmora::bench::PersonFolder folder(count);
+    if (!folder.ok) {
+        state.SkipWithError("cannot write the data folder");
+        return;
+    }
+    const QString name = QStringLiteral("Person %1").arg(count / 2);
+    for (auto _ : state) {
+        change(*folder.store, name);
+        state.PauseTiming();
+        if (!folder.Reset()) {
+            state.SkipWithError("cannot write the data folder");
+        }
+        state.ResumeTiming();
+    }
+}
+
+void BM_DeletePerson2000(benchmark::State& state) {
+    BM_ChangeOne(state, 2000,
+                 [](PersonStore& store, const QString& name) { store.RemovePerson(name); });
+}
+BENCHMARK(BM_DeletePerson2000)->Unit(benchmark::kMillisecond);
+
+void BM_DeletePerson20000(benchmark::State& state) {
+    BM_ChangeOne(state, 20000,
+                 [](PersonStore& store, const QString& name) { store.RemovePerson(name); });
+}
+BENCHMARK(BM_DeletePerson20000)->Unit(benchmark::kMillisecond);
+
+void BM_DeletePerson100000(benchmark::State& state) {
+    BM_ChangeOne(state, 100000,
+                 [](PersonStore& store, const QString& name) { store.RemovePerson(name); });
+}
+BENCHMARK(BM_DeletePerson100000)->Unit(benchmark::kMillisecond);
+
+void BM_AddPerson20000(benchmark::State& state) {
+    BM_ChangeOne(state, 20000, [](PersonStore& store, const QString&) {
+        store.InsertPerson("Bob", sys_days{year{1985} / 3 / 3});
+    });
+}
+BENCHMARK(BM_AddPerson20000)->Unit(benchmark::kMillisecond);
+
+void BM_RenamePerson20000(benchmark::State& state) {
+    BM_ChangeOne(state, 20000, [](PersonStore& store, const QString& name) {
+        store.ChangePerson(name, "Bob", sys_days{year{1985} / 3 / 3});
+    });
+}
+BENCHMARK(BM_RenamePerson20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,7 +4,7 @@
 
 namespace pelmora::controls {
 
-FollowingListBox::FollowingListBox(QWidget* parent) : QListWidget(parent) {
+FollowingListBox::FollowingListBox(QWidget* parent) : QListView(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
 namespace pelmora::controls {
 
-// A list box without a vertical scroll bar; it scrolls by TopIndex only
+// A list view without a vertical scroll bar; it scrolls by TopIndex only
 // (one row per step), so another list can drive it.
-class FollowingListBox : public QListWidget {
+class FollowingListBox : public QListView {
     Q_OBJECT
 
 public:

@@ -4,7 +4,7 @@
 
 namespace pelmora::controls {
 
-LeadingListBox::LeadingListBox(QWidget* parent) : QListWidget(parent) {
+LeadingListBox::LeadingListBox(QWidget* parent) : QListView(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
             &LeadingListBox::ScrollBarAction);

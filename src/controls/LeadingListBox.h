@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <functional>
 
 namespace pelmora::controls {
 
-// A list box that reports scrolling by its scroll bar (buttons, page clicks,
+// A list view that reports scrolling by its scroll bar (buttons, page clicks,
 // dragging, the wheel): it scrolls first, stores its new top row in
 // ScrolledTopIndex, then raises onVScrollClick with itself as sender.
-class LeadingListBox : public QListWidget {
+class LeadingListBox : public QListView {
     Q_OBJECT
 
 public:

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QWidgetAction>
+#include <algorithm>
 
 namespace pelmora::controls {
 
@@ -39,30 +42,60 @@ TypeAheadMenu::TypeAheadMenu(QWidget* parent) : QMenu(parent) {
 
 void TypeAheadMenu::SetEntries(const QStringList& names) {
     clear(); // deletes the entries and the filter action with its field
+    names_ = names;
     filter_ = nullptr;
     filterAction_ = nullptr;
-    if (names.size() > FilterAbove) {
-        filter_ = new QLineEdit(this);
-        filter_->setPlaceholderText(QStringLiteral("Type to filter"));
-        filter_->setAccessibleName(QStringLiteral("Filter"));
-        // The menu keeps the keyboard; it passes the letters on.
-        filter_->setFocusPolicy(Qt::NoFocus);
-        filterAction_ = new QWidgetAction(this);
-        filterAction_->setDefaultWidget(filter_);
-        addAction(filterAction_);
-        addSeparator();
+    moreNote_ = nullptr;
+    listed_.clear();
+    if (names.size() <= FilterAbove) {
+        for (const QString& name : names) {
+            AddEntry(name);
+        }
+        return;
     }
-    for (const QString& name : names) {
-        QAction* entry = addAction(EntryText(name));
-        entry->setData(name);
-        connect(entry, &QAction::triggered, this, [this, name] { emit entryChosen(name); });
+    filter_ = new QLineEdit(this);
+    filter_->setPlaceholderText(QStringLiteral("Type to filter"));
+    filter_->setAccessibleName(QStringLiteral("Filter"));
+    // The menu keeps the keyboard; it passes the letters on.
+    filter_->setFocusPolicy(Qt::NoFocus);
+    filterAction_ = new QWidgetAction(this);
+    filterAction_->setDefaultWidget(filter_);
+    addAction(filterAction_);
+    addSeparator();
+    // Only what is listed is an entry; each filter fills them anew.
+    listed_.append(AddEntry(names.first()));
+    const qsizetype listed = std::min<qsizetype>(names.size(), ListedAtMost());
+    for (qsizetype i = 1; i < listed; ++i) {
+        listed_.append(AddEntry(names[i]));
     }
+    moreNote_ = addAction(QString());
+    moreNote_->setEnabled(false);
+    ApplyFilter(QString());
+}
+
+QAction* TypeAheadMenu::AddEntry(const QString& name) {
+    QAction* entry = addAction(EntryText(name));
+    entry->setData(name);
+    connect(entry, &QAction::triggered, this,
+            [this, entry] { emit entryChosen(entry->data().toString()); });
+    return entry;
+}
+
+int TypeAheadMenu::ListedAtMost() const {
+    const QWidget* anchor = parentWidget() != nullptr ? parentWidget() : this;
+    const QScreen* screen = anchor->screen();
+    const int height = screen != nullptr ? screen->availableGeometry().height() : 0;
+    // The height of an entry as the menu lays it out; the filter field, the
+    // line below it, the note and the frame take about three more.
+    const int row = std::max(1, actionGeometry(listed_.first()).height());
+    const int room = height - filter_->sizeHint().height() - 3 * row;
+    return std::max(ListedAtLeast, room / row);
 }
 
 QList<QAction*> TypeAheadMenu::Entries() const {
     QList<QAction*> entries;
     for (QAction* action : actions()) {
-        if (action != filterAction_ && !action->isSeparator()) {
+        if (action != filterAction_ && action != moreNote_ && !action->isSeparator()) {
             entries.append(action);
         }
     }
@@ -115,16 +148,29 @@ bool TypeAheadMenu::TypeAhead(const QString& typed) {
 }
 
 void TypeAheadMenu::ApplyFilter(const QString& text) {
-    QAction* first = nullptr;
-    for (QAction* entry : Entries()) {
-        const bool shown = entry->data().toString().contains(text, Qt::CaseInsensitive);
-        entry->setVisible(shown);
-        if (shown && first == nullptr) {
-            first = entry;
+    // Every name is looked at, so the note can say how many are not listed;
+    // the entries only take the first ones that hold the text.
+    qsizetype matching = 0;
+    for (const QString& name : names_) {
+        if (!text.isEmpty() && !name.contains(text, Qt::CaseInsensitive)) {
+            continue;
         }
+        if (matching < listed_.size()) {
+            QAction* entry = listed_[matching];
+            entry->setText(EntryText(name));
+            entry->setData(name);
+            entry->setVisible(true);
+        }
+        ++matching;
     }
-    if (first != nullptr && !text.isEmpty()) {
-        setActiveAction(first);
+    for (qsizetype i = matching; i < listed_.size(); ++i) {
+        listed_[i]->setVisible(false);
+    }
+    const qsizetype more = matching - listed_.size();
+    moreNote_->setText(QStringLiteral("%1 more: type to narrow the list").arg(more));
+    moreNote_->setVisible(more > 0);
+    if (matching > 0 && !text.isEmpty()) {
+        setActiveAction(listed_.first());
     }
 }
 

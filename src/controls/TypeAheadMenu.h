@@ -13,13 +13,16 @@ namespace pelmora::controls {
 // succession make the first entry that starts with them the active one (the
 // same letter again goes on to the next such entry). With more than
 // FilterAbove entries a filter field stands at the top instead: the letters
-// typed go into it, and only the entries that hold them are listed.
+// typed go into it, and only the entries that hold them are listed. Of those
+// the menu lists as many as fit on the screen (never fewer than ListedAtLeast)
+// and says how many more there are, so a list of any length opens at once.
 // Entries show their names as they are: "&" marks no mnemonic.
 class TypeAheadMenu : public QMenu {
     Q_OBJECT
 
 public:
     static constexpr int FilterAbove = 30;
+    static constexpr int ListedAtLeast = FilterAbove;
 
     explicit TypeAheadMenu(QWidget* parent = nullptr);
 
@@ -27,6 +30,9 @@ public:
     void SetEntries(const QStringList& names);
     // The filter field, or nullptr while the menu has none.
     QLineEdit* FilterField() const { return filter_; }
+    // "<n> more: type to narrow the list" while names that hold the filter
+    // are not listed; hidden otherwise. nullptr while the menu has no filter.
+    QAction* MoreNote() const { return moreNote_; }
 
 signals:
     void entryChosen(const QString& name);
@@ -38,11 +44,18 @@ private:
     bool TypeAhead(const QString& typed);
     void ApplyFilter(const QString& text);
     QList<QAction*> Entries() const;
+    QAction* AddEntry(const QString& name);
+    // How many entries fit on the screen the menu opens on (the first entry
+    // must be there).
+    int ListedAtMost() const;
 
+    QStringList names_;
     QLineEdit* filter_ = nullptr;
     QWidgetAction* filterAction_ = nullptr;
-    QString typed_;         // the start of a name typed so far
-    QElapsedTimer typedAt_; // since the last letter typed
+    QAction* moreNote_ = nullptr;
+    QList<QAction*> listed_; // the entries under a filter field, reused for each filter
+    QString typed_;          // the start of a name typed so far
+    QElapsedTimer typedAt_;  // since the last letter typed
 };
 
 } // namespace pelmora::controls

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 namespace pelmora::desktop {
 
@@ -118,11 +119,17 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void WindowPlacement::SetFile(storage::ProfileFile& file) {
+    file_ = &file;
+    key_ = file.Path();
+}
+
 void WindowPlacement::LoadPlacement() {
     if (owner_ == nullptr || !owner_->isWindow()) {
         return;
     }
-    const storage::ProfileFile file(key_);
+    std::optional<storage::ProfileFile> own;
+    const storage::ProfileFile& file = file_ != nullptr ? *file_ : own.emplace(key_);
     QWidget& window = *owner_;
     // Placing a maximised window may drop its state on some platforms; an
     // unknown stored state puts it back as it was.
@@ -190,7 +197,8 @@ void WindowPlacement::SavePlacement() {
     const bool normal = state == StoredState::Normal && !window.isFullScreen();
     const QString section = section_;
     const PlacementParts options = options_;
-    storage::ProfileFile file(key_);
+    std::optional<storage::ProfileFile> own;
+    storage::ProfileFile& file = file_ != nullptr ? *file_ : own.emplace(key_);
     // All keys in one rewrite of the file.
     file.Apply([&](storage::IniDocument& ini) {
         const auto write = [&](const char* key, int value) {

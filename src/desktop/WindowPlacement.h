@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace pelmora::storage {
+class ProfileFile;
+}
+
 namespace pelmora::desktop {
 
 enum class PlacementPart {
@@ -36,7 +40,9 @@ inline constexpr char PlacementStateKey[] = "State";
 // placement would otherwise replace the stored one, e.g. when the program is
 // started in the tray and ended from there.
 //
-// Each operation opens the file named by Key, does its work and closes it.
+// Each operation opens the file named by Key, does its work and closes it;
+// or, after SetFile, works on a file the program holds open anyway, so that
+// the file is not read once more for the placement.
 class WindowPlacement : public QObject {
     Q_OBJECT
 
@@ -48,6 +54,9 @@ public:
 
     QString Key() const { return key_; }
     void SetKey(const QString& path) { key_ = path; }
+    // Works on file (which must outlive this object) from now on; Key becomes
+    // its path.
+    void SetFile(storage::ProfileFile& file);
     QString Section() const { return section_; }
     void SetSection(const QString& section) { section_ = section; }
     PlacementParts Options() const { return options_; }
@@ -88,6 +97,7 @@ private:
 
     QPointer<QWidget> owner_;
     QString key_ = QStringLiteral("pelmora.ini");
+    storage::ProfileFile* file_ = nullptr; // set by SetFile
     QString section_;
     PlacementParts options_ = PlacementPart::Size | PlacementPart::Position | PlacementPart::State;
     bool autoLoad_ = true;

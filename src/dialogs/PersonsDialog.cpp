@@ -5,8 +5,10 @@
 #include "controls/LeadingListBox.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/PersonEditor.h"
+#include "dialogs/PersonRowsModel.h"
 #include "dialogs/QuestionnaireDialog.h"
 #include "dialogs/TestResultsDialog.h"
+#include "model/BirthOrder.h"
 #include "model/Errors.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -21,6 +23,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,7 +78,7 @@ private:
     int rowHeight_;
 };
 
-void SetUpList(QListWidget& list, int rowHeight, const QString& name, QObject* mouseFilter) {
+void SetUpList(QListView& list, int rowHeight, const QString& name, QObject* mouseFilter) {
     list.setAccessibleName(name);
     list.setFrameShape(QFrame::NoFrame);
     list.setFocusPolicy(Qt::NoFocus);
@@ -113,36 +116,26 @@ QStringList SortByName(const QStringList& names) {
     return sorted;
 }
 
-// The rows ordered by date of birth, earliest first, by selection sort: for
-// each position the earliest later date is swapped in, and of equal dates the
-// one standing first wins. Each date is read once; one that cannot be read
-// throws model::PelmoraError naming the person.
+// The rows ordered by date of birth, earliest first, in the order of the
+// list's selection sort (model::OrderByBirth). Each date is read once; one
+// that cannot be read throws model::PelmoraError naming the person.
 QStringList SortByBirthDate(const QStringList& names, const storage::PersonStore& store,
                             sys_days today) {
     const QStringList texts = store.ReadBirthDateTexts(names, today);
-    std::vector<std::pair<QString, sys_days>> rows;
-    rows.reserve(static_cast<std::size_t>(names.size()));
+    std::vector<sys_days> births;
+    births.reserve(static_cast<std::size_t>(names.size()));
     for (qsizetype i = 0; i < names.size(); ++i) {
         const auto birth = storage::ParseDate(texts[i], today);
         if (!birth) {
             throw model::PelmoraError(
                 storage::UnreadableBirthDateMessage(names[i], texts[i]).toStdString());
         }
-        rows.emplace_back(names[i], *birth);
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::size_t candidate = i;
-        for (std::size_t j = i + 1; j < rows.size(); ++j) {
-            if (rows[candidate].second > rows[j].second) {
-                candidate = j;
-            }
-        }
-        std::swap(rows[i], rows[candidate]);
+        births.push_back(*birth);
     }
     QStringList sorted;
     sorted.reserve(names.size());
-    for (const auto& row : rows) {
-        sorted.append(row.first);
+    for (const std::size_t i : model::OrderByBirth(births)) {
+        sorted.append(names[static_cast<qsizetype>(i)]);
     }
     return sorted;
 }
@@ -176,8 +169,14 @@ void PersonsDialog::BuildControls() {
     const double scale = FontScale(metrics);
     const int rowHeight = std::max(BaseRowHeight, metrics.height() + 2);
 
+    // One model for both lists: each shows one of its columns.
+    rows_ = new PersonRowsModel(this);
     namesList_ = new controls::FollowingListBox(this);
     datesList_ = new controls::LeadingListBox(this);
+    namesList_->setModel(rows_);
+    namesList_->setModelColumn(PersonRowsModel::NameColumn);
+    datesList_->setModel(rows_);
+    datesList_->setModelColumn(PersonRowsModel::DateColumn);
     SetUpList(*namesList_, rowHeight, QStringLiteral("Persons"), this);
     SetUpList(*datesList_, rowHeight, QStringLiteral("Dates of birth"), this);
     QPalette datePalette = datesList_->palette();
@@ -223,9 +222,9 @@ void PersonsDialog::BuildControls() {
     connect(deleteButton_, &controls::LabelButton::clicked, this,
             [this] { Command([this] { DelBtnClick(); }); });
 
-    connect(namesList_, &QListWidget::currentRowChanged, this,
+    connect(namesList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { FollowSelection(namesList_, datesList_); });
-    connect(datesList_, &QListWidget::currentRowChanged, this,
+    connect(datesList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { FollowSelection(datesList_, namesList_); });
     // The names have no scroll bar of their own: they follow the dates'
     // scroll bar, and the dates follow the names scrolled by the wheel.
@@ -258,8 +257,8 @@ void PersonsDialog::BuildMenu() {
     resultsAction_ =
         entry(QStringLiteral("View/Edit test results"), &PersonsDialog::TestResultsClick);
     connect(personsMenu_, &QMenu::aboutToShow, this, &PersonsDialog::UsersMenuPopup);
-    for (QListWidget* list :
-         {static_cast<QListWidget*>(namesList_), static_cast<QListWidget*>(datesList_)}) {
+    for (QListView* list :
+         {static_cast<QListView*>(namesList_), static_cast<QListView*>(datesList_)}) {
         connect(list, &QWidget::customContextMenuRequested, this, [this, list](QPoint at) {
             personsMenu_->popup(list->viewport()->mapToGlobal(at));
         });
@@ -269,7 +268,7 @@ void PersonsDialog::BuildMenu() {
 void PersonsDialog::FormCreate() {
     ShowRows(SortByName(store_.ListPersons()));
     UpdateButtons();
-    if (namesList_->count() > 0) {
+    if (rows_->Count() > 0) {
         SelectRow(0);
     }
     FixDialogSize(*this, QSize(BaseClientWidth, BaseClientHeight));
@@ -280,13 +279,10 @@ void PersonsDialog::FormCreate() {
 // --- Rows and selection ---
 
 void PersonsDialog::ShowRows(const QStringList& names) {
-    // Both lists are filled in one step each, whatever their length.
+    // Both lists take the new rows in one step, whatever their length.
     const QStringList dates = store_.ReadBirthDateTexts(names, today_);
     following_ = true;
-    namesList_->clear();
-    datesList_->clear();
-    namesList_->addItems(names);
-    datesList_->addItems(dates);
+    rows_->SetRows(names, dates);
     following_ = false;
 }
 
@@ -304,12 +300,7 @@ QStringList PersonsDialog::SortedNames(QStringList names) {
 }
 
 QStringList PersonsDialog::ShownNames() const {
-    QStringList names;
-    names.reserve(namesList_->count());
-    for (int row = 0; row < namesList_->count(); ++row) {
-        names.append(namesList_->item(row)->text());
-    }
-    return names;
+    return rows_->Names();
 }
 
 void PersonsDialog::ResortAndSelect(const QString& name) {
@@ -320,25 +311,23 @@ void PersonsDialog::ResortAndSelect(const QString& name) {
 }
 
 int PersonsDialog::SelectedRow() const {
-    const QListWidgetItem* item = namesList_->currentItem();
-    return item != nullptr && item->isSelected() ? namesList_->currentRow() : -1;
+    const QModelIndex current = namesList_->currentIndex();
+    return current.isValid() && namesList_->selectionModel()->isSelected(current) ? current.row()
+                                                                                  : -1;
 }
 
 QString PersonsDialog::SelectedName() const {
     const int row = SelectedRow();
-    return row < 0 ? QString() : namesList_->item(row)->text();
+    return row < 0 ? QString() : rows_->Name(row);
 }
 
 void PersonsDialog::SelectRow(int row) {
     following_ = true;
-    for (QListWidget* list :
-         {static_cast<QListWidget*>(namesList_), static_cast<QListWidget*>(datesList_)}) {
-        if (row < 0 || row >= list->count()) {
-            list->clearSelection();
-            list->setCurrentRow(-1);
-        } else {
-            list->setCurrentRow(row);
-            list->scrollToItem(list->item(row));
+    for (QListView* list :
+         {static_cast<QListView*>(namesList_), static_cast<QListView*>(datesList_)}) {
+        SetCurrentRow(list, row);
+        if (row >= 0 && row < rows_->Count()) {
+            list->scrollTo(list->currentIndex());
         }
     }
     following_ = false;
@@ -346,7 +335,7 @@ void PersonsDialog::SelectRow(int row) {
 }
 
 bool PersonsDialog::EnsureSelection() {
-    if (namesList_->count() == 0) {
+    if (rows_->Count() == 0) {
         return false;
     }
     if (SelectedRow() < 0) {
@@ -355,22 +344,34 @@ bool PersonsDialog::EnsureSelection() {
     return true;
 }
 
-void PersonsDialog::FollowSelection(QListWidget* from, QListWidget* to) {
+int PersonsDialog::CurrentRow(const QListView* list) {
+    return list->currentIndex().row();
+}
+
+void PersonsDialog::SetCurrentRow(QListView* list, int row) const {
+    if (row < 0 || row >= rows_->Count()) {
+        list->selectionModel()->clear();
+        return;
+    }
+    list->setCurrentIndex(rows_->index(row, list->modelColumn()));
+}
+
+void PersonsDialog::FollowSelection(QListView* from, QListView* to) {
     if (following_) {
         return;
     }
     following_ = true;
-    to->setCurrentRow(from->currentRow());
+    SetCurrentRow(to, CurrentRow(from));
     following_ = false;
     FollowScroll(from, to);
 }
 
-void PersonsDialog::FollowScroll(QListWidget* from, QListWidget* to) {
+void PersonsDialog::FollowScroll(QListView* from, QListView* to) {
     to->verticalScrollBar()->setValue(from->verticalScrollBar()->value());
 }
 
 void PersonsDialog::UpdateButtons() {
-    const bool any = namesList_->count() > 0;
+    const bool any = rows_->Count() > 0;
     editButton_->setEnabled(any);
     deleteButton_->setEnabled(any);
 }
@@ -424,10 +425,9 @@ void PersonsDialog::DelBtnClick() {
     store_.RemovePerson(name);
 
     following_ = true;
-    delete namesList_->takeItem(row);
-    delete datesList_->takeItem(row);
+    rows_->RemoveRow(row);
     following_ = false;
-    SelectRow(row < namesList_->count() ? row : row - 1);
+    SelectRow(row < rows_->Count() ? row : row - 1);
     UpdateButtons();
 }
 
@@ -505,12 +505,12 @@ void PersonsDialog::TestResultsClick() {
 }
 
 void PersonsDialog::UsersMenuPopup() {
-    const bool any = namesList_->count() > 0;
+    const bool any = rows_->Count() > 0;
     addAction_->setEnabled(true);
     for (QAction* action : {editAction_, deleteAction_, copyAction_, testAction_, resultsAction_}) {
         action->setEnabled(any);
     }
-    const bool several = namesList_->count() > 1;
+    const bool several = rows_->Count() > 1;
     sortNameAction_->setEnabled(several);
     sortDateAction_->setEnabled(several);
 }
@@ -521,8 +521,8 @@ bool PersonsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == namesList_ && event->type() == QEvent::KeyPress) {
         return ListKeyPress(*static_cast<QKeyEvent*>(event));
     }
-    for (QListWidget* list :
-         {static_cast<QListWidget*>(namesList_), static_cast<QListWidget*>(datesList_)}) {
+    for (QListView* list :
+         {static_cast<QListView*>(namesList_), static_cast<QListView*>(datesList_)}) {
         if (watched != list->viewport()) {
             continue;
         }
@@ -578,7 +578,7 @@ bool PersonsDialog::ListKeyPress(const QKeyEvent& event) {
 }
 
 void PersonsDialog::TypeAhead(const QString& typed) {
-    if (typed.isEmpty() || !typed.front().isPrint() || namesList_->count() == 0) {
+    if (typed.isEmpty() || !typed.front().isPrint() || rows_->Count() == 0) {
         return;
     }
     // Letters typed in quick succession spell the start of a name; after a
@@ -591,13 +591,13 @@ void PersonsDialog::TypeAhead(const QString& typed) {
     if (typed_.size() != 1 || typed_.compare(typed, Qt::CaseInsensitive) != 0) {
         typed_ += typed;
     }
-    const int count = namesList_->count();
-    const int current = std::max(0, namesList_->currentRow());
-    const bool onMatch = namesList_->item(current)->text().startsWith(typed_, Qt::CaseInsensitive);
+    const int count = rows_->Count();
+    const int current = std::max(0, CurrentRow(namesList_));
+    const bool onMatch = rows_->Name(current).startsWith(typed_, Qt::CaseInsensitive);
     const int start = typed_.size() == 1 && onMatch ? current + 1 : 0;
     for (int i = 0; i < count; ++i) {
         const int row = (start + i) % count;
-        if (namesList_->item(row)->text().startsWith(typed_, Qt::CaseInsensitive)) {
+        if (rows_->Name(row).startsWith(typed_, Qt::CaseInsensitive)) {
             SelectRow(row);
             return;
         }
@@ -605,8 +605,8 @@ void PersonsDialog::TypeAhead(const QString& typed) {
 }
 
 void PersonsDialog::ListKeyDown(int key) {
-    const int count = datesList_->count();
-    int row = datesList_->currentRow();
+    const int count = rows_->Count();
+    int row = CurrentRow(datesList_);
     switch (key) {
     case Qt::Key_End:
         row = count - 1;
@@ -627,14 +627,14 @@ void PersonsDialog::ListKeyDown(int key) {
     }
 }
 
-bool PersonsDialog::ListMouseDown(QListWidget* list, QMouseEvent* event) {
+bool PersonsDialog::ListMouseDown(QListView* list, QMouseEvent* event) {
     namesList_->setFocus(Qt::MouseFocusReason);
     // A click below the last row keeps the selection as it is.
-    return list->itemAt(event->position().toPoint()) == nullptr;
+    return !list->indexAt(event->position().toPoint()).isValid();
 }
 
-void PersonsDialog::ListDblClick(QListWidget* list) {
-    if (list->count() > 0) {
+void PersonsDialog::ListDblClick(QListView* list) {
+    if (list->model()->rowCount() > 0) {
         Command([this] { EditBtnClick(); });
     }
 }

@@ -8,7 +8,7 @@
 
 class QAction;
 class QKeyEvent;
-class QListWidget;
+class QListView;
 class QMenu;
 class QMouseEvent;
 
@@ -23,6 +23,8 @@ class PersonStore;
 }
 
 namespace pelmora::dialogs {
+
+class PersonRowsModel;
 
 // What the persons dialog changes in the window that shows persons: its two
 // person labels, its mode and its refresh chain. The main window implements
@@ -66,6 +68,8 @@ public:
 
     controls::FollowingListBox* UsersBox() const { return namesList_; }
     controls::LeadingListBox* DateBox() const { return datesList_; }
+    // The rows both lists show: names in column 0, dates of birth in column 1.
+    const PersonRowsModel* Rows() const { return rows_; }
     // The edit outside the visible area that holds the keyboard focus.
     controls::LabelButton* AddBtn() const { return addButton_; }
     controls::LabelButton* EditBtn() const { return editButton_; }
@@ -94,8 +98,8 @@ private:
     bool ListKeyPress(const QKeyEvent& event);
     void ListKeyDown(int key);
     void TypeAhead(const QString& typed);
-    bool ListMouseDown(QListWidget* list, QMouseEvent* event);
-    void ListDblClick(QListWidget* list);
+    bool ListMouseDown(QListView* list, QMouseEvent* event);
+    void ListDblClick(QListView* list);
 
     // Rows and selection.
     void ShowRows(const QStringList& names);
@@ -105,9 +109,12 @@ private:
     int SelectedRow() const;
     QString SelectedName() const;
     void SelectRow(int row);
+    // The row of a list's current index (-1 for none), and setting it.
+    static int CurrentRow(const QListView* list);
+    void SetCurrentRow(QListView* list, int row) const;
     bool EnsureSelection();
-    void FollowSelection(QListWidget* from, QListWidget* to);
-    void FollowScroll(QListWidget* from, QListWidget* to);
+    void FollowSelection(QListView* from, QListView* to);
+    void FollowScroll(QListView* from, QListView* to);
     void UpdateButtons();
     void ForgetShownPerson(const QString& name);
     // Runs a command body through the error guard.
@@ -119,6 +126,7 @@ private:
     bool sortedByName_ = true;
     bool following_ = false;
 
+    PersonRowsModel* rows_ = nullptr;
     controls::FollowingListBox* namesList_ = nullptr;
     controls::LeadingListBox* datesList_ = nullptr;
     QString typed_;            // the start of a name typed so far

@@ -25,12 +25,12 @@ constexpr char PlacementSection[] = "Pelmora";
 } // namespace
 
 DesktopLink::DesktopLink(QWidget& window, const storage::AppSettings& settings,
-                         const QString& settingsPath)
+                         storage::ProfileFile& settingsFile)
     : QObject(&window), window_(window) {
     setObjectName("DesktopLink");
     window_.move(DesignLeft, DesignTop);
     placement_ = std::make_unique<desktop::WindowPlacement>(&window_);
-    placement_->SetKey(settingsPath);
+    placement_->SetFile(settingsFile);
     placement_->SetSection(PlacementSection);
     tray_ = new desktop::TrayIcon(&window_, settings);
     tray_->setParent(this);
@@ -95,7 +95,7 @@ namespace pelmora::mainwindow {
 
 // The main window's side.
 void MainWindow::WireDesktop() {
-    desktop_ = std::make_unique<DesktopLink>(*this, settings_, settingsFile_->Path());
+    desktop_ = std::make_unique<DesktopLink>(*this, settings_, *settingsFile_);
     connect(topBar_, &TopBar::aboutRequested, desktop_.get(), &DesktopLink::ShowAbout);
     connect(desktop_.get(), &DesktopLink::unattendedEndRequested, this,
             [this] { endingUnattended_ = true; });

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace pelmora::storage {
 struct AppSettings;
-}
+class ProfileFile;
+} // namespace pelmora::storage
 
 namespace pelmora::desktop {
 class WindowPlacement;
@@ -35,8 +36,10 @@ class DesktopLink : public QObject {
 
 public:
     // settings are read at start (start in the tray) and at each minimise
-    // (minimise to the tray); settingsPath is the file of the placement.
-    DesktopLink(QWidget& window, const storage::AppSettings& settings, const QString& settingsPath);
+    // (minimise to the tray); settingsFile (the one the window holds, which
+    // outlives this) keeps the placement.
+    DesktopLink(QWidget& window, const storage::AppSettings& settings,
+                storage::ProfileFile& settingsFile);
     ~DesktopLink() override;
 
     // Shows the window, unless it starts in the tray; then its placement is

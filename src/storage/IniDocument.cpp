@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace pelmora::storage {
 namespace {
@@ -55,8 +56,206 @@ QString DecodeLine(QByteArrayView bytes) {
     return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : DecodeCp1252(bytes);
 }
 
+// The bytes of a line written anew: UTF-8. A line that starts with the
+// character of a byte order mark gets one mark more, as reading takes the
+// first one for a mark and drops it.
 QByteArray Encoded(const QString& line) {
-    return line.toUtf8();
+    constexpr QChar Mark(0xFEFF);
+    return line.startsWith(Mark) ? (Mark + line).toUtf8() : line.toUtf8();
+}
+
+bool IsAscii(QByteArrayView bytes) {
+    unsigned char any = 0;
+    for (const char byte : bytes) {
+        any |= static_cast<unsigned char>(byte);
+    }
+    return any < 0x80;
+}
+
+char16_t Unit(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+char16_t Unit(QChar c) {
+    return c.unicode();
+}
+
+char16_t AsciiFolded(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c - 'A' + 'a') : Unit(c);
+}
+
+// FNV-1a over the UTF-16 units of a case-folded name.
+constexpr quint32 HashStart = 2166136261U;
+quint32 HashStep(quint32 hash, char16_t unit) {
+    return (hash ^ unit) * 16777619U;
+}
+
+enum class LineKind { Other, Header, Entry };
+
+// Where the parts of a line stand: a header's name, or an entry's key and
+// value, each without the blanks around it.
+struct LineShape {
+    LineKind kind = LineKind::Other;
+    qsizetype nameStart = 0;
+    qsizetype nameSize = 0;
+    qsizetype valueStart = 0;
+    qsizetype valueSize = 0;
+};
+
+// The shape of a line, found alike on its bytes (when they are all ASCII,
+// which every encoding reads the same) and on its decoded text: a header is
+// "[name]" with anything after the bracket; an entry is "key=value" unless
+// it starts with ";" or "#". Whether an entry stands inside a section is the
+// caller's question.
+template <typename View> LineShape ShapeOf(View line) {
+    const auto blank = [&line](qsizetype i) {
+        const char16_t unit = Unit(line[i]);
+        return unit == u' ' || unit == u'\t';
+    };
+    const auto trim = [&blank](qsizetype from, qsizetype to, qsizetype& start, qsizetype& size) {
+        while (from < to && blank(from)) {
+            ++from;
+        }
+        while (to > from && blank(to - 1)) {
+            --to;
+        }
+        start = from;
+        size = to - from;
+    };
+    const auto find = [&line](qsizetype from, qsizetype to, char16_t unit) {
+        for (qsizetype i = from; i < to; ++i) {
+            if (Unit(line[i]) == unit) {
+                return i;
+            }
+        }
+        return qsizetype{-1};
+    };
+    LineShape shape;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    trim(0, line.size(), begin, end);
+    end += begin;
+    if (begin == end) {
+        return shape;
+    }
+    const char16_t first = Unit(line[begin]);
+    if (first == u'[') {
+        const qsizetype close = find(begin + 1, end, u']');
+        if (close >= 0) {
+            shape.kind = LineKind::Header;
+            trim(begin + 1, close, shape.nameStart, shape.nameSize);
+            return shape;
+        }
+    }
+    if (first == u';' || first == u'#') {
+        return shape;
+    }
+    const qsizetype equals = find(begin, end, u'=');
+    if (equals > begin) {
+        shape.kind = LineKind::Entry;
+        trim(begin, equals, shape.nameStart, shape.nameSize);
+        trim(equals + 1, end, shape.valueStart, shape.valueSize);
+    }
+    return shape;
+}
+
+// One line read on demand: ASCII bytes as they stand, any other line decoded
+// first (as UTF-8 when it is valid UTF-8, else as Windows-1252).
+class LineReader {
+public:
+    explicit LineReader(QByteArrayView raw) : raw_(raw), ascii_(IsAscii(raw)) {
+        if (ascii_) {
+            shape_ = ShapeOf(raw_);
+        } else {
+            text_ = DecodeLine(raw_);
+            shape_ = ShapeOf(QStringView(text_));
+        }
+    }
+
+    LineKind Kind() const { return shape_.kind; }
+    // The whole line as text.
+    QString Text() const { return ascii_ ? QString::fromLatin1(raw_) : text_; }
+    // A header's name or an entry's key.
+    QString Name() const { return Part(shape_.nameStart, shape_.nameSize); }
+    QString Value() const { return Part(shape_.valueStart, shape_.valueSize); }
+    QString FoldedName() const { return Name().toCaseFolded(); }
+
+    bool NameIs(const QString& folded) const {
+        if (!ascii_) {
+            return FoldedName() == folded;
+        }
+        if (shape_.nameSize != folded.size()) {
+            return false;
+        }
+        const QByteArrayView name = raw_.sliced(shape_.nameStart, shape_.nameSize);
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (AsciiFolded(name[i]) != folded[i].unicode()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool SameName(const LineReader& other) const {
+        if (ascii_ && other.ascii_) {
+            return shape_.nameSize == other.shape_.nameSize &&
+                   std::equal(raw_.begin() + shape_.nameStart,
+                              raw_.begin() + shape_.nameStart + shape_.nameSize,
+                              other.raw_.begin() + other.shape_.nameStart,
+                              [](char a, char b) { return AsciiFolded(a) == AsciiFolded(b); });
+        }
+        return FoldedName() == other.FoldedName();
+    }
+
+    quint32 NameHash() const {
+        quint32 hash = HashStart;
+        if (ascii_) {
+            for (const char c : raw_.sliced(shape_.nameStart, shape_.nameSize)) {
+                hash = HashStep(hash, AsciiFolded(c));
+            }
+            return hash;
+        }
+        for (const QChar c : FoldedName()) {
+            hash = HashStep(hash, c.unicode());
+        }
+        return hash;
+    }
+
+private:
+    QString Part(qsizetype start, qsizetype size) const {
+        return ascii_ ? QString::fromLatin1(raw_.sliced(start, size)) : text_.mid(start, size);
+    }
+
+    QByteArrayView raw_;
+    bool ascii_;
+    QString text_;
+    LineShape shape_;
+};
+
+quint32 HashOf(const QString& folded) {
+    quint32 hash = HashStart;
+    for (const QChar c : folded) {
+        hash = HashStep(hash, c.unicode());
+    }
+    return hash;
+}
+
+// Whether a line reads as nothing but blanks.
+bool IsBlankLine(QByteArrayView raw) {
+    if (IsAscii(raw)) {
+        return std::all_of(raw.begin(), raw.end(), [](char c) { return c == ' ' || c == '\t'; });
+    }
+    return TrimBlanks(DecodeLine(raw)).isEmpty();
+}
+
+// Whether a line could start a section: only then is it worth a closer look.
+bool MayBeHeader(QByteArrayView raw) {
+    for (const char c : raw) {
+        if (c != ' ' && c != '\t') {
+            return c == '[' || static_cast<unsigned char>(c) >= 0x80;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -69,133 +268,245 @@ IniDocument IniDocument::Parse(const QByteArray& bytes) {
     while (rest.startsWith("\xEF\xBB\xBF")) {
         rest = rest.sliced(3);
     }
-    while (!rest.isEmpty()) {
-        qsizetype end = rest.indexOf('\n');
-        if (end < 0) {
-            end = rest.size();
+    doc.bytes_ = bytes;
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype at = size - rest.size();
+    doc.lines_.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1);
+    while (at < size) {
+        const auto* newline = static_cast<const char*>(std::memchr(data + at, '\n', size - at));
+        const qsizetype next = newline == nullptr ? size : newline - data + 1;
+        qsizetype end = newline == nullptr ? size : newline - data;
+        if (end > at && data[end - 1] == '\r') {
+            --end;
         }
-        QByteArrayView raw = rest.first(end);
-        rest = end < rest.size() ? rest.sliced(end + 1) : QByteArrayView();
-        if (raw.endsWith('\r')) {
-            raw.chop(1);
+        const Line line{static_cast<quint32>(at), static_cast<quint32>(end - at)};
+        const QByteArrayView raw = doc.Bytes(line);
+        if (MayBeHeader(raw) && LineReader(raw).Kind() == LineKind::Header) {
+            doc.sections_.push_back(static_cast<quint32>(doc.lines_.size()));
         }
-        Item item;
-        item.raw = raw.toByteArray();
-        item.line = DecodeLine(raw);
-        const QStringView trimmed = TrimBlanks(item.line);
-        const qsizetype close = trimmed.indexOf(u']');
-        if (trimmed.startsWith(u'[') && close > 0) {
-            Section section;
-            section.name = TrimBlanks(trimmed.mid(1, close - 1)).toString();
-            section.folded = section.name.toCaseFolded();
-            section.header = std::move(item);
-            if (!doc.firstSection_.contains(section.folded)) {
-                doc.firstSection_.insert(section.folded, static_cast<int>(doc.sections_.size()));
-            }
-            doc.sections_.push_back(std::move(section));
-            continue;
-        }
-        if (doc.sections_.empty()) {
-            doc.preamble_.push_back(std::move(item));
-            continue;
-        }
-        const qsizetype equals = trimmed.indexOf(u'=');
-        const bool comment = trimmed.startsWith(u';') || trimmed.startsWith(u'#');
-        if (equals > 0 && !comment) {
-            item.key = TrimBlanks(trimmed.left(equals)).toString();
-            if (!item.key.isEmpty()) {
-                item.folded = item.key.toCaseFolded();
-                item.value = TrimBlanks(trimmed.mid(equals + 1)).toString();
-            }
-        }
-        doc.sections_.back().items.push_back(std::move(item));
+        doc.lines_.push_back(line);
+        at = next;
     }
+    doc.Reindex();
     return doc;
 }
 
 QByteArray IniDocument::Serialize() const {
-    QByteArray bytes;
-    auto add = [&bytes](const Item& item) {
-        bytes += item.changed ? Encoded(item.line) : item.raw;
-        bytes += "\r\n";
-    };
-    for (const Item& item : preamble_) {
-        add(item);
+    size_t total = 0;
+    for (const Line line : lines_) {
+        total += line.size + 2;
     }
-    for (const Section& section : sections_) {
-        add(section.header);
-        for (const Item& item : section.items) {
-            add(item);
-        }
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(total));
+    for (const Line line : lines_) {
+        bytes.append(Bytes(line));
+        bytes.append("\r\n", 2);
     }
     return bytes;
 }
 
-const IniDocument::Section* IniDocument::FindSection(const QString& folded) const {
-    const auto found = firstSection_.constFind(folded);
-    return found == firstSection_.cend() ? nullptr : &sections_[static_cast<size_t>(*found)];
+QByteArray IniDocument::SerializeAndKeep() {
+    QByteArray bytes = Serialize();
+    quint32 at = 0;
+    for (Line& line : lines_) {
+        line.start = at;
+        at += line.size + 2;
+    }
+    bytes_ = bytes;
+    // Read again, marks at the start of the file would be taken for the
+    // file's own and dropped: so they are here.
+    if (!lines_.empty()) {
+        Line& first = lines_.front();
+        while (Bytes(first).startsWith("\xEF\xBB\xBF")) {
+            first.start += 3;
+            first.size -= 3;
+        }
+    }
+    Changed();
+    return bytes;
 }
 
-IniDocument::Section* IniDocument::FindSection(const QString& folded) {
-    const auto found = firstSection_.constFind(folded);
-    return found == firstSection_.cend() ? nullptr : &sections_[static_cast<size_t>(*found)];
+qsizetype IniDocument::FindSection(const QString& folded) const {
+    if (slots_.empty()) {
+        return -1;
+    }
+    const quint32 hash = HashOf(folded);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.section == 0) {
+            return -1;
+        }
+        if (slot.hash == hash &&
+            LineReader(LineBytes(sections_[slot.section - 1])).NameIs(folded)) {
+            return static_cast<qsizetype>(slot.section - 1);
+        }
+    }
 }
 
-std::vector<size_t> IniDocument::FirstEntries(const Section& section) {
+qsizetype IniDocument::FindEntry(size_t s, const QString& folded) const {
+    for (size_t i = FirstLineOf(s); i < EndOf(s); ++i) {
+        const LineReader line(LineBytes(i));
+        if (line.Kind() == LineKind::Entry && line.NameIs(folded)) {
+            return static_cast<qsizetype>(i);
+        }
+    }
+    return -1;
+}
+
+std::vector<size_t> IniDocument::FirstEntries(size_t s) const {
     std::vector<size_t> entries;
     QSet<QString> seen;
-    for (size_t i = 0; i < section.items.size(); ++i) {
-        const Item& item = section.items[i];
-        if (!item.key.isEmpty() && !seen.contains(item.folded)) {
-            seen.insert(item.folded);
+    for (size_t i = FirstLineOf(s); i < EndOf(s); ++i) {
+        const LineReader line(LineBytes(i));
+        if (line.Kind() != LineKind::Entry) {
+            continue;
+        }
+        const QString folded = line.FoldedName();
+        if (!seen.contains(folded)) {
+            seen.insert(folded);
             entries.push_back(i);
         }
     }
     return entries;
 }
 
-void IniDocument::Reindex() {
-    firstSection_.clear();
-    // QHash::insert keeps the last value; walk backwards so the first wins.
-    for (size_t i = sections_.size(); i-- > 0;) {
-        firstSection_.insert(sections_[i].folded, static_cast<int>(i));
+IniDocument::Line IniDocument::AddLine(const QString& text) {
+    const QByteArray encoded = Encoded(text);
+    const Line line{static_cast<quint32>(bytes_.size()), static_cast<quint32>(encoded.size())};
+    bytes_.append(encoded);
+    return line;
+}
+
+void IniDocument::InsertLines(size_t at, const std::vector<Line>& lines, size_t section) {
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), lines.begin(), lines.end());
+    for (size_t s = section + 1; s < sections_.size(); ++s) {
+        sections_[s] += static_cast<quint32>(lines.size());
     }
+}
+
+void IniDocument::EraseLines(size_t first, size_t end, size_t section) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(end));
+    for (size_t s = section + 1; s < sections_.size(); ++s) {
+        sections_[s] -= static_cast<quint32>(end - first);
+    }
+}
+
+void IniDocument::Reindex() {
+    size_t capacity = 16;
+    while (capacity < 2 * sections_.size()) {
+        capacity *= 2;
+    }
+    slots_.assign(capacity, Slot{});
+    read_.assign(sections_.size(), false);
+    indexed_ = 0;
+    while (indexed_ < sections_.size()) {
+        IndexLast();
+    }
+}
+
+// Adds section number indexed_ to the index, unless an earlier section of
+// the same name is there: that one is read and this one is shadowed.
+void IniDocument::IndexLast() {
+    if (2 * (indexed_ + 1) > slots_.size()) {
+        Reindex();
+        return;
+    }
+    const LineReader header(LineBytes(sections_[indexed_]));
+    const quint32 hash = header.NameHash();
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& slot = slots_[i];
+        if (slot.section == 0) {
+            slot = Slot{static_cast<quint32>(indexed_ + 1), hash};
+            read_.resize(sections_.size());
+            read_[indexed_] = true;
+            break;
+        }
+        if (slot.hash == hash &&
+            header.SameName(LineReader(LineBytes(sections_[slot.section - 1])))) {
+            break;
+        }
+    }
+    ++indexed_;
 }
 
 const QString* IniDocument::FindValue(const QString& section, const QString& key) const {
-    const Section* found = FindSection(section.toCaseFolded());
-    if (found == nullptr) {
+    const qsizetype s = FindSection(section.toCaseFolded());
+    if (s < 0) {
         return nullptr;
     }
-    const QString folded = key.toCaseFolded();
-    for (const Item& item : found->items) {
-        if (!item.key.isEmpty() && item.folded == folded) {
-            return &item.value;
-        }
+    const qsizetype line = FindEntry(static_cast<size_t>(s), key.toCaseFolded());
+    if (line < 0) {
+        return nullptr;
     }
-    return nullptr;
+    const auto found = decoded_.try_emplace(
+        static_cast<size_t>(line), LineReader(LineBytes(static_cast<size_t>(line))).Value());
+    return &found.first->second;
+}
+
+std::optional<QString> IniDocument::StoredValue(const QString& section, const QString& key) const {
+    const qsizetype s = FindSection(section.toCaseFolded());
+    if (s < 0) {
+        return std::nullopt;
+    }
+    const qsizetype line = FindEntry(static_cast<size_t>(s), key.toCaseFolded());
+    if (line < 0) {
+        return std::nullopt;
+    }
+    return LineReader(LineBytes(static_cast<size_t>(line))).Value();
+}
+
+QStringList IniDocument::StoredValues(const QStringList& sections, const QString& key,
+                                      const QString& fallback) const {
+    const QString folded = key.toCaseFolded();
+    QStringList values;
+    values.reserve(sections.size());
+    for (const QString& section : sections) {
+        const qsizetype s = FindSection(section.toCaseFolded());
+        const qsizetype line = s < 0 ? -1 : FindEntry(static_cast<size_t>(s), folded);
+        values.append(line < 0 ? fallback
+                               : LineReader(LineBytes(static_cast<size_t>(line))).Value());
+    }
+    return values;
 }
 
 bool IniDocument::HasSection(const QString& section) const {
-    return FindSection(section.toCaseFolded()) != nullptr;
+    return FindSection(section.toCaseFolded()) >= 0;
 }
 
 QStringList IniDocument::SectionNames() const {
     QStringList names;
     names.reserve(static_cast<qsizetype>(sections_.size()));
-    for (const Section& section : sections_) {
-        names.append(section.name);
+    for (const quint32 header : sections_) {
+        names.append(LineReader(LineBytes(header)).Name());
+    }
+    return names;
+}
+
+QStringList IniDocument::ReadSectionNames() const {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(sections_.size()));
+    for (size_t s = 0; s < sections_.size(); ++s) {
+        if (s < read_.size() && read_[s]) {
+            names.append(LineReader(LineBytes(sections_[s])).Name());
+        }
     }
     return names;
 }
 
 QStringList IniDocument::SectionKeys(const QString& section) const {
     QStringList keys;
-    if (const Section* found = FindSection(section.toCaseFolded())) {
-        for (const Item& item : found->items) {
-            if (!item.key.isEmpty()) {
-                keys.append(item.key);
-            }
+    const qsizetype s = FindSection(section.toCaseFolded());
+    if (s < 0) {
+        return keys;
+    }
+    for (size_t i = FirstLineOf(static_cast<size_t>(s)); i < EndOf(static_cast<size_t>(s)); ++i) {
+        const LineReader line(LineBytes(i));
+        if (line.Kind() == LineKind::Entry) {
+            keys.append(line.Name());
         }
     }
     return keys;
@@ -206,39 +517,35 @@ void IniDocument::SetStoredValue(const QString& section, const QString& key,
     if (!CanHoldSection(section) || !CanHoldKey(key) || !CanHoldValue(storedValue)) {
         throw IniSyntaxError("section, key or value cannot be stored");
     }
-    const QString folded = key.toCaseFolded();
-    const QString sectionFolded = section.toCaseFolded();
-    auto found = firstSection_.constFind(sectionFolded);
-    if (found == firstSection_.cend()) {
-        Section added;
-        added.header.line = QLatin1Char('[') + section + QLatin1Char(']');
-        added.header.changed = true;
-        added.name = section;
-        added.folded = sectionFolded;
-        firstSection_.insert(sectionFolded, static_cast<int>(sections_.size()));
-        sections_.push_back(std::move(added));
-        found = firstSection_.constFind(sectionFolded);
+    Changed();
+    const qsizetype found = FindSection(section.toCaseFolded());
+    if (found < 0) {
+        sections_.push_back(static_cast<quint32>(lines_.size()));
+        lines_.push_back(AddLine(QLatin1Char('[') + section + QLatin1Char(']')));
+        lines_.push_back(AddLine(key + QLatin1Char('=') + storedValue));
+        IndexLast();
+        return;
     }
-    std::vector<Item>& items = sections_[static_cast<size_t>(*found)].items;
-    for (Item& item : items) {
-        if (!item.key.isEmpty() && item.folded == folded) {
-            // A line read in another encoding is written anew in UTF-8.
-            if (item.value != storedValue || (!item.changed && item.raw != Encoded(item.line))) {
-                item.value = storedValue;
-                item.line = item.key + QLatin1Char('=') + storedValue;
-                item.changed = true;
-            }
-            return;
+    const auto s = static_cast<size_t>(found);
+    const qsizetype entry = FindEntry(s, key.toCaseFolded());
+    if (entry >= 0) {
+        const auto i = static_cast<size_t>(entry);
+        const QByteArrayView raw = LineBytes(i);
+        const LineReader line(raw);
+        // A line read in another encoding is written anew in UTF-8.
+        if (line.Value() != storedValue || (!IsAscii(raw) && raw != Encoded(DecodeLine(raw)))) {
+            const QString text = line.Name() + QLatin1Char('=') + storedValue;
+            lines_[i] = AddLine(text);
         }
+        return;
     }
     // After the last line that is not empty, so blank lines that separate
     // this section from the next stay at its end.
-    auto at = items.end();
-    while (at != items.begin() && TrimBlanks((at - 1)->line).isEmpty()) {
+    size_t at = EndOf(s);
+    while (at > FirstLineOf(s) && IsBlankLine(LineBytes(at - 1))) {
         --at;
     }
-    items.insert(at, Item{QByteArray(), true, key + QLatin1Char('=') + storedValue, key, folded,
-                          storedValue});
+    InsertLines(at, {AddLine(key + QLatin1Char('=') + storedValue)}, s);
 }
 
 void IniDocument::SetText(const QString& section, const QString& key, const QString& text) {
@@ -246,11 +553,14 @@ void IniDocument::SetText(const QString& section, const QString& key, const QStr
 }
 
 bool IniDocument::EraseSection(const QString& section) {
-    const auto found = firstSection_.constFind(section.toCaseFolded());
-    if (found == firstSection_.cend()) {
+    const qsizetype found = FindSection(section.toCaseFolded());
+    if (found < 0) {
         return false;
     }
-    sections_.erase(sections_.begin() + *found);
+    Changed();
+    const auto s = static_cast<size_t>(found);
+    EraseLines(sections_[s], EndOf(s), s);
+    sections_.erase(sections_.begin() + found);
     Reindex();
     return true;
 }
@@ -259,100 +569,130 @@ bool IniDocument::MoveSection(const QString& formerName, const QString& newName)
     if (!CanHoldSection(newName)) {
         throw IniSyntaxError("section cannot be stored");
     }
-    const auto found = firstSection_.constFind(formerName.toCaseFolded());
-    if (found == firstSection_.cend()) {
+    const qsizetype found = FindSection(formerName.toCaseFolded());
+    if (found < 0) {
         return false;
     }
-    const auto at = sections_.begin() + *found;
-    Section moved = std::move(*at);
-    sections_.erase(at);
-    if (moved.name != newName) {
-        // "[former] rest" becomes "[new] rest".
-        const qsizetype close = moved.header.line.indexOf(u']');
-        moved.header.line = QLatin1Char('[') + newName + moved.header.line.mid(close);
-        moved.header.changed = true;
-        moved.name = newName;
-        moved.folded = newName.toCaseFolded();
+    Changed();
+    const auto moved = static_cast<size_t>(found);
+    Line header = lines_[sections_[moved]];
+    {
+        const LineReader line(Bytes(header));
+        if (line.Name() != newName) {
+            // "[former] rest" becomes "[new] rest".
+            const QString text = line.Text();
+            header = AddLine(QLatin1Char('[') + newName + text.mid(text.indexOf(u']')));
+        }
     }
     // Sections of the new name that would come first and shadow the moved one
     // go behind it, unchanged.
-    std::vector<Section> shadowed;
-    for (auto it = sections_.begin(); it != sections_.end();) {
-        if (it->folded == moved.folded) {
-            shadowed.push_back(std::move(*it));
-            it = sections_.erase(it);
-        } else {
-            ++it;
+    const QString folded = newName.toCaseFolded();
+    std::vector<size_t> order;
+    std::vector<size_t> shadowed;
+    order.reserve(sections_.size());
+    for (size_t s = 0; s < sections_.size(); ++s) {
+        if (s == moved) {
+            continue;
         }
+        (LineReader(LineBytes(sections_[s])).NameIs(folded) ? shadowed : order).push_back(s);
     }
-    sections_.push_back(std::move(moved));
-    for (Section& section : shadowed) {
-        sections_.push_back(std::move(section));
+    order.push_back(moved);
+    order.insert(order.end(), shadowed.begin(), shadowed.end());
+
+    std::vector<Line> lines(lines_.begin(), lines_.begin() + sections_.front());
+    lines.reserve(lines_.size());
+    std::vector<quint32> sections;
+    sections.reserve(sections_.size());
+    for (const size_t s : order) {
+        sections.push_back(static_cast<quint32>(lines.size()));
+        lines.push_back(s == moved ? header : lines_[sections_[s]]);
+        lines.insert(lines.end(), lines_.begin() + static_cast<std::ptrdiff_t>(FirstLineOf(s)),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(EndOf(s)));
     }
+    lines_ = std::move(lines);
+    sections_ = std::move(sections);
     Reindex();
     return true;
 }
 
 void IniDocument::RemoveEntries(const QString& section,
                                 const std::function<bool(const QString&, const QString&)>& drop) {
-    Section* found = FindSection(section.toCaseFolded());
-    if (found == nullptr) {
+    const qsizetype found = FindSection(section.toCaseFolded());
+    if (found < 0) {
         return;
     }
-    const std::vector<size_t> entries = FirstEntries(*found);
+    Changed();
+    const auto s = static_cast<size_t>(found);
+    const std::vector<size_t> entries = FirstEntries(s);
     // Backwards, so the indices still to visit stay valid.
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        const Item& item = found->items[*it];
-        if (drop(item.key, item.value)) {
-            found->items.erase(found->items.begin() + static_cast<std::ptrdiff_t>(*it));
+        const LineReader line(LineBytes(*it));
+        if (drop(line.Name(), line.Value())) {
+            EraseLines(*it, *it + 1, s);
         }
     }
 }
 
 void IniDocument::RenumberEntries(const QString& section) {
-    Section* found = FindSection(section.toCaseFolded());
-    if (found == nullptr) {
+    const qsizetype found = FindSection(section.toCaseFolded());
+    if (found < 0) {
         return;
     }
+    Changed();
     int number = 0;
-    for (size_t i : FirstEntries(*found)) {
-        Item& item = found->items[i];
+    for (const size_t i : FirstEntries(static_cast<size_t>(found))) {
         const QString key = QString::number(number++);
-        if (item.key != key) {
-            item.key = key;
-            item.folded = key;
-            item.line = key + QLatin1Char('=') + item.value;
-            item.changed = true;
+        const LineReader line(LineBytes(i));
+        if (line.Name() != key) {
+            const QString text = key + QLatin1Char('=') + line.Value();
+            lines_[i] = AddLine(text);
         }
     }
 }
 
 bool IniDocument::ReplaceEntryWithNote(const QString& section, const QString& key,
                                        const QString& note) {
-    Section* found = FindSection(section.toCaseFolded());
-    if (found == nullptr) {
+    const qsizetype found = FindSection(section.toCaseFolded());
+    if (found < 0) {
         return false;
     }
-    const QString folded = key.toCaseFolded();
-    for (Item& item : found->items) {
-        if (!item.key.isEmpty() && item.folded == folded) {
-            item = Item{QByteArray(), true, QStringLiteral("; ") + note, {}, {}, {}};
-            return true;
-        }
+    const qsizetype entry = FindEntry(static_cast<size_t>(found), key.toCaseFolded());
+    if (entry < 0) {
+        return false;
     }
-    return false;
+    Changed();
+    lines_[static_cast<size_t>(entry)] = AddLine(QStringLiteral("; ") + note);
+    return true;
 }
 
 void IniDocument::RestoreSection(const IniDocument& from, const QString& section) {
     const QString folded = section.toCaseFolded();
-    const Section* before = from.FindSection(folded);
-    if (before == nullptr) {
+    const qsizetype before = from.FindSection(folded);
+    if (before < 0) {
         return;
     }
-    if (Section* now = FindSection(folded)) {
-        *now = *before;
+    Changed();
+    // The lines as they were, bytes and all, copied first: from may share
+    // its bytes with this document.
+    const auto b = static_cast<size_t>(before);
+    QByteArray copied;
+    std::vector<Line> lines;
+    for (size_t i = from.sections_[b]; i < from.EndOf(b); ++i) {
+        const QByteArrayView raw = from.LineBytes(i);
+        lines.push_back(Line{static_cast<quint32>(bytes_.size() + copied.size()),
+                             static_cast<quint32>(raw.size())});
+        copied.append(raw);
+    }
+    bytes_.append(copied);
+    const qsizetype now = FindSection(folded);
+    if (now < 0) {
+        sections_.push_back(static_cast<quint32>(lines_.size()));
+        lines_.insert(lines_.end(), lines.begin(), lines.end());
     } else {
-        sections_.push_back(*before);
+        const auto s = static_cast<size_t>(now);
+        const size_t first = sections_[s];
+        EraseLines(first, EndOf(s), s);
+        InsertLines(first, lines, s);
     }
     Reindex();
 }

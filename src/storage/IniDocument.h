@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace pelmora::storage {
@@ -24,6 +27,12 @@ public:
 // (blanks around them removed, quotes still on); ProfileFile strips the
 // quotes when reading text.
 //
+// The document holds the file's bytes once and each line as a place in them;
+// a line is decoded only when a read asks for it, so a file of a hundred
+// thousand persons costs little more than its own size. A changed line's
+// bytes are added after the others. Copies share the bytes until one of them
+// changes.
+//
 // Of several sections whose names differ only in letter case, the first is
 // the one read and the one every operation here acts on; the later ones are
 // shadowed and kept as they stand.
@@ -36,12 +45,26 @@ public:
     // Every line with CR LF after it: lines read and not changed as they
     // were read, the others in UTF-8.
     QByteArray Serialize() const;
+    // Serialize(); from then on the document takes its lines from the bytes
+    // returned, as if it had read them, so the space of earlier changes goes.
+    QByteArray SerializeAndKeep();
 
     // The stored value of the first such key in the first such section, or
-    // nullptr. Names compare without regard to case.
+    // nullptr. Names compare without regard to case. The text is decoded on
+    // request and kept until the document next changes; StoredValue does
+    // without keeping it.
     const QString* FindValue(const QString& section, const QString& key) const;
+    // What FindValue points to, as a value; nullopt where it gives nullptr.
+    std::optional<QString> StoredValue(const QString& section, const QString& key) const;
+    // StoredValue of one key in each of the sections, in their order;
+    // fallback where there is none.
+    QStringList StoredValues(const QStringList& sections, const QString& key,
+                             const QString& fallback) const;
     bool HasSection(const QString& section) const;
     QStringList SectionNames() const;
+    // The names of the sections that are read: of sections whose names differ
+    // only in letter case the first, in file order.
+    QStringList ReadSectionNames() const;
     QStringList SectionKeys(const QString& section) const;
 
     // Sets the value (already in stored form, see EncodeValue) of the key:
@@ -93,30 +116,50 @@ public:
     static QString DecodeValue(const QString& storedValue);
 
 private:
-    struct Item {
-        QByteArray raw;       // the line's bytes as read (without line end)
-        bool changed = false; // when true, the line is written from `line`
-        QString line;         // the line as it stands in the file (without line end)
-        QString key;          // empty for a line that is not an entry
-        QString folded;       // case-folded key
-        QString value;        // stored value of an entry
+    // A line as a place in bytes_ (without its line end).
+    struct Line {
+        quint32 start = 0;
+        quint32 size = 0;
     };
-    struct Section {
-        Item header; // the section's line as it stands in the file
-        QString name;
-        QString folded;
-        std::vector<Item> items;
+    // One place of the hash index of sections: 1 + the section's number (0
+    // for a free place), and the hash of its case-folded name.
+    struct Slot {
+        quint32 section = 0;
+        quint32 hash = 0;
     };
 
-    const Section* FindSection(const QString& folded) const;
-    Section* FindSection(const QString& folded);
-    // Indices of the entry items that count: the first of each key.
-    static std::vector<size_t> FirstEntries(const Section& section);
+    QByteArrayView Bytes(Line line) const {
+        return QByteArrayView(bytes_).sliced(line.start, line.size);
+    }
+    QByteArrayView LineBytes(size_t index) const { return Bytes(lines_[index]); }
+    // The lines of section number s: [first, end).
+    size_t FirstLineOf(size_t s) const { return sections_[s] + 1; }
+    size_t EndOf(size_t s) const {
+        return s + 1 < sections_.size() ? sections_[s + 1] : lines_.size();
+    }
+    // The number of the first section of the case-folded name, or -1.
+    qsizetype FindSection(const QString& folded) const;
+    // The line of the first entry of the case-folded key in section s, or -1.
+    qsizetype FindEntry(size_t s, const QString& folded) const;
+    // Indices of the entry lines that count in section s: the first of each key.
+    std::vector<size_t> FirstEntries(size_t s) const;
+    // A line of new bytes (UTF-8 of the text).
+    Line AddLine(const QString& text);
+    void InsertLines(size_t at, const std::vector<Line>& lines, size_t section);
+    void EraseLines(size_t first, size_t end, size_t section);
+    void Changed() { decoded_.clear(); }
+    // The index anew from every section, or with one section added at the end.
     void Reindex();
+    void IndexLast();
 
-    std::vector<Item> preamble_; // lines before the first section
-    std::vector<Section> sections_;
-    QHash<QString, int> firstSection_; // folded name -> index of its first section
+    QByteArray bytes_;              // the file's bytes, then the bytes of changed lines
+    std::vector<Line> lines_;       // every line in file order
+    std::vector<quint32> sections_; // the index in lines_ of each section's header line
+    std::vector<Slot> slots_;       // the first section of each name, by name
+    size_t indexed_ = 0;            // sections looked at for slots_
+    std::vector<bool> read_;        // by section: in slots_ (the first of its name)
+    // What FindValue returned, by line, until the next change.
+    mutable std::unordered_map<size_t, QString> decoded_;
 };
 
 } // namespace pelmora::storage

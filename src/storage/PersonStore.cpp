@@ -56,8 +56,19 @@ PersonStore::PersonStore(ProfileFile& personFile, ProfileFile& settingsFile)
     ReloadPersons();
 }
 
+namespace {
+
+// The persons among the sections that are read (ReadSectionNames): the names
+// a person can have.
+QStringList ValidNames(QStringList readNames) {
+    readNames.removeIf([](const QString& name) { return !IsValidPersonName(name); });
+    return readNames;
+}
+
+} // namespace
+
 void PersonStore::ReloadPersons() {
-    persons_ = PersonNames(personFile_.SectionNames());
+    persons_ = ValidNames(personFile_.ReadSectionNames());
 }
 
 std::chrono::sys_days PersonStore::ReadBirthDate(const QString& name,
@@ -131,14 +142,14 @@ bool IsNameTakenAmong(const QStringList& persons, const QString& candidate,
 }
 
 bool PersonStore::IsNameTaken(const QString& candidate, const QString& formerName) const {
-    return IsNameTakenAmong(PersonNames(personFile_.SectionNames()), candidate, formerName);
+    return IsNameTakenAmong(ValidNames(personFile_.ReadSectionNames()), candidate, formerName);
 }
 
 namespace {
 
 // The clash test inside a write, on the file as it is under the lock.
 void RefuseTakenName(const IniDocument& doc, const QString& candidate, const QString& formerName) {
-    if (IsNameTakenAmong(PersonNames(doc.SectionNames()), candidate, formerName)) {
+    if (IsNameTakenAmong(ValidNames(doc.ReadSectionNames()), candidate, formerName)) {
         throw NameTakenError(candidate);
     }
 }
@@ -160,7 +171,8 @@ void RenameHistoryEntries(IniDocument& doc, const QString& formerName, const QSt
             continue; // the first entry of a key is the one that counts
         }
         seen.insert(key.toCaseFolded());
-        const QString value = IniDocument::DecodeValue(*doc.FindValue(HistorySection, key));
+        const QString value =
+            IniDocument::DecodeValue(doc.StoredValue(HistorySection, key).value_or(QString()));
         const QString renamed = RenameHistoryValue(value, formerName, newName);
         if (renamed == value) {
             continue;

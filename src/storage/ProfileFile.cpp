@@ -167,25 +167,24 @@ QString ProfileFile::UnreadableReason() const {
 
 QString ProfileFile::ReadText(const QString& section, const QString& key,
                               const QString& defaultText) const {
-    const QString* value = Document().FindValue(section, key);
-    return value == nullptr ? defaultText : IniDocument::DecodeValue(*value);
+    const std::optional<QString> value = Document().StoredValue(section, key);
+    return value ? IniDocument::DecodeValue(*value) : defaultText;
 }
 
 QStringList ProfileFile::ReadTexts(const QStringList& sections, const QString& key,
                                    const QString& defaultText) const {
-    const IniDocument& doc = Document();
-    QStringList texts;
-    texts.reserve(sections.size());
-    for (const QString& section : sections) {
-        const QString* value = doc.FindValue(section, key);
-        texts.append(value == nullptr ? defaultText : IniDocument::DecodeValue(*value));
+    // The default in its stored form decodes back to itself.
+    QStringList texts =
+        Document().StoredValues(sections, key, IniDocument::EncodeValue(defaultText));
+    for (QString& text : texts) {
+        text = IniDocument::DecodeValue(text);
     }
     return texts;
 }
 
 int ProfileFile::ReadInt(const QString& section, const QString& key, int defaultValue) const {
-    const QString* value = Document().FindValue(section, key);
-    if (value == nullptr) {
+    const std::optional<QString> value = Document().StoredValue(section, key);
+    if (!value) {
         return defaultValue;
     }
     return ParseIniInt(IniDocument::DecodeValue(*value)).value_or(defaultValue);
@@ -199,6 +198,10 @@ QStringList ProfileFile::SectionNames() const {
     return Document().SectionNames();
 }
 
+QStringList ProfileFile::ReadSectionNames() const {
+    return Document().ReadSectionNames();
+}
+
 QStringList ProfileFile::SectionKeys(const QString& section) const {
     return Document().SectionKeys(section);
 }
@@ -208,7 +211,7 @@ QStringList ProfileFile::SectionEntries(const QString& section) const {
     QStringList entries;
     for (const QString& key : doc.SectionKeys(section)) {
         entries.append(key + QLatin1Char('=') +
-                       IniDocument::DecodeValue(*doc.FindValue(section, key)));
+                       IniDocument::DecodeValue(doc.StoredValue(section, key).value_or(QString())));
     }
     return entries;
 }
@@ -261,7 +264,7 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     } catch (const IniSyntaxError&) {
         fail();
     }
-    ReplaceWholeFile(path_, doc.Serialize());
+    ReplaceWholeFile(path_, doc.SerializeAndKeep());
     cache_->document = std::move(doc);
     cache_->stamp = StampOfPath(cache_->nativePath);
     cache_->valid = cache_->stamp.exists;

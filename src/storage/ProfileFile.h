@@ -75,6 +75,9 @@ public:
 
     // Every section name in file order (no limit on their number).
     QStringList SectionNames() const;
+    // The names of the sections that are read: of sections whose names
+    // differ only in letter case the first, in file order.
+    QStringList ReadSectionNames() const;
     // Every key of the section in file order; empty when it does not exist.
     QStringList SectionKeys(const QString& section) const;
     // "key=value" for every key of the section, value as ReadText gives it.

@@ -63,7 +63,7 @@ TEST_F(ScrollingMenuTest, TypedLettersFindAName) {
 
 // Beyond thirty names a filter field stands at the top: letters go into it
 // and only the names that hold them stay listed; Backspace widens again,
-// and the next opening starts with all of them.
+// and the next opening starts from the first name again.
 TEST_F(ScrollingMenuTest, ManyNamesAreFilteredByWhatIsTyped) {
     QStringList names;
     for (int i = 0; i < 40; ++i) {
@@ -97,11 +97,59 @@ TEST_F(ScrollingMenuTest, ManyNamesAreFilteredByWhatIsTyped) {
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.first().first().toString(), "Person 30");
 
+    // Opened again, the filter is empty and the list starts from the first
+    // name; what does not fit is counted in the note.
     menu.popup(menu.screen()->availableGeometry().topLeft());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     EXPECT_EQ(menu.FilterField()->text(), QString());
-    EXPECT_EQ(listed(), names);
+    const QStringList again = listed();
+    ASSERT_GE(again.size(), TypeAheadMenu::ListedAtLeast);
+    EXPECT_EQ(again, names.first(again.size()));
+    EXPECT_EQ(menu.MoreNote()->isVisible(), again.size() < names.size());
     menu.hide();
+}
+
+// Thousands of names: the menu lists only what fits and says how many more
+// there are; the filter reaches any of them, and the note goes once all
+// that hold the text are listed.
+TEST_F(ScrollingMenuTest, ALongListShowsWhatFitsAndFindsTheRest) {
+    QStringList names;
+    for (int i = 0; i < 5000; ++i) {
+        names << QStringLiteral("Person %1").arg(i);
+    }
+    TypeAheadMenu menu;
+    menu.SetEntries(names);
+    menu.popup(menu.screen()->availableGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const auto listed = [&menu] {
+        QStringList shown;
+        for (QAction* action : menu.actions()) {
+            if (action->isVisible() && !action->data().toString().isEmpty()) {
+                shown << action->data().toString();
+            }
+        }
+        return shown;
+    };
+    // As many as fit: the menu stays within the screen without scrolling.
+    const qsizetype first = listed().size();
+    EXPECT_GE(first, TypeAheadMenu::ListedAtLeast);
+    EXPECT_LT(first, 500);
+    EXPECT_LE(menu.height(), menu.screen()->availableGeometry().height());
+    EXPECT_TRUE(menu.rect().contains(menu.actionGeometry(menu.MoreNote()).center()));
+    EXPECT_EQ(listed(), names.first(first));
+    ASSERT_NE(menu.MoreNote(), nullptr);
+    EXPECT_TRUE(menu.MoreNote()->isVisible());
+    EXPECT_FALSE(menu.MoreNote()->isEnabled());
+    EXPECT_EQ(menu.MoreNote()->text(),
+              QStringLiteral("%1 more: type to narrow the list").arg(5000 - first));
+
+    QTest::keyClicks(&menu, "n 4999");
+    EXPECT_EQ(listed(), QStringList{"Person 4999"});
+    EXPECT_FALSE(menu.MoreNote()->isVisible());
+    QSignalSpy chosen(&menu, &TypeAheadMenu::entryChosen);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.first().first().toString(), "Person 4999");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTest>
 #include <QToolButton>
 
@@ -126,10 +127,16 @@ TEST_F(ListBoxTest, DatesScrolledByTheirBarMoveTheNames) {
     auto* dates = new LeadingListBox(&window);
     names->setGeometry(0, 0, 100, 120);
     dates->setGeometry(100, 0, 100, 120);
+    QStringList nameRows;
+    QStringList dateRows;
     for (int i = 0; i < 60; ++i) {
-        names->addItem(QStringLiteral("Name %1").arg(i));
-        dates->addItem(QStringLiteral("%1.01.1970").arg(i % 28 + 1));
+        nameRows << QStringLiteral("Name %1").arg(i);
+        dateRows << QStringLiteral("%1.01.1970").arg(i % 28 + 1);
     }
+    QStringListModel nameModel(nameRows);
+    QStringListModel dateModel(dateRows);
+    names->setModel(&nameModel);
+    dates->setModel(&dateModel);
     int calls = 0;
     dates->onVScrollClick = [&](LeadingListBox* sender) {
         ++calls;

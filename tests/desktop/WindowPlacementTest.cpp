@@ -2,6 +2,7 @@
 #include "storage/ProfileFile.h"
 #include "support/GuiFixture.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -82,6 +83,25 @@ TEST_F(WindowPlacementTest, NormalPlacementRoundTrips) {
     again.Show();
     EXPECT_EQ(again.window.pos(), QPoint(120, 40));
     EXPECT_EQ(again.window.size(), QSize(520, 410));
+}
+
+// The main window hands over the settings file it holds: the placement is
+// read from it and saved through it, so the file is not read once more.
+TEST_F(WindowPlacementTest, AHeldSettingsFileIsReadAndWritten) {
+    StorePlacement(150, 60, 500, 400, "0");
+    storage::ProfileFile held(Ini());
+    {
+        PlacedWindow placed(HomePath("elsewhere.ini"));
+        placed.prop->SetFile(held);
+        EXPECT_EQ(placed.prop->Key(), held.Path());
+        placed.Show();
+        EXPECT_EQ(placed.window.pos(), QPoint(150, 60));
+        placed.window.move(120, 40);
+    }
+    EXPECT_EQ(held.ReadInt("Pelmora", "Left", -1), 120);
+    EXPECT_EQ(Stored("Left"), 120);
+    EXPECT_EQ(held.ReadInt("TRAY", "HideApp", -1), 0);
+    EXPECT_FALSE(QFile::exists(HomePath("elsewhere.ini")));
 }
 
 TEST_F(WindowPlacementTest, ClosingMaximisedKeepsTheLastNormalGeometry) {

@@ -59,20 +59,26 @@ protected:
         return *form;
     }
 
-    static QStringList Rows(const QListWidget* list) {
+    static QStringList Rows(const QListView* list) {
         QStringList rows;
-        for (int i = 0; i < list->count(); ++i) {
-            rows << list->item(i)->text();
+        for (int i = 0; i < list->model()->rowCount(); ++i) {
+            rows << Index(list, i).data().toString();
         }
         return rows;
     }
 
+    // The index of a row in the column the list shows.
+    static QModelIndex Index(const QListView* list, int row) {
+        return list->model()->index(row, list->modelColumn());
+    }
+
     // The selected rows of both lists, checked to agree.
     int Selected() const {
-        const int names = form->UsersBox()->currentRow();
-        EXPECT_EQ(form->DateBox()->currentRow(), names);
+        const int names = form->UsersBox()->currentIndex().row();
+        EXPECT_EQ(form->DateBox()->currentIndex().row(), names);
         if (names >= 0) {
-            EXPECT_TRUE(form->UsersBox()->item(names)->isSelected());
+            EXPECT_TRUE(
+                form->UsersBox()->selectionModel()->isSelected(Index(form->UsersBox(), names)));
         }
         return names;
     }
@@ -89,9 +95,9 @@ protected:
 
     // Opens the popup menu over a row by the right button, as a user does.
     void OpenMenu() {
-        QListWidget* list = form->UsersBox();
-        const QPoint at =
-            list->count() > 0 ? list->visualItemRect(list->item(0)).center() : QPoint(5, 5);
+        QListView* list = form->UsersBox();
+        const QPoint at = list->model()->rowCount() > 0 ? list->visualRect(Index(list, 0)).center()
+                                                        : QPoint(5, 5);
         emit list->customContextMenuRequested(at);
         ASSERT_TRUE(form->UsersMenu()->isVisible());
     }
@@ -105,9 +111,9 @@ protected:
         action->trigger();
     }
 
-    void ClickRow(QListWidget* list, int row) {
+    void ClickRow(QListView* list, int row) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualItemRect(list->item(row)).center());
+                          list->visualRect(Index(list, row)).center());
     }
 
     void TearDown() override {
@@ -139,10 +145,10 @@ TEST_F(PersonsDialogTest, OpensSortedByNameWithStoredDates) {
     EXPECT_GE(form->width(), 254);
     EXPECT_GE(form->height(), 210);
     // Row for row: the two lists are equally high and hold whole rows.
-    const int rowHeight = form->UsersBox()->visualItemRect(form->UsersBox()->item(0)).height();
+    const int rowHeight = form->UsersBox()->visualRect(Index(form->UsersBox(), 0)).height();
     EXPECT_EQ(form->UsersBox()->height(), form->DateBox()->height());
     EXPECT_EQ(form->UsersBox()->height() % rowHeight, 0);
-    EXPECT_EQ(form->DateBox()->visualItemRect(form->DateBox()->item(0)).height(), rowHeight);
+    EXPECT_EQ(form->DateBox()->visualRect(Index(form->DateBox(), 0)).height(), rowHeight);
     // Buttons are side by side in the bar below the lists: Add, Edit, Delete.
     EXPECT_LT(form->AddBtn()->mapTo(form.get(), QPoint()).x(),
               form->EditBtn()->mapTo(form.get(), QPoint()).x());
@@ -286,7 +292,7 @@ TEST_F(PersonsDialogTest, ListKeysDeleteEditAddAndTypeAhead) {
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     QTest::keyClicks(keys, "ca");
     EXPECT_EQ(Selected(), 3); // "ca" spells the start of Carl
-    EXPECT_EQ(form->DateBox()->currentRow(), 3);
+    EXPECT_EQ(form->DateBox()->currentIndex().row(), 3);
 
     for (const Qt::Key key : {Qt::Key_F2, Qt::Key_Return}) {
         QString edited;
@@ -345,7 +351,7 @@ TEST_F(PersonsDialogTest, DeleteAsksThenSelectsTheNextRow) {
         WritePersons(three);
         Open();
         ClickRow(form->UsersBox(), c.row);
-        const QString name = form->UsersBox()->item(c.row)->text();
+        const QString name = Index(form->UsersBox(), c.row).data().toString();
         ExpectMessage("Delete person " + name,
                       "Are you sure you want to delete the person " + name + "?",
                       QMessageBox::Cancel);
@@ -358,7 +364,7 @@ TEST_F(PersonsDialogTest, DeleteAsksThenSelectsTheNextRow) {
         ExpectMessage("Delete person " + name, "", QMessageBox::Ok);
         Click(form->DelBtn());
         EXPECT_EQ(Rows(form->UsersBox()), c.left);
-        EXPECT_EQ(form->DateBox()->count(), 2);
+        EXPECT_EQ(form->DateBox()->model()->rowCount(), 2);
         EXPECT_EQ(Selected(), c.selected);
         EXPECT_EQ(store->ListPersons(), c.left);
         EXPECT_TRUE(host.log.isEmpty()) << host.log.join(",").toStdString();
@@ -371,8 +377,8 @@ TEST_F(PersonsDialogTest, DeletingTheLastPersonEmptiesTheList) {
     Open();
     ExpectMessage("Delete person Anna", "", QMessageBox::Ok);
     ChooseEntry("Delete person");
-    EXPECT_EQ(form->UsersBox()->count(), 0);
-    EXPECT_EQ(form->DateBox()->count(), 0);
+    EXPECT_EQ(form->UsersBox()->model()->rowCount(), 0);
+    EXPECT_EQ(form->DateBox()->model()->rowCount(), 0);
     EXPECT_EQ(Selected(), -1);
     EXPECT_FALSE(form->EditBtn()->isEnabled());
     EXPECT_FALSE(form->DelBtn()->isEnabled());
@@ -451,7 +457,7 @@ TEST_F(PersonsDialogTest, RenamingAShownPersonRenamesItsLabel) {
         QTest::mouseClick(editor->OkBtn(), Qt::LeftButton);
     });
     QTest::mouseDClick(form->UsersBox()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       form->UsersBox()->visualItemRect(form->UsersBox()->item(0)).center());
+                       form->UsersBox()->visualRect(Index(form->UsersBox(), 0)).center());
     EXPECT_EQ(host.log, (QStringList{"label1=Zoe", "refresh"}));
     EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Bob", "Carl", "Zoe"}));
     EXPECT_EQ(Rows(form->DateBox()), (QStringList{"03.03.1985", "12.12.1960", "05.01.1970"}));

@@ -40,10 +40,11 @@ TEST_F(PersonsFlowTest, UnreadableBirthDateIsReportedOnceAndMendedInThePersonsDi
 
     bool mended = false;
     WhenModal<dialogs::PersonsDialog>([&mended](dialogs::PersonsDialog* persons) {
-        QListWidget* dates = persons->DateBox();
-        EXPECT_EQ(dates->item(1)->text(), "31.02.2000"); // Anna, Bad
+        QListView* dates = persons->DateBox();
+        const auto row = [dates](int i) { return dates->model()->index(i, dates->modelColumn()); };
+        EXPECT_EQ(row(1).data().toString(), "31.02.2000"); // Anna, Bad
         QTest::mouseClick(dates->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          dates->visualItemRect(dates->item(1)).center());
+                          dates->visualRect(row(1)).center());
         WhenModal<dialogs::PersonEditor>([&mended](dialogs::PersonEditor* editor) {
             EXPECT_EQ(editor->StoredDate()->text(), "Stored date: 31.02.2000");
             editor->Year()->SetValue(2000);
@@ -53,7 +54,7 @@ TEST_F(PersonsFlowTest, UnreadableBirthDateIsReportedOnceAndMendedInThePersonsDi
             QTest::mouseClick(editor->OkBtn(), Qt::LeftButton);
         });
         QTest::mouseClick(persons->EditBtn(), Qt::LeftButton);
-        EXPECT_EQ(dates->item(1)->text(), "28.02.2000");
+        EXPECT_EQ(row(1).data().toString(), "28.02.2000");
         persons->close();
     });
     MenuEntry("BioMenu", "Persons ...")->trigger();

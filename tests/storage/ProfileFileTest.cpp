@@ -244,6 +244,22 @@ TEST(ProfileFile, TextsReadBackAsWritten) {
     }
 }
 
+// A key that starts with the character of a byte order mark (its line held
+// two marks; reading drops the first) keeps it through a rewrite of its
+// line, in this run and the next.
+TEST(ProfileFile, AKeyStartingWithAByteOrderMarkKeepsIt) {
+    TempFolder folder;
+    folder.Put("m.ini", "[S]\r\n\xEF\xBB\xBF\xEF\xBB\xBFKey=1\r\n");
+    ProfileFile file(folder.Path("m.ini"));
+    const QString key = QChar(0xFEFF) + QStringLiteral("Key");
+    ASSERT_EQ(file.SectionKeys("S"), QStringList{key});
+    file.WriteText("S", key, "2");
+    EXPECT_EQ(file.SectionKeys("S"), QStringList{key});
+    const ProfileFile fresh(folder.Path("m.ini"));
+    EXPECT_EQ(fresh.SectionKeys("S"), QStringList{key});
+    EXPECT_EQ(fresh.ReadText("S", key, "default"), "2");
+}
+
 TEST(ProfileFile, RefusesWhatWouldReadBackDifferently) {
     TempFolder folder;
     const QByteArray before = "[S]\r\nk=v\r\n";

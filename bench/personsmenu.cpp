@@ -1,0 +1,67 @@
+// The persons menu of the person bar over large person files: a click on a
+// person label fills the menu and shows it.
+#include "controls/LabelButton.h"
+#include "mainwindow/PersonBar.h"
+
+#include "PersonFiles.h"
+#include "QtBenchMain.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace pelmora;
+
+// The first label shows a person; a click on it lists every other person in
+// the menu, which is shown and painted, then closed again.
+void BM_PersonsMenuOpen(benchmark::State& state, int count) {
+    bench::PersonFolder persons(count);
+    if (!persons.ok) {
+        state.SkipWithError("cannot write the data folder");
+        return;
+    }
+    QWidget window;
+    auto* bar = new mainwindow::PersonBar(*persons.store, &window);
+    bar->SetPersonName(1, QStringLiteral("Person 7"));
+    window.resize(640, 40);
+    window.show();
+    QApplication::processEvents();
+    auto* label = bar->findChild<controls::LabelButton*>("User1Label");
+    auto* menu = bar->findChild<QMenu*>("UsersMenu");
+    if (label == nullptr || menu == nullptr) {
+        state.SkipWithError("no person label or menu");
+        return;
+    }
+    for (auto _ : state) {
+        emit label->clicked();
+        QApplication::processEvents();
+        if (!menu->isVisible()) {
+            state.SkipWithError("the menu did not open");
+            break;
+        }
+        menu->hide();
+        QApplication::processEvents();
+    }
+    state.counters["persons"] = count;
+}
+
+void BM_PersonsMenuOpen2000(benchmark::State& state) {
+    BM_PersonsMenuOpen(state, 2000);
+}
+BENCHMARK(BM_PersonsMenuOpen2000)->Unit(benchmark::kMillisecond);
+
+void BM_PersonsMenuOpen20000(benchmark::State& state) {
+    BM_PersonsMenuOpen(state, 20000);
+}
+BENCHMARK(BM_PersonsMenuOpen20000)->Unit(benchmark::kMillisecond);
+
+void BM_PersonsMenuOpen100000(benchmark::State& state) {
+    BM_PersonsMenuOpen(state, 100000);
+}
+BENCHMARK(BM_PersonsMenuOpen100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+PELMORA_QT_BENCHMARK_MAIN()
