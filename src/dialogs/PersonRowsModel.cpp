@@ -44,4 +44,31 @@ Qt::ItemFlags PersonRowsModel::flags(const QModelIndex& index) const {
                            : Qt::NoItemFlags;
 }
 
+PersonColumnModel::PersonColumnModel(const PersonRowsModel& rows, int column, QObject* parent)
+    : QAbstractListModel(parent), rows_(rows), column_(column) {
+    connect(&rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(&rows, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    connect(&rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                beginRemoveRows(QModelIndex(), first, last);
+            });
+    connect(&rows, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+    connect(&rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                emit dataChanged(index(from.row()), index(to.row()));
+            });
+}
+
+int PersonColumnModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_.Count();
+}
+
+QVariant PersonColumnModel::data(const QModelIndex& index, int role) const {
+    return index.isValid() ? rows_.data(rows_.index(index.row(), column_), role) : QVariant();
+}
+
+Qt::ItemFlags PersonColumnModel::flags(const QModelIndex& index) const {
+    return rows_.flags(index.isValid() ? rows_.index(index.row(), column_) : QModelIndex());
+}
+
 } // namespace pelmora::dialogs

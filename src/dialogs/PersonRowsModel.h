@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QStringList>
 
@@ -33,6 +34,23 @@ public:
 private:
     QStringList names_;
     QStringList dates_;
+};
+
+// One column of the rows as a list of its own, for one list view: a screen
+// reader finds in each list its own texts, one item a row, and not the other
+// list's column beside them. It follows the rows as they are replaced or
+// removed.
+class PersonColumnModel : public QAbstractListModel {
+public:
+    PersonColumnModel(const PersonRowsModel& rows, int column, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    const PersonRowsModel& rows_;
+    int column_;
 };
 
 } // namespace pelmora::dialogs

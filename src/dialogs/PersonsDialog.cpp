@@ -169,14 +169,12 @@ void PersonsDialog::BuildControls() {
     const double scale = FontScale(metrics);
     const int rowHeight = std::max(BaseRowHeight, metrics.height() + 2);
 
-    // One model for both lists: each shows one of its columns.
+    // One set of rows for both lists; each list sees its column as a list.
     rows_ = new PersonRowsModel(this);
     namesList_ = new controls::FollowingListBox(this);
     datesList_ = new controls::LeadingListBox(this);
-    namesList_->setModel(rows_);
-    namesList_->setModelColumn(PersonRowsModel::NameColumn);
-    datesList_->setModel(rows_);
-    datesList_->setModelColumn(PersonRowsModel::DateColumn);
+    namesList_->setModel(new PersonColumnModel(*rows_, PersonRowsModel::NameColumn, this));
+    datesList_->setModel(new PersonColumnModel(*rows_, PersonRowsModel::DateColumn, this));
     SetUpList(*namesList_, rowHeight, QStringLiteral("Persons"), this);
     SetUpList(*datesList_, rowHeight, QStringLiteral("Dates of birth"), this);
     QPalette datePalette = datesList_->palette();
@@ -222,9 +220,9 @@ void PersonsDialog::BuildControls() {
     connect(deleteButton_, &controls::LabelButton::clicked, this,
             [this] { Command([this] { DelBtnClick(); }); });
 
-    connect(namesList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(namesList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { FollowSelection(namesList_, datesList_); });
-    connect(datesList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(datesList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { FollowSelection(datesList_, namesList_); });
     // The names have no scroll bar of their own: they follow the dates'
     // scroll bar, and the dates follow the names scrolled by the wheel.
@@ -311,9 +309,7 @@ void PersonsDialog::ResortAndSelect(const QString& name) {
 }
 
 int PersonsDialog::SelectedRow() const {
-    const QModelIndex current = namesList_->currentIndex();
-    return current.isValid() && namesList_->selectionModel()->isSelected(current) ? current.row()
-                                                                                  : -1;
+    return CurrentRow(namesList_);
 }
 
 QString PersonsDialog::SelectedName() const {
@@ -327,7 +323,7 @@ void PersonsDialog::SelectRow(int row) {
          {static_cast<QListView*>(namesList_), static_cast<QListView*>(datesList_)}) {
         SetCurrentRow(list, row);
         if (row >= 0 && row < rows_->Count()) {
-            list->scrollTo(list->currentIndex());
+            list->scrollTo(list->model()->index(row, 0));
         }
     }
     following_ = false;
@@ -344,8 +340,13 @@ bool PersonsDialog::EnsureSelection() {
     return true;
 }
 
+// The lists keep the selected row in their selection alone. Only the list
+// with the keyboard has a current row as well: a screen reader reads the
+// current row as the one with the focus, so the dates list never has one,
+// and the names list has one only while it has the focus.
 int PersonsDialog::CurrentRow(const QListView* list) {
-    return list->currentIndex().row();
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
 void PersonsDialog::SetCurrentRow(QListView* list, int row) const {
@@ -353,7 +354,18 @@ void PersonsDialog::SetCurrentRow(QListView* list, int row) const {
         list->selectionModel()->clear();
         return;
     }
-    list->setCurrentIndex(rows_->index(row, list->modelColumn()));
+    list->selectionModel()->select(list->model()->index(row, 0),
+                                   QItemSelectionModel::ClearAndSelect);
+    KeepCurrentRowWithFocus(*list);
+}
+
+void PersonsDialog::KeepCurrentRowWithFocus(QListView& list) const {
+    const int row = CurrentRow(&list);
+    const QModelIndex wanted =
+        list.hasFocus() && row >= 0 ? list.model()->index(row, 0) : QModelIndex();
+    if (list.currentIndex() != wanted) {
+        list.selectionModel()->setCurrentIndex(wanted, QItemSelectionModel::NoUpdate);
+    }
 }
 
 void PersonsDialog::FollowSelection(QListView* from, QListView* to) {
@@ -362,6 +374,7 @@ void PersonsDialog::FollowSelection(QListView* from, QListView* to) {
     }
     following_ = true;
     SetCurrentRow(to, CurrentRow(from));
+    KeepCurrentRowWithFocus(*from);
     following_ = false;
     FollowScroll(from, to);
 }
@@ -521,6 +534,10 @@ bool PersonsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == namesList_ && event->type() == QEvent::KeyPress) {
         return ListKeyPress(*static_cast<QKeyEvent*>(event));
     }
+    if (watched == namesList_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        KeepCurrentRowWithFocus(*namesList_);
+    }
     for (QListView* list :
          {static_cast<QListView*>(namesList_), static_cast<QListView*>(datesList_)}) {
         if (watched != list->viewport()) {
@@ -629,8 +646,14 @@ void PersonsDialog::ListKeyDown(int key) {
 
 bool PersonsDialog::ListMouseDown(QListView* list, QMouseEvent* event) {
     namesList_->setFocus(Qt::MouseFocusReason);
-    // A click below the last row keeps the selection as it is.
-    return !list->indexAt(event->position().toPoint()).isValid();
+    // A press on a row selects it in both lists; below the last row it keeps
+    // the selection as it is. The lists never take the press themselves, so
+    // the dates list gets no current row (see CurrentRow).
+    const QModelIndex at = list->indexAt(event->position().toPoint());
+    if (at.isValid()) {
+        SelectRow(at.row());
+    }
+    return true;
 }
 
 void PersonsDialog::ListDblClick(QListView* list) {

@@ -112,6 +112,7 @@ private:
     // The row of a list's current index (-1 for none), and setting it.
     static int CurrentRow(const QListView* list);
     void SetCurrentRow(QListView* list, int row) const;
+    void KeepCurrentRowWithFocus(QListView& list) const;
     bool EnsureSelection();
     void FollowSelection(QListView* from, QListView* to);
     void FollowScroll(QListView* from, QListView* to);

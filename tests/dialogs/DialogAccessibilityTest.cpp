@@ -1,6 +1,7 @@
 // What a screen reader finds in the dialogs: roles, names, values and
 // states, one table per dialog.
 #include "controls/FollowingListBox.h"
+#include "controls/LeadingListBox.h"
 #include "controls/WrappingSpinBox.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/PersonEditor.h"
@@ -102,6 +103,36 @@ TEST_F(DialogAccessibilityTest, PersonsDialogHasNoHiddenFieldAndTheNamesHaveTheF
     EXPECT_EQ(names->role(), QAccessible::List);
     EXPECT_EQ(names->text(QAccessible::Name), "Persons");
     EXPECT_TRUE(names->state().focused);
+
+    // The selected row reads as focused in the names list while it has the
+    // keyboard, and nowhere once a button has it; the dates list follows the
+    // selection and never reads as focused. Pressing a date selects its row
+    // and gives the keyboard back to the names.
+    QAccessibleInterface* dates = QAccessible::queryAccessibleInterface(form.DateBox());
+    const auto row = [](QAccessibleInterface* list, int i) {
+        QAccessibleInterface* cell = list->child(i);
+        return std::pair<bool, bool>{cell->state().selected != 0, cell->state().focused != 0};
+    };
+    const std::pair<bool, bool> selectedFocused{true, true};
+    const std::pair<bool, bool> selectedOnly{true, false};
+    const std::pair<bool, bool> neither{false, false};
+    EXPECT_EQ(row(names, 0), selectedFocused);
+    EXPECT_EQ(row(dates, 0), selectedOnly);
+    QTest::keyClick(form.UsersBox(), Qt::Key_Down);
+    EXPECT_EQ(row(names, 0), neither);
+    EXPECT_EQ(row(names, 1), selectedFocused);
+    EXPECT_EQ(row(dates, 1), selectedOnly);
+    QTest::keyClick(form.UsersBox(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), form.UsersBox());
+    EXPECT_EQ(row(names, 1), selectedOnly);
+    EXPECT_EQ(row(dates, 1), selectedOnly);
+    const QModelIndex first = form.DateBox()->model()->index(0, form.DateBox()->modelColumn());
+    QTest::mouseClick(form.DateBox()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      form.DateBox()->visualRect(first).center());
+    EXPECT_EQ(QApplication::focusWidget(), form.UsersBox());
+    EXPECT_EQ(row(names, 0), selectedFocused);
+    EXPECT_EQ(row(dates, 0), selectedOnly);
+    EXPECT_EQ(row(dates, 1), neither);
 }
 
 } // namespace

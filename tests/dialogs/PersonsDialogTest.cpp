@@ -72,14 +72,17 @@ protected:
         return list->model()->index(row, list->modelColumn());
     }
 
+    // The selected row of a list, -1 for none.
+    static int SelectedIn(const QListView* list) {
+        const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+        EXPECT_LE(selected.size(), 1);
+        return selected.isEmpty() ? -1 : selected.constFirst().row();
+    }
+
     // The selected rows of both lists, checked to agree.
     int Selected() const {
-        const int names = form->UsersBox()->currentIndex().row();
-        EXPECT_EQ(form->DateBox()->currentIndex().row(), names);
-        if (names >= 0) {
-            EXPECT_TRUE(
-                form->UsersBox()->selectionModel()->isSelected(Index(form->UsersBox(), names)));
-        }
+        const int names = SelectedIn(form->UsersBox());
+        EXPECT_EQ(SelectedIn(form->DateBox()), names);
         return names;
     }
 
@@ -292,7 +295,7 @@ TEST_F(PersonsDialogTest, ListKeysDeleteEditAddAndTypeAhead) {
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     QTest::keyClicks(keys, "ca");
     EXPECT_EQ(Selected(), 3); // "ca" spells the start of Carl
-    EXPECT_EQ(form->DateBox()->currentIndex().row(), 3);
+    EXPECT_EQ(SelectedIn(form->DateBox()), 3);
 
     for (const Qt::Key key : {Qt::Key_F2, Qt::Key_Return}) {
         QString edited;
