@@ -8,6 +8,7 @@
 #include "storage/PersonName.h"
 #include "storage/ProfileFile.h"
 
+#include <QHash>
 #include <QSet>
 #include <utility>
 #include <vector>
@@ -273,6 +274,61 @@ QStringList PersonNames(const QStringList& sectionNames) {
         }
     }
     return names;
+}
+
+// --- Persons brought in from an address book ---
+
+StoredTestResults PersonStore::ReadStoredTestResults(const QString& name) const {
+    StoredTestResults results{};
+    for (const model::ComponentKind cycle : model::Cycles) {
+        // Two defaults that differ tell a stored number from a missing one.
+        const int low = personFile_.ReadInt(name, ComponentText(cycle), 0);
+        const int high = personFile_.ReadInt(name, ComponentText(cycle), 1);
+        if (low == high) {
+            results[model::ComponentIndex(cycle)] = low;
+        }
+    }
+    return results;
+}
+
+ImportCount PersonStore::ImportPersons(const std::vector<ImportedPerson>& persons) {
+    ImportCount count;
+    personFile_.Apply([&](IniDocument& doc) {
+        count = ImportCount{};
+        // The persons as they are under the lock, case folded, with the
+        // spelling their section has; each new one joins them, so two
+        // persons of one import cannot clash either.
+        QHash<QString, QString> present;
+        for (const QString& name : PersonNames(doc.SectionNames())) {
+            present.insert(name.toCaseFolded(), name);
+        }
+        for (const ImportedPerson& person : persons) {
+            const QString folded = person.name.toCaseFolded();
+            const auto found = present.constFind(folded);
+            QString section = person.name;
+            if (found != present.cend()) {
+                if (!person.update) {
+                    throw NameTakenError(person.name);
+                }
+                section = *found;
+                ++count.updated;
+            } else {
+                if (!IsValidPersonName(person.name)) {
+                    throw model::PelmoraError(InvalidPersonNameMessage().toStdString());
+                }
+                present.insert(folded, person.name);
+                ++count.added;
+            }
+            doc.SetText(section, BirthdayKey, DateToText(person.birthDate));
+            for (const model::ComponentKind cycle : model::Cycles) {
+                if (const auto result = person.testResults[model::ComponentIndex(cycle)]) {
+                    doc.SetText(section, ComponentText(cycle), QString::number(*result));
+                }
+            }
+        }
+    });
+    ReloadPersons();
+    return count;
 }
 
 } // namespace pelmora::storage
