@@ -181,7 +181,7 @@ CsvColumns GuessCsvColumns(const CsvTable& table, sys_days today) {
         if (samples.isEmpty()) {
             continue;
         }
-        const bool dates = DateCount(samples, today) * 2 > samples.size();
+        const bool dates = qsizetype{DateCount(samples, today)} * 2 > samples.size();
         const bool numbers = std::all_of(samples.begin(), samples.end(), [](const QString& s) {
             bool ok = false;
             s.toDouble(&ok);

@@ -36,8 +36,7 @@ QString UniqueName(const QString& name, const QSet<QString>& taken) {
     }
     for (int number = 2;; ++number) {
         const QString suffix = QStringLiteral(" %1").arg(number);
-        const QString candidate =
-            CutTo(name, storage::MaxPersonNameLength - suffix.size()) + suffix;
+        QString candidate = CutTo(name, storage::MaxPersonNameLength - suffix.size()) + suffix;
         if (!taken.contains(candidate.toCaseFolded())) {
             return candidate;
         }

@@ -79,7 +79,7 @@ Property ParseProperty(QByteArrayView line) {
 QByteArray ParamValue(const Property& property, QByteArrayView name) {
     for (const QByteArray& param : property.params) {
         const qsizetype equals = param.indexOf('=');
-        const QByteArray key = (equals < 0 ? param : param.left(equals)).trimmed().toUpper();
+        QByteArray key = (equals < 0 ? param : param.left(equals)).trimmed().toUpper();
         if (equals < 0) {
             if (name == "ENCODING" &&
                 (key == "QUOTED-PRINTABLE" || key == "BASE64" || key == "B")) {

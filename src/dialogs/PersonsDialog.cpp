@@ -257,6 +257,8 @@ void PersonsDialog::BuildMenu() {
     testAction_ = entry(QStringLiteral("Pass the test"), &PersonsDialog::TakeTestClick);
     resultsAction_ =
         entry(QStringLiteral("View/Edit test results"), &PersonsDialog::TestResultsClick);
+    personsMenu_->addSeparator();
+    exportAction_ = entry(QStringLiteral("Export person ..."), &PersonsDialog::ExportPersonClick);
     connect(personsMenu_, &QMenu::aboutToShow, this, &PersonsDialog::UsersMenuPopup);
     for (QListWidget* list :
          {static_cast<QListWidget*>(namesList_), static_cast<QListWidget*>(datesList_)}) {
@@ -504,10 +506,17 @@ void PersonsDialog::TestResultsClick() {
     }
 }
 
+void PersonsDialog::ExportPersonClick() {
+    if (EnsureSelection()) {
+        host_.ExportPersons({SelectedName()});
+    }
+}
+
 void PersonsDialog::UsersMenuPopup() {
     const bool any = namesList_->count() > 0;
     addAction_->setEnabled(true);
-    for (QAction* action : {editAction_, deleteAction_, copyAction_, testAction_, resultsAction_}) {
+    for (QAction* action :
+         {editAction_, deleteAction_, copyAction_, testAction_, resultsAction_, exportAction_}) {
         action->setEnabled(any);
     }
     const bool several = namesList_->count() > 1;
