@@ -1,5 +1,6 @@
 // Importing a large address book: 10,000 vCards read and turned into the
 // preview, and 10,000 persons written into a person file of 10,000.
+#include "contacts/CsvReader.h"
 #include "contacts/ImportPreview.h"
 #include "contacts/PersonExport.h"
 #include "contacts/VCardReader.h"
@@ -60,6 +61,41 @@ void BM_ImportVcf10000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportVcf10000)->Unit(benchmark::kMillisecond);
+
+// A tick in the preview of 10,000 entries: the clash check of every row and
+// the counts shown, as a click on a row's box runs them.
+void BM_PreviewTick10000(benchmark::State& state) {
+    contacts::ImportPreview preview(contacts::ReadVCards(AddressBook(), Today), {});
+    bool chosen = false;
+    for (auto _ : state) {
+        preview.SetChosen(5, chosen);
+        chosen = !chosen;
+        benchmark::DoNotOptimize(preview.ChosenToAdd() + preview.ChosenToUpdate());
+    }
+}
+BENCHMARK(BM_PreviewTick10000)->Unit(benchmark::kMillisecond);
+
+// Another column or date format chosen for a CSV of 10,000 rows: the entries
+// read again from the table and the preview made anew.
+void BM_CsvColumnChange10000(benchmark::State& state) {
+    QByteArray file = "Name,Birthday,Email\r\n";
+    for (int i = 0; i < EntryCount; ++i) {
+        const year_month_day birth{BirthOf(i)};
+        file += QStringLiteral("Given Family %1,%2-%3-%4,given%1@example.org\r\n")
+                    .arg(i)
+                    .arg(static_cast<int>(birth.year()))
+                    .arg(static_cast<unsigned>(birth.month()), 2, 10, QChar(u'0'))
+                    .arg(static_cast<unsigned>(birth.day()), 2, 10, QChar(u'0'))
+                    .toUtf8();
+    }
+    const contacts::CsvTable table = contacts::ReadCsv(file);
+    const contacts::CsvColumns columns = contacts::GuessCsvColumns(table, Today);
+    for (auto _ : state) {
+        const contacts::ImportPreview preview(contacts::CsvEntries(table, columns, Today), {});
+        benchmark::DoNotOptimize(preview.Counts());
+    }
+}
+BENCHMARK(BM_CsvColumnChange10000)->Unit(benchmark::kMillisecond);
 
 // The write of an import: 10,000 new persons (a quarter with test results)
 // into a person file that holds 10,000, in one rewrite under the lock.

@@ -1,5 +1,6 @@
 #include "contacts/TextDecoding.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace pelmora::contacts {
@@ -11,6 +12,13 @@ constexpr std::array<char16_t, 32> HighCharacters = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// UTF-8 with every character kept: QString::fromUtf8 would drop a byte order
+// mark at the start, which in a value is a character of it.
+QString DecodeUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
 
 } // namespace
 
@@ -28,7 +36,7 @@ QString DecodeFileText(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes = bytes.sliced(3);
     }
-    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
+    return bytes.isValidUtf8() ? DecodeUtf8(bytes) : DecodeWindows1252(bytes);
 }
 
 QString DecodeCharset(QByteArrayView bytes, QStringView charset) {
@@ -39,7 +47,8 @@ QString DecodeCharset(QByteArrayView bytes, QStringView charset) {
     if (name == u"windows-1252" || name == u"cp1252") {
         return DecodeWindows1252(bytes);
     }
-    return DecodeFileText(bytes);
+    // A value is never a whole file: a byte order mark in it is a character.
+    return bytes.isValidUtf8() ? DecodeUtf8(bytes) : DecodeWindows1252(bytes);
 }
 
 } // namespace pelmora::contacts

@@ -15,8 +15,8 @@ QString DecodeFileText(QByteArrayView bytes);
 QString DecodeWindows1252(QByteArrayView bytes);
 
 // Bytes in a named character set (a vCard 2.1 CHARSET): UTF-8, US-ASCII,
-// ISO-8859-1 and Windows-1252 by their names; any other name is read as
-// DecodeFileText does.
+// ISO-8859-1 and Windows-1252 by their names; any other name as UTF-8 when
+// the bytes are valid UTF-8, else as Windows-1252.
 QString DecodeCharset(QByteArrayView bytes, QStringView charset);
 
 } // namespace pelmora::contacts

@@ -87,6 +87,9 @@ TEST(VCardReading, CardsOfEveryVersion) {
          "FN:Inner\r\nBDAY:20000101\r\nEND:VCARD\r\nBDAY:19800101\r\nEND:VCARD\r\n"
          "garbage between cards\r\nBEGIN:VCARD\r\nFN:Cut\r\nBDAY:19750505",
          {{"Outer", Ymd(1980, 1, 1)}, {"Cut", Ymd(1975, 5, 5)}}},
+        {"a byte order mark inside a value is a character of it",
+         "BEGIN:VCARD\r\nFN:\xEF\xBB\xBFz\r\nBDAY:19640301\r\nEND:VCARD\r\n",
+         {{QChar(0xFEFF) + QStringLiteral("z"), Ymd(1964, 3, 1)}}},
         {"Windows-1252 without a charset",
          "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Fran\xE7ois \x80\r\nBDAY:19500101\r\nEND:VCARD\r\n",
          {{QString::fromUtf8("François €"), Ymd(1950, 1, 1)}}},
