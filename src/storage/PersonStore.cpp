@@ -292,14 +292,22 @@ StoredTestResults PersonStore::ReadStoredTestResults(const QString& name) const 
 }
 
 ImportCount PersonStore::ImportPersons(const std::vector<ImportedPerson>& persons) {
+    // The keys once, not once per person.
+    const QString birthdayKey = QString::fromLatin1(BirthdayKey);
+    std::array<QString, model::CycleCount> resultKeys;
+    for (const model::ComponentKind cycle : model::Cycles) {
+        resultKeys[model::ComponentIndex(cycle)] = ComponentText(cycle);
+    }
     ImportCount count;
     personFile_.Apply([&](IniDocument& doc) {
         count = ImportCount{};
         // The persons as they are under the lock, case folded, with the
         // spelling their section has; each new one joins them, so two
         // persons of one import cannot clash either.
+        const QStringList names = PersonNames(doc.SectionNames());
         QHash<QString, QString> present;
-        for (const QString& name : PersonNames(doc.SectionNames())) {
+        present.reserve(names.size() + static_cast<qsizetype>(persons.size()));
+        for (const QString& name : names) {
             present.insert(name.toCaseFolded(), name);
         }
         for (const ImportedPerson& person : persons) {
@@ -319,10 +327,10 @@ ImportCount PersonStore::ImportPersons(const std::vector<ImportedPerson>& person
                 present.insert(folded, person.name);
                 ++count.added;
             }
-            doc.SetText(section, BirthdayKey, DateToText(person.birthDate));
-            for (const model::ComponentKind cycle : model::Cycles) {
-                if (const auto result = person.testResults[model::ComponentIndex(cycle)]) {
-                    doc.SetText(section, ComponentText(cycle), QString::number(*result));
+            doc.SetText(section, birthdayKey, DateToText(person.birthDate));
+            for (std::size_t cycle = 0; cycle < resultKeys.size(); ++cycle) {
+                if (const auto result = person.testResults[cycle]) {
+                    doc.SetText(section, resultKeys[cycle], QString::number(*result));
                 }
             }
         }
