@@ -11,9 +11,6 @@ namespace pelmora::contacts {
 // spreadsheets and phones of the old days.
 QString DecodeFileText(QByteArrayView bytes);
 
-// Windows-1252: Latin-1 with the printable characters of 0x80..0x9F.
-QString DecodeWindows1252(QByteArrayView bytes);
-
 // Bytes in a named character set (a vCard 2.1 CHARSET): UTF-8, US-ASCII,
 // ISO-8859-1 and Windows-1252 by their names; any other name as UTF-8 when
 // the bytes are valid UTF-8, else as Windows-1252.
