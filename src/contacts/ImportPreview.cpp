@@ -75,11 +75,16 @@ QString CleanedName(const QString& name) {
 ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringList& persons)
     : entries_(std::move(entries)) {
     QSet<QString> taken;
+    taken.reserve(persons.size() + static_cast<qsizetype>(entries_.size()));
+    persons_.reserve(persons.size());
+    claims_.reserve(static_cast<qsizetype>(entries_.size()));
     for (const QString& person : persons) {
-        persons_.insert(person.toCaseFolded(), person);
-        taken.insert(person.toCaseFolded());
+        const QString folded = person.toCaseFolded();
+        persons_.insert(folded, person);
+        taken.insert(folded);
     }
     rows_.resize(entries_.size());
+    folded_.resize(entries_.size());
     // Names that can be stored as they are claim them first, in file order.
     std::vector<std::size_t> proposals;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -88,6 +93,7 @@ ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringLis
         row.name = entries_[i].name.trimmed();
         row.reason = LeftOutReason(entries_[i], row.name);
         const QString folded = row.name.toCaseFolded();
+        folded_[i] = folded;
         if (row.reason != EntryReason::None) {
             row.decision = ImportDecision::LeftOut;
         } else if (persons_.contains(folded)) {
@@ -116,9 +122,11 @@ ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringLis
         }
         row.name = UniqueName(cleaned, taken);
         row.chosen = true;
-        taken.insert(row.name.toCaseFolded());
+        folded_[i] = row.name.toCaseFolded();
+        taken.insert(folded_[i]);
     }
-    for (const PreviewRow& row : rows_) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const PreviewRow& row = rows_[i];
         switch (row.decision) {
         case ImportDecision::Add:
             ++counts_.added;
@@ -133,7 +141,7 @@ ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringLis
             ++counts_.leftOut;
             break;
         }
-        Claim(row, 1);
+        Claim(i, 1);
     }
     CountProblems();
 }
@@ -142,9 +150,9 @@ bool ImportPreview::AddsPerson(const PreviewRow& row) const {
     return row.decision == ImportDecision::Add || row.decision == ImportDecision::NeedsChange;
 }
 
-void ImportPreview::Claim(const PreviewRow& row, int change) {
-    if (row.chosen && AddsPerson(row)) {
-        int& count = claims_[row.name.toCaseFolded()];
+void ImportPreview::Claim(std::size_t row, int change) {
+    if (rows_[row].chosen && AddsPerson(rows_[row])) {
+        int& count = claims_[folded_[row]];
         count += change;
     }
 }
@@ -183,9 +191,9 @@ void ImportPreview::SetChosen(int row, bool chosen) {
     if (!CanChoose(row) || changed.chosen == chosen) {
         return;
     }
-    Claim(changed, -1);
+    Claim(static_cast<std::size_t>(row), -1);
     changed.chosen = chosen;
-    Claim(changed, 1);
+    Claim(static_cast<std::size_t>(row), 1);
     CountProblems();
 }
 
@@ -198,9 +206,10 @@ void ImportPreview::SetName(int row, const QString& name) {
     if (!CanRename(row) || changed.name == name) {
         return;
     }
-    Claim(changed, -1);
+    Claim(static_cast<std::size_t>(row), -1);
     changed.name = name;
-    Claim(changed, 1);
+    folded_[static_cast<std::size_t>(row)] = name.toCaseFolded();
+    Claim(static_cast<std::size_t>(row), 1);
     CountProblems();
 }
 
@@ -212,7 +221,7 @@ QString ImportPreview::Problem(int row) const {
     if (const auto problem = storage::PersonNameProblem(shown.name)) {
         return *problem;
     }
-    const QString folded = shown.name.toCaseFolded();
+    const QString& folded = folded_[static_cast<std::size_t>(row)];
     if (persons_.contains(folded)) {
         return QStringLiteral("Person %1 already exists.").arg(persons_.value(folded));
     }

@@ -94,11 +94,12 @@ public:
 
 private:
     bool AddsPerson(const PreviewRow& row) const;
-    void Claim(const PreviewRow& row, int change);
+    void Claim(std::size_t row, int change);
     void CountProblems();
 
     std::vector<ContactEntry> entries_;
     std::vector<PreviewRow> rows_;
+    std::vector<QString> folded_; // each row's name, case folded
     PreviewCounts counts_;
     QHash<QString, QString> persons_; // case-folded name -> the person's spelling
     QHash<QString, int> claims_;      // case-folded name -> ticked new persons of that name
