@@ -147,6 +147,18 @@ int DateCount(const QStringList& samples, sys_days today) {
     }));
 }
 
+// "yyyy-mm-dd" of three columns; "--mm-dd" without a year, empty when all
+// three are empty.
+QString JoinedBirthday(const QStringList& row, const std::array<int, 3>& parts) {
+    const QString year = Cell(row, parts[0]).trimmed();
+    const QString month = Cell(row, parts[1]).trimmed();
+    const QString day = Cell(row, parts[2]).trimmed();
+    if (year.isEmpty() && month.isEmpty() && day.isEmpty()) {
+        return {};
+    }
+    return (year.isEmpty() ? QStringLiteral("-") : year) + u'-' + month + u'-' + day;
+}
+
 } // namespace
 
 CsvTable ReadCsv(QByteArrayView bytes) {
@@ -173,7 +185,13 @@ CsvColumns GuessCsvColumns(const CsvTable& table, sys_days today) {
                 FindHeader(header, {u"lastname", u"familyname", u"surname", u"family"});
         }
     }
-    columns.birthday = FindBirthdayHeader(header);
+    columns.birthParts = {FindHeader(header, {u"birthyear"}), FindHeader(header, {u"birthmonth"}),
+                          FindHeader(header, {u"birthday", u"birthdayofmonth"})};
+    const bool inParts = std::count(columns.birthParts.begin(), columns.birthParts.end(), -1) == 0;
+    if (!inParts) {
+        columns.birthParts = {-1, -1, -1};
+        columns.birthday = FindBirthdayHeader(header);
+    }
     // Without telling headers: the first column of dates, and the first
     // column of other text that is not numbers.
     for (int column = 0; column < header.size(); ++column) {
@@ -187,7 +205,7 @@ CsvColumns GuessCsvColumns(const CsvTable& table, sys_days today) {
             s.toDouble(&ok);
             return ok;
         });
-        if (dates && columns.birthday < 0) {
+        if (dates && columns.birthday < 0 && !inParts) {
             columns.birthday = column;
         } else if (!dates && !numbers && columns.name < 0) {
             columns.name = column;
@@ -212,6 +230,7 @@ std::vector<ContactEntry> CsvEntries(const CsvTable& table, const CsvColumns& co
                                      sys_days today) {
     std::vector<ContactEntry> entries;
     entries.reserve(table.rows.size());
+    const bool inParts = std::count(columns.birthParts.begin(), columns.birthParts.end(), -1) == 0;
     for (const QStringList& row : table.rows) {
         ContactEntry entry;
         entry.name = Cell(row, columns.name);
@@ -219,8 +238,13 @@ std::vector<ContactEntry> CsvEntries(const CsvTable& table, const CsvColumns& co
         if (!family.isEmpty()) {
             entry.name = entry.name.trimmed() + u' ' + family;
         }
-        entry.birthdayText = Cell(row, columns.birthday).trimmed();
-        entry.birthday = ReadTableBirthday(entry.birthdayText, columns.order, today);
+        if (inParts) {
+            entry.birthdayText = JoinedBirthday(row, columns.birthParts);
+            entry.birthday = ReadTableBirthday(entry.birthdayText, DateOrder::YearMonthDay, today);
+        } else {
+            entry.birthdayText = Cell(row, columns.birthday).trimmed();
+            entry.birthday = ReadTableBirthday(entry.birthdayText, columns.order, today);
+        }
         for (std::size_t cycle = 0; cycle < entry.testResults.size(); ++cycle) {
             if (columns.testResults[cycle] >= 0) {
                 entry.testResults[cycle] =

@@ -34,16 +34,19 @@ struct CsvColumns {
     // when the name column holds the given name.
     int familyName = -1;
     int birthday = -1;
+    // An address book that writes the birthday in three columns (year,
+    // month, day): used instead of birthday when all three are set.
+    std::array<int, 3> birthParts{-1, -1, -1};
     DateOrder order = DateOrder::YearMonthDay;
     // Pelmora's own export: one column per cycle, by the cycle's name.
     std::array<int, model::CycleCount> testResults{-1, -1, -1, -1};
 };
 
 // Guesses the columns from the header ("Name", "Full name", "Display name";
-// "First name" and "Last name"; anything with "birth", "bday", "born" or
-// "DOB"), else from the first rows (the first column of dates, the first
-// column of other text that is not numbers); and the date order from the birthday column's
-// first rows.
+// "First name" and "Last name"; "Birth Year", "Birth Month" and "Birth Day"
+// together; anything else with "birth", "bday", "born" or "DOB"), else from the first rows (the
+// first column of dates, the first column of other text that is not numbers); and the date order
+// from the birthday column's first rows.
 CsvColumns GuessCsvColumns(const CsvTable& table, std::chrono::sys_days today);
 
 // The persons of the table's rows with these columns, in row order.

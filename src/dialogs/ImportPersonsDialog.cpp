@@ -138,7 +138,17 @@ void ImportPersonsDialog::BuildColumnChoices() {
     } else {
         nameColumn_->setCurrentIndex(guess.name);
     }
-    birthColumn_->setCurrentIndex(guess.birthday);
+    if (guess.birthParts[0] >= 0) {
+        // Year, month and day in columns of their own, as guessed.
+        birthColumn_->addItem(
+            birthColumn_->itemText(guess.birthParts[0]) + QStringLiteral(" + ") +
+                birthColumn_->itemText(guess.birthParts[1]) + QStringLiteral(" + ") +
+                birthColumn_->itemText(guess.birthParts[2]),
+            QList<QVariant>{guess.birthParts[0], guess.birthParts[1], guess.birthParts[2]});
+        birthColumn_->setCurrentIndex(birthColumn_->count() - 1);
+    } else {
+        birthColumn_->setCurrentIndex(guess.birthday);
+    }
     dateOrder_ = new QComboBox(this);
     dateOrder_->setObjectName(QStringLiteral("DateFormat"));
     for (const contacts::DateOrder order :
@@ -159,8 +169,12 @@ void ImportPersonsDialog::RebuildPreview() {
         const QList<QVariant> names = nameColumn_->currentData().toList();
         columns.name = names.value(0, NoColumn).toInt();
         columns.familyName = names.value(1, NoColumn).toInt();
-        columns.birthday =
-            birthColumn_->currentData().isValid() ? birthColumn_->currentData().toInt() : NoColumn;
+        const QVariant birth = birthColumn_->currentData();
+        const QList<QVariant> parts = birth.toList();
+        columns.birthday = birth.isValid() && parts.isEmpty() ? birth.toInt() : NoColumn;
+        for (std::size_t part = 0; part < columns.birthParts.size(); ++part) {
+            columns.birthParts[part] = parts.value(static_cast<qsizetype>(part), NoColumn).toInt();
+        }
         columns.order = static_cast<contacts::DateOrder>(dateOrder_->currentData().toInt());
         entries = contacts::CsvEntries(table_, columns, today_);
     } else {

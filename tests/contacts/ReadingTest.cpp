@@ -147,6 +147,12 @@ TEST(CsvReading, TablesAsSpreadsheetsWriteThem) {
         {"headers that tell nothing: the columns are found by their contents",
          "a,b,c\n1,Anna,1970-01-05\n2,Bob,1985-03-03\n",
          {{"Anna", Ymd(1970, 1, 5)}, {"Bob", Ymd(1985, 3, 3)}}},
+        {"an address book's birthday in three columns",
+         "First Name,Last Name,Display Name,Birth Year,Birth Month,Birth Day\r\n"
+         "Anna,Long,Anna Long,1970,1,5\r\nBo,,Bo,,3,7\r\nCy,,Cy,,,\r\n",
+         {{"Anna Long", Ymd(1970, 1, 5)},
+          {"Bo", std::nullopt, BirthdayProblem::NoYear},
+          {"Cy", std::nullopt, BirthdayProblem::Missing}}},
         {"no line end at the end, a quoted empty last field",
          "Name,Birthday\nAnn,1970-01-05\nCarl,\"\"",
          {{"Ann", Ymd(1970, 1, 5)}, {"Carl", std::nullopt, BirthdayProblem::Missing}}},

@@ -96,6 +96,20 @@ TEST_F(ImportPersonsDialogTest, ANameTakenMeanwhileWritesNothing) {
     EXPECT_EQ(Cell(1, 2), "Added");
 }
 
+// An address book that writes the birthday as year, month and day columns:
+// the three are offered as one choice and read together.
+TEST_F(ImportPersonsDialogTest, ABirthdayInThreeColumns) {
+    Open("First Name,Last Name,Display Name,Birth Year,Birth Month,Birth Day\r\n"
+         "Anna,Long,Anna Long,1970,1,5\r\nBo,,Bo,,3,7\r\n",
+         "/x/thunderbird.csv");
+    EXPECT_EQ(dialog->findChild<QComboBox*>("BirthColumn")->currentText(),
+              "Birth Year + Birth Month + Birth Day");
+    EXPECT_EQ(Cell(0, 1), "05.01.1970");
+    EXPECT_EQ(Cell(1, 2), "Left out: a birthday without a year");
+    dialog->findChild<QComboBox*>("BirthColumn")->setCurrentText("Birth Year");
+    EXPECT_EQ(Cell(0, 2), "Left out: the date cannot be read");
+}
+
 TEST_F(ImportPersonsDialogTest, TheKindOfFileByNameOrContents) {
     EXPECT_TRUE(ReadsAsCsv("a.CSV", "BEGIN:VCARD"));
     EXPECT_FALSE(ReadsAsCsv("a.vcf", "Name,Birthday"));
