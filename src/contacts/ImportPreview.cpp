@@ -126,24 +126,27 @@ ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringLis
         taken.insert(folded_[i]);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const PreviewRow& row = rows_[i];
-        switch (row.decision) {
-        case ImportDecision::Add:
-            ++counts_.added;
-            break;
-        case ImportDecision::AlreadyThere:
-            ++counts_.alreadyThere;
-            break;
-        case ImportDecision::NeedsChange:
-            ++counts_.needsChange;
-            break;
-        case ImportDecision::LeftOut:
-            ++counts_.leftOut;
-            break;
-        }
+        CountDecision(rows_[i].decision);
         Claim(i, 1);
     }
     CountProblems();
+}
+
+void ImportPreview::CountDecision(ImportDecision decision) {
+    switch (decision) {
+    case ImportDecision::Add:
+        ++counts_.added;
+        break;
+    case ImportDecision::AlreadyThere:
+        ++counts_.alreadyThere;
+        break;
+    case ImportDecision::NeedsChange:
+        ++counts_.needsChange;
+        break;
+    case ImportDecision::LeftOut:
+        ++counts_.leftOut;
+        break;
+    }
 }
 
 bool ImportPreview::AddsPerson(const PreviewRow& row) const {

@@ -93,6 +93,7 @@ public:
     std::vector<storage::ImportedPerson> ChosenPersons() const;
 
 private:
+    void CountDecision(ImportDecision decision);
     bool AddsPerson(const PreviewRow& row) const;
     void Claim(std::size_t row, int change);
     void CountProblems();
