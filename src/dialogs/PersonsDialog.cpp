@@ -254,6 +254,8 @@ void PersonsDialog::BuildMenu() {
     testAction_ = entry(QStringLiteral("Pass the test"), &PersonsDialog::TakeTestClick);
     resultsAction_ =
         entry(QStringLiteral("View/Edit test results"), &PersonsDialog::TestResultsClick);
+    personsMenu_->addSeparator();
+    exportAction_ = entry(QStringLiteral("Export person ..."), &PersonsDialog::ExportPersonClick);
     connect(personsMenu_, &QMenu::aboutToShow, this, &PersonsDialog::UsersMenuPopup);
     for (QListView* list :
          {static_cast<QListView*>(namesList_), static_cast<QListView*>(datesList_)}) {
@@ -517,10 +519,17 @@ void PersonsDialog::TestResultsClick() {
     }
 }
 
+void PersonsDialog::ExportPersonClick() {
+    if (EnsureSelection()) {
+        host_.ExportPersons({SelectedName()});
+    }
+}
+
 void PersonsDialog::UsersMenuPopup() {
     const bool any = rows_->Count() > 0;
     addAction_->setEnabled(true);
-    for (QAction* action : {editAction_, deleteAction_, copyAction_, testAction_, resultsAction_}) {
+    for (QAction* action :
+         {editAction_, deleteAction_, copyAction_, testAction_, resultsAction_, exportAction_}) {
         action->setEnabled(any);
     }
     const bool several = rows_->Count() > 1;

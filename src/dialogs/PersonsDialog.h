@@ -43,6 +43,8 @@ public:
     virtual void ApplyPersonsMode() = 0;
     // Clear the plot, RefreshView, BuildDayInfo, BuildAdditionalInfo.
     virtual void RefreshMainWindow() = 0;
+    // Exports the named persons to a file the user chooses (vCard or CSV).
+    virtual void ExportPersons(const QStringList& names) = 0;
 };
 
 // Opens the Persons dialog modally, centred over parent's window: the persons
@@ -94,6 +96,7 @@ private:
     void SortByDateClick();
     void TakeTestClick();
     void TestResultsClick();
+    void ExportPersonClick();
     void UsersMenuPopup();
     bool ListKeyPress(const QKeyEvent& event);
     void ListKeyDown(int key);
@@ -144,6 +147,7 @@ private:
     QAction* sortDateAction_ = nullptr;
     QAction* testAction_ = nullptr;
     QAction* resultsAction_ = nullptr;
+    QAction* exportAction_ = nullptr;
 };
 
 } // namespace pelmora::dialogs

@@ -70,6 +70,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     WirePersonDialogs();
     WireSearch();
     WirePersonsFlow();
+    WirePersonTransfer();
     // Every new size of the chart erases its curves; they are drawn again
     // before the chart paints (window resize, splitter moves, shown areas).
     chart_->installEventFilter(this);

@@ -95,6 +95,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Construction (MainWindow.cpp).
@@ -168,6 +170,13 @@ private:
     void SetPersonalMode() override;
     void ApplyPersonsMode() override;
     void RefreshMainWindow() override;
+
+    // Persons from and to address-book files, by the menu and by files
+    // dropped on the window (PersonTransferFlow.cpp).
+    void WirePersonTransfer();
+    void ImportPersons();
+    void ImportPersonsFrom(const QString& path);
+    void ExportPersons(const QStringList& names) override;
 
     // The top-bar menus (MainMenus.cpp).
     void WireMenus();

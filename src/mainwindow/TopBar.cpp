@@ -66,6 +66,10 @@ void TopBar::BuildMenus() {
     bioMenu_ = MakeMenu("BioMenu", this);
     connect(bioMenu_->addAction("Persons ..."), &QAction::triggered, this,
             &TopBar::personsRequested);
+    connect(bioMenu_->addAction("Import persons ..."), &QAction::triggered, this,
+            &TopBar::importPersonsRequested);
+    connect(bioMenu_->addAction("Export persons ..."), &QAction::triggered, this,
+            &TopBar::exportPersonsRequested);
     bioMenu_->addSeparator();
     savePictureAction_ = bioMenu_->addAction("Save as picture ...");
     copyAction_ = bioMenu_->addAction("Copy to clipboard");

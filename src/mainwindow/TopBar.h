@@ -42,6 +42,8 @@ public:
 signals:
     // Biorhythms menu.
     void personsRequested();
+    void importPersonsRequested();
+    void exportPersonsRequested();
     void savePictureRequested();
     void copyToClipboardRequested();
     void printRequested();

@@ -20,6 +20,8 @@ QString KeyOf(SavedFileKind kind) {
         return QStringLiteral("CSV");
     case SavedFileKind::ICalendar:
         return QStringLiteral("iCalendar");
+    case SavedFileKind::AddressBook:
+        return QStringLiteral("AddressBook");
     }
     return {};
 }

@@ -8,7 +8,7 @@ class ProfileFile;
 
 // The kinds of file the user saves through a file dialog; each kind
 // remembers the folder it was last saved to.
-enum class SavedFileKind { Picture, Pdf, Csv, ICalendar };
+enum class SavedFileKind { Picture, Pdf, Csv, ICalendar, AddressBook };
 
 // Section of the settings file that holds the last folders, one key per kind.
 inline constexpr char FoldersSection[] = "Folders";

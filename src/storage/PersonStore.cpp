@@ -8,6 +8,7 @@
 #include "storage/PersonName.h"
 #include "storage/ProfileFile.h"
 
+#include <QHash>
 #include <QSet>
 #include <utility>
 #include <vector>
@@ -285,6 +286,69 @@ QStringList PersonNames(const QStringList& sectionNames) {
         }
     }
     return names;
+}
+
+// --- Persons brought in from an address book ---
+
+StoredTestResults PersonStore::ReadStoredTestResults(const QString& name) const {
+    StoredTestResults results{};
+    for (const model::ComponentKind cycle : model::Cycles) {
+        // Two defaults that differ tell a stored number from a missing one.
+        const int low = personFile_.ReadInt(name, ComponentText(cycle), 0);
+        const int high = personFile_.ReadInt(name, ComponentText(cycle), 1);
+        if (low == high) {
+            results[model::ComponentIndex(cycle)] = low;
+        }
+    }
+    return results;
+}
+
+ImportCount PersonStore::ImportPersons(const std::vector<ImportedPerson>& persons) {
+    // The keys once, not once per person.
+    const QString birthdayKey = QString::fromLatin1(BirthdayKey);
+    std::array<QString, model::CycleCount> resultKeys;
+    for (const model::ComponentKind cycle : model::Cycles) {
+        resultKeys[model::ComponentIndex(cycle)] = ComponentText(cycle);
+    }
+    ImportCount count;
+    personFile_.Apply([&](IniDocument& doc) {
+        count = ImportCount{};
+        // The persons as they are under the lock, case folded, with the
+        // spelling their section has; each new one joins them, so two
+        // persons of one import cannot clash either.
+        const QStringList names = PersonNames(doc.SectionNames());
+        QHash<QString, QString> present;
+        present.reserve(names.size() + static_cast<qsizetype>(persons.size()));
+        for (const QString& name : names) {
+            present.insert(name.toCaseFolded(), name);
+        }
+        for (const ImportedPerson& person : persons) {
+            const QString folded = person.name.toCaseFolded();
+            const auto found = present.constFind(folded);
+            QString section = person.name;
+            if (found != present.cend()) {
+                if (!person.update) {
+                    throw NameTakenError(person.name);
+                }
+                section = *found;
+                ++count.updated;
+            } else {
+                if (!IsValidPersonName(person.name)) {
+                    throw model::PelmoraError(InvalidPersonNameMessage().toStdString());
+                }
+                present.insert(folded, person.name);
+                ++count.added;
+            }
+            doc.SetText(section, birthdayKey, DateToText(person.birthDate));
+            for (std::size_t cycle = 0; cycle < resultKeys.size(); ++cycle) {
+                if (const auto result = person.testResults[cycle]) {
+                    doc.SetText(section, resultKeys[cycle], QString::number(*result));
+                }
+            }
+        }
+    });
+    ReloadPersons();
+    return count;
 }
 
 } // namespace pelmora::storage

@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <vector>
 
 namespace pelmora::storage {
 
@@ -34,6 +35,29 @@ inline constexpr char BirthdayKey[] = "BIRTHDAY";
 // The section of the settings file whose entries "0", "1", ... hold texts in
 // which person names stand behind tab characters.
 inline constexpr char HistorySection[] = "HistoryList";
+
+// --- Persons brought in from an address book ---
+
+// The four test results of a person as stored, indexed by cycle: nullopt for
+// a key that is missing or not a number (read as 50 elsewhere).
+using StoredTestResults = std::array<std::optional<int>, model::CycleCount>;
+
+// One person of an import. update: the person is already there (case
+// ignored) and gets this birth date; otherwise it is a new person.
+// testResults: the results the file carried; the missing ones are not
+// written, so a person without any keeps none (read as 50).
+struct ImportedPerson {
+    QString name;
+    std::chrono::sys_days birthDate{};
+    StoredTestResults testResults{};
+    bool update = false;
+};
+
+// How many persons an import added and how many it updated.
+struct ImportCount {
+    int added = 0;
+    int updated = 0;
+};
 
 // The persons, one section each in the person file; nothing is cached but the
 // list of names. Every read goes to the file, every change is written at once.
@@ -105,6 +129,18 @@ public:
     // in its place.
     void RenameInHistory(const QString& formerName, const QString& newName);
     void DropFromHistory(const QString& name);
+
+    // The stored test results of the person, for an export that gives back
+    // exactly what is stored.
+    StoredTestResults ReadStoredTestResults(const QString& name) const;
+    // All persons of an import in one rewrite of the person file, under its
+    // lock: afterwards either all of them are there or, when anything fails,
+    // none. The names are checked again on the file as it is under the lock,
+    // as InsertPerson does: a new person whose name another person has by then
+    // throws NameTakenError; an updated person that is gone by then is added.
+    // A name that is not a valid person name throws model::PelmoraError with
+    // InvalidPersonNameMessage. Re-reads the person list.
+    ImportCount ImportPersons(const std::vector<ImportedPerson>& persons);
 
 private:
     ProfileFile& personFile_;

@@ -86,6 +86,7 @@ TEST_F(DialogAccessibilityTest, PersonsDialogHasNoHiddenFieldAndTheNamesHaveTheF
         void SetPersonalMode() override {}
         void ApplyPersonsMode() override {}
         void RefreshMainWindow() override {}
+        void ExportPersons(const QStringList&) override {}
     } host;
     PersonsDialog form(nullptr, *store, host, sys_days{year{1999} / 9 / 7});
     form.show();

@@ -41,6 +41,7 @@ public:
     }
     void ApplyPersonsMode() override { log << "apply"; }
     void RefreshMainWindow() override { log << "refresh"; }
+    void ExportPersons(const QStringList& names) override { log << "export " + names.join(','); }
 
     QString captions[2] = {Nobody, Nobody};
     bool compatibility = false;
@@ -163,21 +164,22 @@ TEST_F(PersonsDialogTest, OpensSortedByNameWithStoredDates) {
 // The popup's entries and their enabling: an empty list allows only adding,
 // one person no sorting, more persons everything.
 TEST_F(PersonsDialogTest, PopupEntriesFollowTheNumberOfRows) {
-    const QStringList texts = {"Add person",    "Edit person",           "Delete person",
-                               "Copy person",   "Sort by name",          "Sort by date of birth",
-                               "Pass the test", "View/Edit test results"};
+    const QStringList texts = {
+        "Add person",       "Edit person",           "Delete person", "Copy person",
+        "Sort by name",     "Sort by date of birth", "Pass the test", "View/Edit test results",
+        "Export person ..."};
     struct Case {
         QByteArray persons;
         std::vector<bool> enabled; // in the order of texts
         bool buttons;              // "Edit" and "Delete"
     };
     const Case cases[] = {
-        {"", {true, false, false, false, false, false, false, false}, false},
+        {"", {true, false, false, false, false, false, false, false, false}, false},
         {PersonLines("Anna", "05.01.1970"),
-         {true, true, true, true, false, false, true, true},
+         {true, true, true, true, false, false, true, true, true},
          true},
         {PersonLines("Anna", "05.01.1970") + PersonLines("Bob", "03.03.1985"),
-         {true, true, true, true, true, true, true, true},
+         {true, true, true, true, true, true, true, true, true},
          true},
     };
     for (const Case& c : cases) {
@@ -191,9 +193,10 @@ TEST_F(PersonsDialogTest, PopupEntriesFollowTheNumberOfRows) {
         for (QAction* action : form->UsersMenu()->actions()) {
             shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
         }
-        EXPECT_EQ(shown, (QStringList{"Add person", "Edit person", "Delete person", "-",
-                                      "Copy person", "-", "Sort by name", "Sort by date of birth",
-                                      "-", "Pass the test", "View/Edit test results"}));
+        EXPECT_EQ(shown,
+                  (QStringList{"Add person", "Edit person", "Delete person", "-", "Copy person",
+                               "-", "Sort by name", "Sort by date of birth", "-", "Pass the test",
+                               "View/Edit test results", "-", "Export person ..."}));
         for (int i = 0; i < texts.size(); ++i) {
             EXPECT_EQ(Entry(texts[i])->isEnabled(), c.enabled[static_cast<std::size_t>(i)])
                 << texts[i].toStdString();
@@ -608,6 +611,15 @@ TEST_F(PersonsDialogTest, TestResultsRefreshTheWindowForAShownPerson) {
     ExpectMessage("Test is over", "");
     ChooseEntry("Pass the test");
     EXPECT_EQ(host.log, QStringList{"refresh"});
+}
+
+// "Export person ..." hands the selected person to the window's export.
+TEST_F(PersonsDialogTest, ExportHandsTheSelectedPersonToTheWindow) {
+    WritePersons(PersonLines("Anna", "05.01.1970") + PersonLines("Bob", "03.03.1985"));
+    Open();
+    ClickRow(form->UsersBox(), 1);
+    ChooseEntry("Export person ...");
+    EXPECT_EQ(host.log, QStringList{"export Bob"});
 }
 
 } // namespace

@@ -48,6 +48,10 @@ const WritePath Paths[] = {
      [](Session& s) {
          s.store.WriteTestResults("Carl", {3, 4, 5, 6}, model::Cycles);
      }},
+    {"import persons", "pelmora.dat",
+     [](Session& s) {
+         s.store.ImportPersons({{"Bob", Born, {1, 2, 3, 4}, false}, {"Anna", Born, {}, true}});
+     }},
     {"remove a person (history first)", "pelmora.ini",
      [](Session& s) { s.store.RemovePerson("Carl"); }},
     {"rename in the history", "pelmora.ini",

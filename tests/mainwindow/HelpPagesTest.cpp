@@ -27,6 +27,8 @@ struct HelpRow {
 
 const HelpRow MenuEntries[] = {
     {"BioMenu", "Persons ...", "persons.htm", "dialog"},
+    {"BioMenu", "Import persons ...", "persons.htm", "import"},
+    {"BioMenu", "Export persons ...", "persons.htm", "export"},
     {"BioMenu", "Save as picture ...", "output.htm", "picture"},
     {"BioMenu", "Copy to clipboard", "output.htm", "clipboard"},
     {"BioMenu", "Print ...", "output.htm", "print"},
@@ -49,6 +51,8 @@ const HelpRow Dialogs[] = {
     {"", "Add person", "persons.htm", "editor"},
     {"", "Edit person", "persons.htm", "editor"},
     {"", "Copy person", "persons.htm", "editor"},
+    {"", "Import persons from", "persons.htm", "import"},
+    {"", "Export persons", "persons.htm", "export"},
     {"", "Test to", "test.htm", "test"},
     {"", "Test results for", "test.htm", "results"},
     {"", "Average line", "options.htm", "average"},

@@ -1,0 +1,282 @@
+#include "contacts/ImportPreview.h"
+
+#include "storage/PersonName.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace pelmora::contacts {
+namespace {
+
+bool BreaksLine(QChar c) {
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+bool HasForbidden(const QString& name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](QChar c) { return BreaksLine(c) || c == u'[' || c == u']'; });
+}
+
+// The start of the text that fits into length characters, without a blank
+// at its end or half a character.
+QString CutTo(const QString& text, qsizetype length) {
+    QString cut = text.left(length);
+    if (!cut.isEmpty() && cut.back().isHighSurrogate()) {
+        cut.chop(1);
+    }
+    return cut.trimmed();
+}
+
+// The name, or the name with " 2", " 3" ... that is not taken yet.
+QString UniqueName(const QString& name, const QSet<QString>& taken) {
+    if (!taken.contains(name.toCaseFolded())) {
+        return name;
+    }
+    for (int number = 2;; ++number) {
+        const QString suffix = QStringLiteral(" %1").arg(number);
+        QString candidate = CutTo(name, storage::MaxPersonNameLength - suffix.size()) + suffix;
+        if (!taken.contains(candidate.toCaseFolded())) {
+            return candidate;
+        }
+    }
+}
+
+EntryReason LeftOutReason(const ContactEntry& entry, const QString& name) {
+    switch (entry.birthday.problem) {
+    case BirthdayProblem::Missing:
+        return EntryReason::NoBirthday;
+    case BirthdayProblem::NoYear:
+        return EntryReason::NoYear;
+    case BirthdayProblem::Unreadable:
+        return EntryReason::UnreadableDate;
+    case BirthdayProblem::None:
+        break;
+    }
+    return name.isEmpty() ? EntryReason::EmptyName : EntryReason::None;
+}
+
+} // namespace
+
+QString CleanedName(const QString& name) {
+    QString cleaned;
+    cleaned.reserve(name.size());
+    for (const QChar c : name) {
+        if (BreaksLine(c)) {
+            cleaned.append(u' ');
+        } else if (c != u'[' && c != u']') {
+            cleaned.append(c);
+        }
+    }
+    return CutTo(cleaned.simplified(), storage::MaxPersonNameLength);
+}
+
+ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringList& persons)
+    : entries_(std::move(entries)) {
+    QSet<QString> taken;
+    taken.reserve(persons.size() + static_cast<qsizetype>(entries_.size()));
+    persons_.reserve(persons.size());
+    claims_.reserve(static_cast<qsizetype>(entries_.size()));
+    for (const QString& person : persons) {
+        const QString folded = person.toCaseFolded();
+        persons_.insert(folded, person);
+        taken.insert(folded);
+    }
+    rows_.resize(entries_.size());
+    folded_.resize(entries_.size());
+    // Names that can be stored as they are claim them first, in file order.
+    std::vector<std::size_t> proposals;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        PreviewRow& row = rows_[i];
+        row.entry = i;
+        row.name = entries_[i].name.trimmed();
+        row.reason = LeftOutReason(entries_[i], row.name);
+        const QString folded = row.name.toCaseFolded();
+        folded_[i] = folded;
+        if (row.reason != EntryReason::None) {
+            row.decision = ImportDecision::LeftOut;
+        } else if (persons_.contains(folded)) {
+            row.decision = ImportDecision::AlreadyThere;
+            row.name = persons_.value(folded);
+        } else if (storage::IsValidPersonName(row.name) && !taken.contains(folded)) {
+            row.decision = ImportDecision::Add;
+            row.chosen = true;
+            taken.insert(folded);
+        } else {
+            row.decision = ImportDecision::NeedsChange;
+            row.reason = storage::IsValidPersonName(row.name) ? EntryReason::SameAsAnother
+                         : HasForbidden(row.name)             ? EntryReason::Forbidden
+                                                              : EntryReason::TooLong;
+            proposals.push_back(i);
+        }
+    }
+    for (const std::size_t i : proposals) {
+        PreviewRow& row = rows_[i];
+        const QString cleaned =
+            row.reason == EntryReason::SameAsAnother ? row.name : CleanedName(row.name);
+        if (cleaned.isEmpty()) {
+            row.decision = ImportDecision::LeftOut;
+            row.reason = EntryReason::EmptyName;
+            continue;
+        }
+        row.name = UniqueName(cleaned, taken);
+        row.chosen = true;
+        folded_[i] = row.name.toCaseFolded();
+        taken.insert(folded_[i]);
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        CountDecision(rows_[i].decision);
+        Claim(i, 1);
+    }
+    CountProblems();
+}
+
+void ImportPreview::CountDecision(ImportDecision decision) {
+    switch (decision) {
+    case ImportDecision::Add:
+        ++counts_.added;
+        break;
+    case ImportDecision::AlreadyThere:
+        ++counts_.alreadyThere;
+        break;
+    case ImportDecision::NeedsChange:
+        ++counts_.needsChange;
+        break;
+    case ImportDecision::LeftOut:
+        ++counts_.leftOut;
+        break;
+    }
+}
+
+bool ImportPreview::AddsPerson(const PreviewRow& row) const {
+    return row.decision == ImportDecision::Add || row.decision == ImportDecision::NeedsChange;
+}
+
+void ImportPreview::Claim(std::size_t row, int change) {
+    if (rows_[row].chosen && AddsPerson(rows_[row])) {
+        int& count = claims_[folded_[row]];
+        count += change;
+    }
+}
+
+void ImportPreview::CountProblems() {
+    problems_ = 0;
+    for (int row = 0; row < RowCount(); ++row) {
+        if (!Problem(row).isEmpty()) {
+            ++problems_;
+        }
+    }
+}
+
+int ImportPreview::ChosenToAdd() const {
+    int count = 0;
+    for (const PreviewRow& row : rows_) {
+        count += row.chosen && AddsPerson(row) ? 1 : 0;
+    }
+    return count;
+}
+
+int ImportPreview::ChosenToUpdate() const {
+    int count = 0;
+    for (const PreviewRow& row : rows_) {
+        count += row.chosen && row.decision == ImportDecision::AlreadyThere ? 1 : 0;
+    }
+    return count;
+}
+
+bool ImportPreview::CanChoose(int row) const {
+    return Row(row).decision != ImportDecision::LeftOut;
+}
+
+void ImportPreview::SetChosen(int row, bool chosen) {
+    PreviewRow& changed = rows_[static_cast<std::size_t>(row)];
+    if (!CanChoose(row) || changed.chosen == chosen) {
+        return;
+    }
+    Claim(static_cast<std::size_t>(row), -1);
+    changed.chosen = chosen;
+    Claim(static_cast<std::size_t>(row), 1);
+    CountProblems();
+}
+
+bool ImportPreview::CanRename(int row) const {
+    return AddsPerson(Row(row));
+}
+
+void ImportPreview::SetName(int row, const QString& name) {
+    PreviewRow& changed = rows_[static_cast<std::size_t>(row)];
+    if (!CanRename(row) || changed.name == name) {
+        return;
+    }
+    Claim(static_cast<std::size_t>(row), -1);
+    changed.name = name;
+    folded_[static_cast<std::size_t>(row)] = name.toCaseFolded();
+    Claim(static_cast<std::size_t>(row), 1);
+    CountProblems();
+}
+
+QString ImportPreview::Problem(int row) const {
+    const PreviewRow& shown = Row(row);
+    if (!shown.chosen || !AddsPerson(shown)) {
+        return {};
+    }
+    if (const auto problem = storage::PersonNameProblem(shown.name)) {
+        return *problem;
+    }
+    const QString& folded = folded_[static_cast<std::size_t>(row)];
+    if (persons_.contains(folded)) {
+        return QStringLiteral("Person %1 already exists.").arg(persons_.value(folded));
+    }
+    if (claims_.value(folded) > 1) {
+        return QStringLiteral("Another row has the name %1.").arg(shown.name);
+    }
+    return {};
+}
+
+std::vector<storage::ImportedPerson> ImportPreview::ChosenPersons() const {
+    std::vector<storage::ImportedPerson> persons;
+    for (const PreviewRow& row : rows_) {
+        if (!row.chosen || row.decision == ImportDecision::LeftOut) {
+            continue;
+        }
+        const ContactEntry& entry = entries_[row.entry];
+        persons.push_back({row.name, *entry.birthday.date, entry.testResults,
+                           row.decision == ImportDecision::AlreadyThere});
+    }
+    return persons;
+}
+
+QString DecisionText(const PreviewRow& row) {
+    switch (row.decision) {
+    case ImportDecision::Add:
+        return QStringLiteral("Added");
+    case ImportDecision::AlreadyThere:
+        return row.chosen ? QStringLiteral("Already there: update the birth date")
+                          : QStringLiteral("Already there: skip");
+    case ImportDecision::NeedsChange:
+        break;
+    case ImportDecision::LeftOut:
+        switch (row.reason) {
+        case EntryReason::NoBirthday:
+            return QStringLiteral("Left out: no birthday");
+        case EntryReason::NoYear:
+            return QStringLiteral("Left out: a birthday without a year");
+        case EntryReason::UnreadableDate:
+            return QStringLiteral("Left out: the date cannot be read");
+        default:
+            return QStringLiteral("Left out: no name");
+        }
+    }
+    switch (row.reason) {
+    case EntryReason::TooLong:
+        return QStringLiteral("Needs a change: longer than %1 characters")
+            .arg(storage::MaxPersonNameLength);
+    case EntryReason::SameAsAnother:
+        return QStringLiteral("Needs a change: an earlier entry has this name");
+    default:
+        return QStringLiteral("Needs a change: characters a name may not hold");
+    }
+}
+
+} // namespace pelmora::contacts

@@ -1,0 +1,236 @@
+#include "dialogs/ImportPersonsDialog.h"
+
+#include "contacts/ImportPreview.h"
+#include "contacts/VCardReader.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/ImportPreviewModel.h"
+#include "model/Errors.h"
+#include "platform/ErrorGuard.h"
+#include "platform/MessageBox.h"
+#include "storage/PersonStore.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace pelmora::dialogs {
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr int DefaultWidth = 640;
+constexpr int DefaultHeight = 420;
+
+// Where a CSV column choice stands for a second column: "given + family".
+constexpr int NoColumn = -1;
+
+QString Plural(int count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+} // namespace
+
+bool ReadsAsCsv(const QString& fileName, const QByteArray& bytes) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"csv" || suffix == u"tsv" || suffix == u"txt") {
+        return true;
+    }
+    if (suffix == u"vcf" || suffix == u"vcard") {
+        return false;
+    }
+    return !contacts::LooksLikeVCard(bytes);
+}
+
+ImportPersonsDialog::ImportPersonsDialog(QWidget* parent, storage::PersonStore& store,
+                                         const ImportFile& file, sys_days today)
+    : QDialog(parent), store_(store), today_(today), csv_(file.csv) {
+    setObjectName(QStringLiteral("ImportPersonsDialog"));
+    setWindowTitle(QStringLiteral("Import persons from ") + QFileInfo(file.name).fileName());
+    if (csv_) {
+        table_ = contacts::ReadCsv(file.bytes);
+    } else {
+        vcardEntries_ = contacts::ReadVCards(file.bytes, today_);
+    }
+
+    auto* column = new QVBoxLayout(this);
+    if (csv_) {
+        BuildColumnChoices();
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("&Name column"), nameColumn_);
+        form->addRow(QStringLiteral("&Birth date column"), birthColumn_);
+        form->addRow(QStringLiteral("Date &format"), dateOrder_);
+        column->addLayout(form);
+    }
+    counts_ = new QLabel(this);
+    counts_->setObjectName(QStringLiteral("Counts"));
+    counts_->setTextFormat(Qt::PlainText);
+    counts_->setWordWrap(true);
+    chosen_ = new QLabel(this);
+    chosen_->setObjectName(QStringLiteral("Chosen"));
+    chosen_->setTextFormat(Qt::PlainText);
+    chosen_->setWordWrap(true);
+    model_ = new ImportPreviewModel(this);
+    rows_ = new QTableView(this);
+    rows_->setObjectName(QStringLiteral("PreviewRows"));
+    rows_->setAccessibleName(QStringLiteral("Entries"));
+    rows_->setModel(model_);
+    rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rows_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rows_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::SelectedClicked);
+    rows_->setWordWrap(false);
+    rows_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rows_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    rows_->horizontalHeader()->setStretchLastSection(true);
+    rows_->setColumnWidth(ImportPreviewModel::NameColumn,
+                          fontMetrics().horizontalAdvance(QString(24, u'n')));
+    rows_->setColumnWidth(ImportPreviewModel::BirthColumn,
+                          fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 nnnn")));
+    column->addWidget(counts_);
+    column->addWidget(rows_, 1);
+    column->addWidget(chosen_);
+
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+    column->addWidget(buttons_);
+    connect(buttons_, &QDialogButtonBox::accepted, this,
+            [this] { platform::Guarded(this, [this] { ImportClick(); }); });
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(model_, &ImportPreviewModel::countsChanged, this, &ImportPersonsDialog::UpdateCounts);
+
+    RebuildPreview();
+    resize(std::max(DefaultWidth, sizeHint().width()), DefaultHeight);
+    CentreOverOwner(*this);
+    rows_->setFocus();
+    if (model_->rowCount() > 0) {
+        rows_->setCurrentIndex(model_->index(0, ImportPreviewModel::NameColumn));
+    }
+}
+
+ImportPersonsDialog::~ImportPersonsDialog() = default;
+
+void ImportPersonsDialog::BuildColumnChoices() {
+    const contacts::CsvColumns guess = contacts::GuessCsvColumns(table_, today_);
+    nameColumn_ = new QComboBox(this);
+    nameColumn_->setObjectName(QStringLiteral("NameColumn"));
+    birthColumn_ = new QComboBox(this);
+    birthColumn_->setObjectName(QStringLiteral("BirthColumn"));
+    for (int column = 0; column < table_.header.size(); ++column) {
+        const QString caption = table_.header[column].trimmed().isEmpty()
+                                    ? QStringLiteral("Column %1").arg(column + 1)
+                                    : table_.header[column].simplified();
+        nameColumn_->addItem(caption, QList<QVariant>{column, NoColumn});
+        birthColumn_->addItem(caption, column);
+    }
+    if (guess.familyName >= 0) {
+        // The given name and the family name put together, as guessed.
+        nameColumn_->addItem(nameColumn_->itemText(guess.name) + QStringLiteral(" + ") +
+                                 nameColumn_->itemText(guess.familyName),
+                             QList<QVariant>{guess.name, guess.familyName});
+        nameColumn_->setCurrentIndex(nameColumn_->count() - 1);
+    } else {
+        nameColumn_->setCurrentIndex(guess.name);
+    }
+    if (guess.birthParts[0] >= 0) {
+        // Year, month and day in columns of their own, as guessed.
+        birthColumn_->addItem(
+            birthColumn_->itemText(guess.birthParts[0]) + QStringLiteral(" + ") +
+                birthColumn_->itemText(guess.birthParts[1]) + QStringLiteral(" + ") +
+                birthColumn_->itemText(guess.birthParts[2]),
+            QList<QVariant>{guess.birthParts[0], guess.birthParts[1], guess.birthParts[2]});
+        birthColumn_->setCurrentIndex(birthColumn_->count() - 1);
+    } else {
+        birthColumn_->setCurrentIndex(guess.birthday);
+    }
+    dateOrder_ = new QComboBox(this);
+    dateOrder_->setObjectName(QStringLiteral("DateFormat"));
+    for (const contacts::DateOrder order :
+         {contacts::DateOrder::YearMonthDay, contacts::DateOrder::DayMonthYear,
+          contacts::DateOrder::MonthDayYear}) {
+        dateOrder_->addItem(contacts::DateOrderText(order), static_cast<int>(order));
+    }
+    dateOrder_->setCurrentIndex(static_cast<int>(guess.order));
+    for (QComboBox* box : {nameColumn_, birthColumn_, dateOrder_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { RebuildPreview(); });
+    }
+}
+
+void ImportPersonsDialog::RebuildPreview() {
+    std::vector<contacts::ContactEntry> entries;
+    if (csv_) {
+        contacts::CsvColumns columns = contacts::GuessCsvColumns(table_, today_);
+        const QList<QVariant> names = nameColumn_->currentData().toList();
+        columns.name = names.value(0, NoColumn).toInt();
+        columns.familyName = names.value(1, NoColumn).toInt();
+        const QVariant birth = birthColumn_->currentData();
+        const QList<QVariant> parts = birth.toList();
+        columns.birthday = birth.isValid() && parts.isEmpty() ? birth.toInt() : NoColumn;
+        for (std::size_t part = 0; part < columns.birthParts.size(); ++part) {
+            columns.birthParts[part] = parts.value(static_cast<qsizetype>(part), NoColumn).toInt();
+        }
+        columns.order = static_cast<contacts::DateOrder>(dateOrder_->currentData().toInt());
+        entries = contacts::CsvEntries(table_, columns, today_);
+    } else {
+        entries = vcardEntries_;
+    }
+    model_->SetPreview(
+        std::make_unique<contacts::ImportPreview>(std::move(entries), store_.ListPersons()));
+}
+
+QString ImportPersonsDialog::CountsText() const {
+    return counts_->text();
+}
+
+void ImportPersonsDialog::UpdateCounts() {
+    const contacts::ImportPreview& preview = model_->Preview();
+    const contacts::PreviewCounts& counts = preview.Counts();
+    counts_->setText(QStringLiteral("%1: %2 added, %3 already there, %4 %5 a change, %6 left out.")
+                         .arg(Plural(preview.RowCount(), "entry", "entries"))
+                         .arg(counts.added)
+                         .arg(counts.alreadyThere)
+                         .arg(counts.needsChange)
+                         .arg(QLatin1String(counts.needsChange == 1 ? "needs" : "need"))
+                         .arg(counts.leftOut));
+    const int add = preview.ChosenToAdd();
+    const int update = preview.ChosenToUpdate();
+    QString chosen = QStringLiteral("Import writes %1 and updates the birth date of %2.")
+                         .arg(Plural(add, "new person", "new persons"))
+                         .arg(Plural(update, "person", "persons"));
+    if (preview.ProblemCount() > 0) {
+        chosen += QStringLiteral(" %1 must be changed or unticked first.")
+                      .arg(Plural(preview.ProblemCount(), "row", "rows"));
+    }
+    chosen_->setText(chosen);
+    buttons_->button(QDialogButtonBox::Ok)
+        ->setEnabled(add + update > 0 && preview.ProblemCount() == 0);
+}
+
+void ImportPersonsDialog::ImportClick() {
+    storage::ImportCount count;
+    try {
+        count = store_.ImportPersons(model_->Preview().ChosenPersons());
+    } catch (const storage::NameTakenError&) {
+        // Another running Pelmora added a person of a name shown here as
+        // new: the preview is made again against the persons as they are.
+        store_.ReloadPersons();
+        RebuildPreview();
+        throw model::PelmoraError(
+            "Another program added persons in the meantime; nothing was imported. The preview "
+            "now shows the persons as they are.");
+    }
+    platform::ShowMessage(this, {QStringLiteral("Import persons"),
+                                 QStringLiteral("%1 added, %2 updated.")
+                                     .arg(Plural(count.added, "person", "persons"))
+                                     .arg(count.updated),
+                                 QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok});
+    accept();
+}
+
+} // namespace pelmora::dialogs

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "contacts/CsvReader.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+#include <chrono>
+#include <vector>
+
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QTableView;
+
+namespace pelmora::storage {
+class PersonStore;
+}
+
+namespace pelmora::dialogs {
+
+class ImportPreviewModel;
+
+// An address-book file to import: its name as the user knows it, and its
+// bytes, read as vCard or as CSV.
+struct ImportFile {
+    QString name;
+    QByteArray bytes;
+    bool csv = false;
+};
+
+// Whether a file of this name is read as CSV (.csv, .tsv, .txt) rather than
+// as vCard; a name that tells neither is read as vCard when its contents
+// look like one.
+bool ReadsAsCsv(const QString& fileName, const QByteArray& bytes);
+
+// "Import persons": the preview of the file before anything is written. For
+// a CSV file the user picks the name and birth date columns and the date
+// format (guessed at first). The counts of each decision stand above the
+// rows. "Import" writes the ticked rows in one write of the person file
+// (PersonStore::ImportPersons), tells how many were added and updated, and
+// ends the dialog with Accepted; when the write fails nothing is written, the
+// error is shown and the dialog stays open (read again when a name was taken
+// meanwhile by another running Pelmora).
+class ImportPersonsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ImportPersonsDialog(QWidget* parent, storage::PersonStore& store, const ImportFile& file,
+                        std::chrono::sys_days today);
+    ~ImportPersonsDialog() override;
+
+    // The counts line above the rows, for tests and the screen reader.
+    QString CountsText() const;
+
+private:
+    void BuildColumnChoices();
+    void RebuildPreview();
+    void UpdateCounts();
+    void ImportClick();
+
+    storage::PersonStore& store_;
+    std::chrono::sys_days today_;
+    bool csv_ = false;
+    std::vector<contacts::ContactEntry> vcardEntries_;
+    contacts::CsvTable table_;
+
+    QComboBox* nameColumn_ = nullptr;
+    QComboBox* birthColumn_ = nullptr;
+    QComboBox* dateOrder_ = nullptr;
+    QLabel* counts_ = nullptr;
+    QLabel* chosen_ = nullptr;
+    QTableView* rows_ = nullptr;
+    ImportPreviewModel* model_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+};
+
+} // namespace pelmora::dialogs
