@@ -1,8 +1,9 @@
 #include "storage/IniDocument.h"
 
+#include "storage/Windows1252.h"
+
 #include <QSet>
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace pelmora::storage {
@@ -35,25 +36,8 @@ bool IsQuote(QChar c) {
     return c == u'"' || c == u'\'';
 }
 
-// Windows-1252 for bytes 0x80..0x9F; the rest of the code page is Latin-1.
-// The five unassigned bytes keep their own code point.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString DecodeCp1252(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = (b >= 0x80 && b <= 0x9F) ? QChar(Cp1252High[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
 QString DecodeLine(QByteArrayView bytes) {
-    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : DecodeCp1252(bytes);
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
 }
 
 // The bytes of a line written anew: UTF-8. A line that starts with the
