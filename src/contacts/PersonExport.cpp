@@ -74,16 +74,12 @@ QString CsvField(const QString& text) {
 
 std::vector<ExportedPerson> CollectPersons(const storage::PersonStore& store,
                                            const QStringList& names, sys_days today) {
-    const QStringList dates = store.ReadBirthDateTexts(names, today);
+    const std::vector<sys_days> births = store.ReadBirthDates(names, today);
     std::vector<ExportedPerson> persons;
-    persons.reserve(static_cast<std::size_t>(names.size()));
+    persons.reserve(births.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const auto birth = storage::ParseDate(dates[i], today);
-        if (!birth) {
-            throw model::PelmoraError(
-                storage::UnreadableBirthDateMessage(names[i], dates[i]).toStdString());
-        }
-        persons.push_back({names[i], *birth, store.ReadStoredTestResults(names[i])});
+        persons.push_back(
+            {names[i], births[static_cast<std::size_t>(i)], store.ReadStoredTestResults(names[i])});
     }
     return persons;
 }

@@ -121,17 +121,7 @@ QStringList SortByName(const QStringList& names) {
 // that cannot be read throws model::PelmoraError naming the person.
 QStringList SortByBirthDate(const QStringList& names, const storage::PersonStore& store,
                             sys_days today) {
-    const QStringList texts = store.ReadBirthDateTexts(names, today);
-    std::vector<sys_days> births;
-    births.reserve(static_cast<std::size_t>(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const auto birth = storage::ParseDate(texts[i], today);
-        if (!birth) {
-            throw model::PelmoraError(
-                storage::UnreadableBirthDateMessage(names[i], texts[i]).toStdString());
-        }
-        births.push_back(*birth);
-    }
+    const std::vector<sys_days> births = store.ReadBirthDates(names, today);
     QStringList sorted;
     sorted.reserve(names.size());
     for (const std::size_t i : model::OrderByBirth(births)) {

@@ -34,15 +34,10 @@ void MainWindow::ExportCrisisDays() {
     const dialogs::CrisisExportChoice choice = ask.Choice();
     // Every date is read before a file is asked for: a person whose date
     // cannot be read ends the export with the reason.
+    const std::vector<sys_days> births = store_->ReadBirthDates(choice.persons, platform::Today());
     std::vector<texts::CrisisPerson> persons;
-    for (const QString& name : choice.persons) {
-        QString stored;
-        const auto birth = store_->TryReadBirthDate(name, platform::Today(), &stored);
-        if (!birth) {
-            throw model::PelmoraError(
-                storage::UnreadableBirthDateMessage(name, stored).toStdString());
-        }
-        persons.push_back({name.toStdString(), *birth});
+    for (qsizetype i = 0; i < choice.persons.size(); ++i) {
+        persons.push_back({choice.persons[i].toStdString(), births[static_cast<std::size_t>(i)]});
     }
 
     QFileDialog chooser(this, QStringLiteral("Export the crisis days as iCalendar"),

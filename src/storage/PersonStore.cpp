@@ -86,6 +86,21 @@ QStringList PersonStore::ReadBirthDateTexts(const QStringList& names,
     return personFile_.ReadTexts(names, BirthdayKey, DateToText(today));
 }
 
+std::vector<std::chrono::sys_days> PersonStore::ReadBirthDates(const QStringList& names,
+                                                               std::chrono::sys_days today) const {
+    const QStringList texts = ReadBirthDateTexts(names, today);
+    std::vector<std::chrono::sys_days> births;
+    births.reserve(static_cast<std::size_t>(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto birth = ParseDate(texts[i], today);
+        if (!birth) {
+            throw model::PelmoraError(UnreadableBirthDateMessage(names[i], texts[i]).toStdString());
+        }
+        births.push_back(*birth);
+    }
+    return births;
+}
+
 std::optional<std::chrono::sys_days> PersonStore::TryReadBirthDate(const QString& name,
                                                                    std::chrono::sys_days today,
                                                                    QString* storedText) const {

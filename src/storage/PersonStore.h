@@ -84,6 +84,12 @@ public:
     // ReadBirthDateText of many persons at once, in their order (one look at
     // the file for a whole list).
     QStringList ReadBirthDateTexts(const QStringList& names, std::chrono::sys_days today) const;
+    // The birth dates of many persons at once, in their order. The first
+    // stored text that is not a date throws model::PelmoraError with
+    // UnreadableBirthDateMessage, so a caller that needs them all stops
+    // before it has done anything with them.
+    std::vector<std::chrono::sys_days> ReadBirthDates(const QStringList& names,
+                                                      std::chrono::sys_days today) const;
     // ReadBirthDate for callers that go on without the date: a stored text
     // that is not a date gives nullopt and, when storedText is given, the
     // text.
