@@ -28,6 +28,7 @@ public:
     void SetPersonalMode() override {}
     void ApplyPersonsMode() override {}
     void RefreshMainWindow() override {}
+    void ExportPersons(const QStringList&) override {}
 };
 
 // Creating the dialog fills and sorts both lists; showing it lays them out
