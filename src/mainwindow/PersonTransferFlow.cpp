@@ -58,7 +58,7 @@ QByteArray ReadImportFile(const QString& path) {
         fail(file.errorString());
     }
     // An address book far beyond any real one is not read into memory.
-    QByteArray bytes = file.read(storage::MaxDataFileSize + 1);
+    QByteArray bytes = storage::ReadWithin(file, storage::MaxDataFileSize);
     if (file.error() != QFileDevice::NoError) {
         fail(file.errorString());
     }

@@ -133,7 +133,7 @@ const IniDocument& ProfileFile::Document() const {
         } else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             // At most one byte past the limit: a file that grows while it is
             // read is caught as well.
-            const QByteArray bytes = file.read(MaxDataFileSize + 1);
+            const QByteArray bytes = ReadWithin(file, MaxDataFileSize);
             if (file.error() != QFileDevice::NoError) {
                 cache_->unreadable = file.errorString();
             } else if (bytes.size() > MaxDataFileSize) {

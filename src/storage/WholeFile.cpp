@@ -156,4 +156,13 @@ void WriteExportedFile(const QString& path, QByteArrayView bytes) {
     ReplaceWholeFile(path, bytes);
 }
 
+QByteArray ReadWithin(QFile& file, qint64 limit) {
+    const qint64 expected = std::clamp(file.size(), qint64{0}, limit);
+    QByteArray bytes = file.read(expected + 1);
+    if (bytes.size() > expected && bytes.size() <= limit) {
+        bytes += file.read(limit + 1 - bytes.size());
+    }
+    return bytes;
+}
+
 } // namespace pelmora::storage

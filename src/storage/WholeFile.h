@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <chrono>
+
+class QFile;
 
 namespace pelmora::storage {
 
@@ -35,5 +38,12 @@ int RemoveLeftoverTemporaries(const QString& path, std::chrono::seconds minimumA
 // rename left beside the file go first, then the file is replaced as
 // ReplaceWholeFile does, with its errors. Every export writes through here.
 void WriteExportedFile(const QString& path, QByteArrayView bytes);
+
+// Reads an open file to its end, but at most limit + 1 bytes, so a caller
+// sees a file beyond the limit by its size. It asks for as much as the file
+// holds now and one byte more, and reads on only when the file grew meanwhile:
+// asking for the whole limit at once would set aside that much memory for
+// every read of a small file.
+QByteArray ReadWithin(QFile& file, qint64 limit);
 
 } // namespace pelmora::storage

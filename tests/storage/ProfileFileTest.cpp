@@ -4,6 +4,7 @@
 #include "storage/IniText.h"
 #include "storage/WholeFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <atomic>
 #include <chrono>
@@ -226,6 +227,32 @@ TEST(WholeFile, AMissingFolderIsRefusedNotMade) {
     const QString path = folder.Path("no/such/days.csv");
     testing::ExpectUnableToWrite(path, [&] { ReplaceWholeFile(path, "a;b\r\n"); });
     EXPECT_FALSE(QFileInfo::exists(folder.Path("no")));
+}
+
+// Whole files up to the limit, one byte past it for anything larger; a file
+// that says it is empty but is not (as files in /proc do, and as one that
+// grows after its size was taken looks) is read on to the same bound.
+TEST(WholeFile, ReadWithinStopsOneBytePastTheLimit) {
+    constexpr qint64 Limit = 16;
+    TempFolder folder;
+    for (const qint64 size : {qint64{0}, qint64{5}, Limit, Limit + 1, Limit + 40}) {
+        SCOPED_TRACE(size);
+        const QString path = folder.Path("f.txt");
+        const QByteArray content(size, 'x');
+        ReplaceWholeFile(path, content);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ReadWithin(file, Limit), content.left(Limit + 1));
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    ASSERT_EQ(status.size(), 0);
+    EXPECT_EQ(ReadWithin(status, Limit).size(), Limit + 1);
+    QFile again(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    const QByteArray whole = ReadWithin(again, MaxDataFileSize);
+    EXPECT_TRUE(whole.startsWith("Name:")) << whole.left(40).toStdString();
+    EXPECT_TRUE(whole.endsWith('\n'));
 }
 
 TEST(ProfileFile, TextsReadBackAsWritten) {
