@@ -1,6 +1,7 @@
 // A real address book: khard, with a configuration of its own in a temporary
 // folder (never the user's), lists the persons Pelmora exported, and the
 // cards khard writes come back into Pelmora.
+#include "ContactsTestUtil.h"
 #include "contacts/ImportPreview.h"
 #include "contacts/PersonExport.h"
 #include "contacts/VCardReader.h"
@@ -18,11 +19,8 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days Today = sys_days{year{2026} / 12 / 16};
-
-sys_days Ymd(int y, unsigned m, unsigned d) {
-    return sys_days{year{y} / month{m} / day{d}};
-}
+using fixtures::Today;
+using fixtures::Ymd;
 
 class Khard : public ::testing::Test {
 protected:

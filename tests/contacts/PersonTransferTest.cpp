@@ -1,5 +1,6 @@
 // Persons into the person file and out of it: the one write of an import,
 // all or nothing, and an export that imports back to the same persons.
+#include "ContactsTestUtil.h"
 #include "StorageTestUtil.h"
 #include "contacts/CsvReader.h"
 #include "contacts/ImportPreview.h"
@@ -19,11 +20,8 @@ using storage::ImportedPerson;
 using storage::StoredTestResults;
 using storage::testing::TempFolder;
 
-constexpr sys_days Today = sys_days{year{2026} / 12 / 16};
-
-sys_days Ymd(int y, unsigned m, unsigned d) {
-    return sys_days{year{y} / month{m} / day{d}};
-}
+using fixtures::Today;
+using fixtures::Ymd;
 
 const QByteArray Persons = "[Anna]\r\n; kept\r\nBIRTHDAY=05.01.1970\r\nPhysical=71\r\n"
                            "[Carl]\r\nBIRTHDAY=12.12.1950\r\n";

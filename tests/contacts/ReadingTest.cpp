@@ -1,5 +1,6 @@
 // Reading address-book files: vCard 2.1, 3.0 and 4.0 and CSV as spreadsheets
 // and address books write them, down to the person each entry gives.
+#include "ContactsTestUtil.h"
 #include "contacts/BirthdayText.h"
 #include "contacts/CsvReader.h"
 #include "contacts/VCardReader.h"
@@ -11,11 +12,8 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days Today = sys_days{year{2026} / 12 / 16};
-
-sys_days Ymd(int y, unsigned m, unsigned d) {
-    return sys_days{year{y} / month{m} / day{d}};
-}
+using fixtures::Today;
+using fixtures::Ymd;
 
 // What an entry comes to: the name, and the date or the problem.
 struct Expected {

@@ -14,6 +14,17 @@ namespace {
 
 class ScrollingMenuTest : public testing::GuiTest {};
 
+// The names the menu lists now, in order.
+QStringList ListedNames(const TypeAheadMenu& menu) {
+    QStringList shown;
+    for (QAction* action : menu.actions()) {
+        if (action->isVisible() && !action->data().toString().isEmpty()) {
+            shown << action->data().toString();
+        }
+    }
+    return shown;
+}
+
 // A menu of many more entries than the screen holds stays within the screen
 // in one column, and the arrow keys reach its last entry.
 TEST_F(ScrollingMenuTest, ManyEntriesScrollInOneColumn) {
@@ -74,15 +85,7 @@ TEST_F(ScrollingMenuTest, ManyNamesAreFilteredByWhatIsTyped) {
     ASSERT_NE(menu.FilterField(), nullptr);
     menu.popup(menu.screen()->availableGeometry().topLeft());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-    const auto listed = [&menu] {
-        QStringList shown;
-        for (QAction* action : menu.actions()) {
-            if (action->isVisible() && !action->data().toString().isEmpty()) {
-                shown << action->data().toString();
-            }
-        }
-        return shown;
-    };
+    const auto listed = [&menu] { return ListedNames(menu); };
     QTest::keyClicks(&menu, "on 3");
     EXPECT_EQ(menu.FilterField()->text(), "on 3");
     EXPECT_EQ(listed().size(), 11); // Person 3, Person 30 .. 39
@@ -121,15 +124,7 @@ TEST_F(ScrollingMenuTest, ALongListShowsWhatFitsAndFindsTheRest) {
     menu.SetEntries(names);
     menu.popup(menu.screen()->availableGeometry().topLeft());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-    const auto listed = [&menu] {
-        QStringList shown;
-        for (QAction* action : menu.actions()) {
-            if (action->isVisible() && !action->data().toString().isEmpty()) {
-                shown << action->data().toString();
-            }
-        }
-        return shown;
-    };
+    const auto listed = [&menu] { return ListedNames(menu); };
     // As many as fit: the menu stays within the screen without scrolling.
     const qsizetype first = listed().size();
     EXPECT_GE(first, TypeAheadMenu::ListedAtLeast);
