@@ -15,8 +15,9 @@ namespace pelmora::desktop {
 // keeps.
 //
 // The signal handler itself only writes a byte into a pipe; a socket
-// notifier reads it on the event loop. One instance at a time; its
-// destruction gives the three signals back their default action.
+// notifier reads it on the event loop. A handler that was there before is
+// still called. One instance at a time; its destruction gives the three
+// signals back what they had before.
 class SessionEnd : public QObject {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ public:
     SessionEnd& operator=(const SessionEnd&) = delete;
 
     // False when the pipe or the handler could not be set up; the signals then
-    // keep their default action.
+    // keep what they had.
     bool WatchesTerminate() const { return notifier_ != nullptr; }
 
 signals:

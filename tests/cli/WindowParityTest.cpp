@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindowFixture.h"
 
 #include "dialogs/CrisisExportDialog.h"
+#include "support/FileDialogs.h"
 
 #include <QDateEdit>
 #include <QFileDialog>
@@ -158,10 +159,8 @@ TEST_F(WindowParityTest, CrisisExportWritesTheCommandLinesCalendar) {
         dialog->findChild<QSpinBox*>("MonthsBox")->setValue(2);
         dialog->accept();
     });
-    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    pelmora::testing::WhenFileDialog(HomePath("crisis.ics"), QString(), [](QFileDialog* dialog) {
         EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "crisis-days.ics");
-        dialog->selectFile(HomePath("crisis.ics"));
-        static_cast<QDialog*>(dialog)->accept();
     });
     MenuEntry("BioMenu", "Export crisis days ...")->trigger();
     // Every person is offered; the one shown in Personal mode is checked.

@@ -1,11 +1,11 @@
 #include "desktop/AboutBox.h"
 #include "support/GuiFixture.h"
+#include "support/ModalDialogs.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 namespace pelmora::desktop {
 namespace {
@@ -19,9 +19,7 @@ TEST_F(AboutBoxTest, ShowsNameVersionPlatformAndPurposeAndClosesWithEscape) {
     QString title;
     bool boldName = false;
     bool plain = true;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    pelmora::testing::WhenModal<QDialog>([&](QDialog* box) {
         title = box->windowTitle();
         const QList<QLabel*> labels = box->findChildren<QLabel*>();
         for (const QLabel* label : labels) {

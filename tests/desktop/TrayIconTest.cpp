@@ -3,13 +3,13 @@
 #include "storage/AppSettings.h"
 #include "support/GuiFixture.h"
 
+#include "support/ModalDialogs.h"
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 namespace pelmora::desktop {
@@ -181,14 +181,14 @@ TEST_F(TrayIconTest, WhileTheAboutBoxIsOpenOnlyCloseProgramIsEnabled) {
     EXPECT_TRUE(Entry("About Pelmora")->isEnabled());
 
     bool checked = false;
-    QTimer::singleShot(0, [&] {
+    pelmora::testing::WhenModal<QDialog>([&](QDialog* about) {
         EXPECT_TRUE(AboutBoxOpen());
         OpenMenu();
         EXPECT_FALSE(Entry("Restore program")->isEnabled());
         EXPECT_FALSE(Entry("About Pelmora")->isEnabled());
         EXPECT_TRUE(Entry("Close program")->isEnabled());
         checked = true;
-        QApplication::activeModalWidget()->close();
+        about->close();
     });
     ShowAbout(window.get());
     EXPECT_TRUE(checked);

@@ -4,12 +4,12 @@
 #include "dialogs/DialogFixture.h"
 #include "platform/Beep.h"
 
+#include "support/ModalDialogs.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace pelmora::dialogs {
 namespace {
@@ -286,18 +286,14 @@ TEST_F(PersonEditorTest, UnreadableStoredDateCanBeMended) {
 
 TEST_F(PersonEditorTest, ExecReturnsTheStoredNameOrCancel) {
     QString stored;
-    QTimer::singleShot(0, [] {
-        auto* form = qobject_cast<PersonEditor*>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
+    pelmora::testing::WhenModal<PersonEditor>([](PersonEditor* form) {
         QTest::keyClicks(form->UserName(), "Dora");
         Click(form->OkBtn());
     });
     EXPECT_TRUE(EditPerson(nullptr, AddMode::Add, QString(), *store, &stored));
     EXPECT_EQ(stored, "Dora");
 
-    QTimer::singleShot(0, [] {
-        auto* form = qobject_cast<PersonEditor*>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
+    pelmora::testing::WhenModal<PersonEditor>([](PersonEditor* form) {
         QTest::keyClicks(form->UserName(), "Emil");
         Click(form->CancelBtn());
     });

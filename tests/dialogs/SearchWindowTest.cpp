@@ -8,6 +8,7 @@
 #include "model/Classification.h"
 #include "model/PersonMonth.h"
 #include "storage/AppSettings.h"
+#include "support/FileDialogs.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -74,22 +75,6 @@ protected:
         Child<QSpinBox>(form, "Best")->setValue(best);
         Child<QSpinBox>(form, "Worst")->setValue(worst);
         Click(Child<LabelButton>(form, "FindBtn"));
-    }
-
-    // Answers the next save dialog with path.
-    static void AnswerSaveDialog(const QString& path) {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, path] {
-            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (chooser == nullptr) {
-                return;
-            }
-            poll->deleteLater();
-            poll->stop();
-            chooser->selectFile(path);
-            static_cast<QDialog*>(chooser)->accept();
-        });
-        poll->start(10);
     }
 
     // The Average percent of a day for Anna, with the settings' Average.
@@ -319,7 +304,7 @@ TEST_F(SearchWindowTest, ExportsParse) {
     ASSERT_GT(worst, 0);
 
     const QString csvPath = HomePath("days.csv");
-    AnswerSaveDialog(csvPath);
+    pelmora::testing::WhenFileDialog(csvPath);
     Click(form->findChild<LabelButton*>("ExportCsvBtn"));
     const QStringList rows = QString::fromUtf8(ReadHomeFile("days.csv")).split("\r\n");
     ASSERT_EQ(rows.size(), best + worst + 2); // header, rows, empty text after the last CR LF
@@ -340,7 +325,7 @@ TEST_F(SearchWindowTest, ExportsParse) {
     }
     EXPECT_EQ(bestRows, best);
 
-    AnswerSaveDialog(HomePath("days.ics"));
+    pelmora::testing::WhenFileDialog(HomePath("days.ics"));
     Click(form->findChild<LabelButton*>("ExportICalendarBtn"));
     const QString calendar = QString::fromUtf8(ReadHomeFile("days.ics"));
     EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "support/FileDialogs.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -69,13 +70,11 @@ TEST_F(OutputFlowTest, ClipboardFileAndPdfReceiveTheShownChart) {
     // data folder; PNG is offered too.
     QString proposed;
     const auto savePicture = [&](const QString& path) {
-        WhenModal<QFileDialog>([&proposed, path](QFileDialog* dialog) {
-            EXPECT_EQ(dialog->windowTitle(), "Save biorhythms as picture");
-            proposed = QDir(dialog->directory()).filePath(dialog->selectedFiles().value(0));
-            dialog->selectNameFilter("PNG image (*.png)");
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
-        });
+        pelmora::testing::WhenFileDialog(
+            path, "PNG image (*.png)", [&proposed](QFileDialog* dialog) {
+                EXPECT_EQ(dialog->windowTitle(), "Save biorhythms as picture");
+                proposed = QDir(dialog->directory()).filePath(dialog->selectedFiles().value(0));
+            });
         MenuEntry("BioMenu", "Save as picture ...")->trigger();
     };
     savePicture(HomePath("chart.png"));
@@ -89,9 +88,7 @@ TEST_F(OutputFlowTest, ClipboardFileAndPdfReceiveTheShownChart) {
 
     // The PDF goes where the dialog proposes: the Documents folder, the
     // picture's name.
-    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
-        static_cast<QDialog*>(dialog)->accept(); // as the Save button does
-    });
+    pelmora::testing::WhenFileDialog(QString()); // Save, as proposed
     MenuEntry("BioMenu", "Export as PDF...")->trigger();
     QFile pdf(user + "/Documents/pers_stand_1999_09_Anna.pdf");
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly))

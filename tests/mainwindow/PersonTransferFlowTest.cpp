@@ -3,6 +3,7 @@
 // and the drop opens the preview, whose Import writes the persons.
 #include "MainWindowFixture.h"
 #include "dialogs/ImportPersonsDialog.h"
+#include "support/FileDialogs.h"
 
 #include <QDialogButtonBox>
 #include <QDropEvent>
@@ -19,11 +20,8 @@ using pelmora::testing::WhenModal;
 class PersonTransferFlowTest : public MainWindowTest {
 protected:
     void ExportAs(const QString& filter, const QString& path) {
-        WhenModal<QFileDialog>([filter, path](QFileDialog* dialog) {
+        pelmora::testing::WhenFileDialog(path, filter, [](QFileDialog* dialog) {
             EXPECT_EQ(dialog->windowTitle(), "Export persons");
-            dialog->selectNameFilter(filter);
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
         });
         MenuEntry("BioMenu", "Export persons ...")->trigger();
     }

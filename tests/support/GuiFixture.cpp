@@ -1,6 +1,7 @@
 #include "support/GuiFixture.h"
 
 #include "platform/Clock.h"
+#include "support/ModalDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,7 @@ void GuiTest::SetUp() {
 }
 
 void GuiTest::TearDown() {
+    EndModalGuards();
     platform::SetMessageHandler({});
     platform::SetFixedToday(std::nullopt);
     EXPECT_TRUE(expected_.empty()) << expected_.size() << " expected message box(es) never shown";

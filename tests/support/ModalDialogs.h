@@ -1,37 +1,38 @@
 #pragma once
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace pelmora::testing {
 
-// Runs act on the next modal dialog of type T once it is shown. A dialog that
-// does not come within five seconds fails the test, and whatever modal window
-// is open then is closed, so the run cannot hang.
-template <typename T> void WhenModal(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, act] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(dialog);
-        } else if (clock->elapsed() > 5000) {
-            poll->stop();
-            poll->deleteLater();
-            ADD_FAILURE() << "the dialog " << T::staticMetaObject.className() << " did not open";
-            if (QWidget* other = QApplication::activeModalWidget()) {
-                other->close();
-            }
-        }
-    });
-    poll->start(10);
+// How long a guard watches: the dialog must open within it, and every modal
+// window that is still open when it runs out is closed.
+inline constexpr std::chrono::milliseconds ModalGuardTime{15000};
+
+// Guards the next modal window that meta describes (itself or a subclass):
+// act runs on it once it is shown. The guard then keeps watching until its
+// time runs out or the test ends. A window that never opened fails the test;
+// a modal window still open at the end of the guard's time (the acted-on one
+// or one opened by the action, such as a question asked inside accept()) is
+// named in a failure and closed, so that no test can hang on it. Windows that
+// another guard acts on or waits for are left to that guard.
+void GuardModal(const QMetaObject& meta, std::function<void(QWidget*)> act,
+                std::chrono::milliseconds limit = ModalGuardTime);
+
+// The same for a dialog class: WhenModal<QFileDialog>([](QFileDialog* d) {...}).
+template <typename T>
+void WhenModal(std::function<void(T*)> act, std::chrono::milliseconds limit = ModalGuardTime) {
+    GuardModal(
+        T::staticMetaObject,
+        [act = std::move(act)](QWidget* window) { act(static_cast<T*>(window)); }, limit);
 }
+
+// Called when a test ends: a guard whose window never came fails the test,
+// and every guard stops watching.
+void EndModalGuards();
+
+// The title and the texts of a window, for failure messages.
+QString DescribeWindow(const QWidget* window);
 
 } // namespace pelmora::testing
