@@ -9,7 +9,7 @@ BENCH_JSON ?=
 
 CMAKE_GEN = -G Ninja
 
-.PHONY: all deps build run test package test-asan bench-build bench fuzz format format-check lint clean
+.PHONY: all deps build run test package test-asan test-release release-configure bench-build bench fuzz format format-check lint clean
 
 all: build
 
@@ -45,11 +45,21 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# The benchmarks, built in release; CI builds them so that they keep compiling.
-bench-build: deps
-	@[ -f $(BENCH_BUILD)/build.ninja ] || cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) \
-	  -DCMAKE_BUILD_TYPE=Release -DPELMORA_WERROR=ON -DPELMORA_TESTS=OFF -DPELMORA_BENCH=ON
+# The release build: the benchmarks and the tests, configured once for both.
+release-configure: deps
+	@[ -f $(BENCH_BUILD)/build.ninja ] && grep -q '^PELMORA_TESTS:BOOL=ON' $(BENCH_BUILD)/CMakeCache.txt \
+	  || cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) \
+	  -DCMAKE_BUILD_TYPE=Release -DPELMORA_WERROR=ON -DPELMORA_TESTS=ON -DPELMORA_BENCH=ON
+
+# The benchmarks alone, built in release.
+bench-build: release-configure
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_all
+
+# Every test again on the release build (-O3), which CI runs, so that an
+# optimiser's warning or a fault that only shows optimised cannot land.
+test-release: release-configure
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	ctest --test-dir $(BENCH_BUILD) --output-on-failure -j $(JOBS)
 
 bench: bench-build
 	@set -e; [ -z "$(BENCH_JSON)" ] || mkdir -p "$(BENCH_JSON)"; \

@@ -69,5 +69,7 @@ function(pelmora_tests name)
   gtest_discover_tests(${name}_tests
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    # The slowest case takes about 10 s on an idle machine; a modal guard
+    # ends a stuck one within 15 s.
+    PROPERTIES TIMEOUT 120)
 endfunction()

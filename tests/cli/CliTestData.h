@@ -33,7 +33,8 @@ inline CommandEnvironment FixtureEnvironment(const QString& folder = FixtureFold
     env.dataFolder = folder;
     env.today = sys_days{year{2024} / 3 / 5};
     env.now = sys_seconds{sys_days{year{2024} / 3 / 5}} + hours{6};
-    env.thousandsSeparator = ",";
+    // Not `= ","`: GCC 12 at -O3 warns falsely (-Wrestrict) on that assignment.
+    env.thousandsSeparator.assign(1, ',');
     return env;
 }
 

@@ -94,7 +94,14 @@ std::string Listing(const QByteArray& bytes) {
         ++line;
     }
     const auto shown = [line](const QList<QByteArray>& lines) {
-        return line < lines.size() ? "\"" + Escaped(lines[line]) + "\"" : std::string("(no line)");
+        if (line >= lines.size()) {
+            return std::string("(no line)");
+        }
+        // Appended in place: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+        // string literal added in front of a std::string.
+        std::string quoted(1, '"');
+        quoted.append(Escaped(lines[line])).push_back('"');
+        return quoted;
     };
     return ::testing::AssertionFailure()
            << fileText << " differs from " << expectedText << " first in line " << line + 1

@@ -173,8 +173,10 @@ TEST(FoundDaysICalendarTest, NamesAreEscapedAndLongLinesFolded) {
 // and never inside a UTF-8 character. The summary line is
 // "SUMMARY:Best day for " (21 octets), the name, " (Average 93%)" (14 octets).
 TEST(FoundDaysICalendarTest, FoldsAfter75Octets) {
-    const auto repeat = [](std::string_view text, int times) {
-        std::string out;
+    // The text comes after a prefix: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) on a string literal added in front of a std::string.
+    const auto repeat = [](std::string_view text, int times, std::string_view prefix = {}) {
+        std::string out(prefix);
         for (int i = 0; i < times; ++i) {
             out += text;
         }
@@ -186,10 +188,10 @@ TEST(FoundDaysICalendarTest, FoldsAfter75Octets) {
         std::vector<std::size_t> octets; // of the summary line and its continuations
     };
     const Case cases[] = {
-        {repeat(eAcute, 20), {75}},             // 75 octets stay whole
-        {"a" + repeat(eAcute, 20), {75, 2}},    // 76 fold after 75
-        {"abc" + repeat(eAcute, 26), {74, 17}}, // a character on octets 75 and 76 moves on
-        {std::string(115, 'x'), {75, 75, 2}},   // 150: 75, then a blank and 74 each
+        {repeat(eAcute, 20), {75}},            // 75 octets stay whole
+        {repeat(eAcute, 20, "a"), {75, 2}},    // 76 fold after 75
+        {repeat(eAcute, 26, "abc"), {74, 17}}, // a character on octets 75 and 76 moves on
+        {std::string(115, 'x'), {75, 75, 2}},  // 150: 75, then a blank and 74 each
     };
     const std::vector<FoundDay> days = {{2000y / 1 / 5, true, 93}};
     for (const Case& c : cases) {
