@@ -289,7 +289,8 @@ TEST_F(SearchWindowTest, TurningTopMostKeepsTheNativeWindow) {
     QWidget other;
     other.show();
     other.activateWindow();
-    QTRY_VERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }));
     EXPECT_TRUE(form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(form->winId(), native);
     EXPECT_TRUE(form->isVisible());
