@@ -8,6 +8,9 @@
 #   <prefix>/share/metainfo/<id>.metainfo.xml    the AppStream description
 #   <prefix>/share/icons/hicolor/<size>/apps/    the icon, SVG and PNG
 #   <prefix>/share/man/man1/pelmora.1            the manual page
+#   <prefix>/share/bash-completion/completions/pelmora, zsh/vendor-completions/_pelmora,
+#   fish/vendor_completions.d/pelmora.fish       the shell completions, where each
+#                                                shell looks for those of packages
 #
 # The programs find their help pages beside themselves, then in share/pelmora
 # seen from their own folder (src/storage), so every prefix works.
@@ -35,3 +38,9 @@ foreach(_size IN LISTS PELMORA_ICON_SIZES)
   install(FILES ${PROJECT_SOURCE_DIR}/data/icons/${_size}x${_size}/pelmora.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps)
 endforeach()
+install(FILES ${PELMORA_COMPLETIONS_DIR}/pelmora.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME pelmora)
+install(FILES ${PELMORA_COMPLETIONS_DIR}/_pelmora
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+install(FILES ${PELMORA_COMPLETIONS_DIR}/pelmora.fish
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
