@@ -299,10 +299,13 @@ Parsed DefineSearch(const QStringList& arguments) {
                 QStringLiteral("W"));
     options.Add(QStringLiteral("csv"), QStringLiteral("Write the found days as CSV."));
     options.Add(QStringLiteral("ics"), QStringLiteral("Write the found days as iCalendar."));
+    options.Add(QStringLiteral("json"), JsonHelp);
     if (!options.Parse(arguments)) {
         return {options.Help(), {}};
     }
     options.OneOf("csv", "ics");
+    options.OneOf("csv", "json");
+    options.OneOf("ics", "json");
     const QString person = options.Value("person");
     std::optional<year_month> from;
     if (options.IsSet("from")) {
@@ -322,6 +325,7 @@ Parsed DefineSearch(const QStringList& arguments) {
     }
     const bool csv = options.IsSet("csv");
     const bool ics = options.IsSet("ics");
+    const bool json = options.IsSet("json");
     return {{}, [=](const CommandEnvironment& env) {
                 const DataView data(env.dataFolder, env.today);
                 const texts::InfoPerson subject = data.ReadPerson(data.PersonOrFirst(person));
@@ -347,12 +351,16 @@ Parsed DefineSearch(const QStringList& arguments) {
                 hooks.bestThreshold = [bestBound] { return bestBound; };
                 hooks.worstThreshold = [worstBound] { return worstBound; };
                 const model::SearchResult result = model::SearchBestWorstDays(inputs, hooks);
-                if (!csv && !ics) {
+                if (!csv && !ics && !json) {
                     return SearchText(result);
                 }
                 const texts::SearchSubject judged{subject.birth, inputs.scores, inputs.average};
                 const auto days =
                     texts::CollectFoundDays(result.bestDays, result.worstDays, judged);
+                if (json) {
+                    return SearchJson({subject, start, inputs.yearsForward, bestBound, worstBound},
+                                      days);
+                }
                 return csv ? texts::FoundDaysCsv(days)
                            : texts::FoundDaysICalendar(days, subject.name.toStdString(), env.now);
             }};
@@ -372,10 +380,12 @@ Parsed DefineCrisis(const QStringList& arguments) {
     options.Add(QStringLiteral("months"), QStringLiteral("The span in months, 1 to 1200."),
                 QStringLiteral("N"));
     options.Add(QStringLiteral("ics"), QStringLiteral("Write the crisis days as iCalendar."));
+    options.Add(QStringLiteral("json"), JsonHelp);
     if (!options.Parse(arguments)) {
         return {options.Help(), {}};
     }
     options.OneOf("days", "months");
+    options.OneOf("ics", "json");
     const QStringList persons = options.Values("person");
     const auto from = options.Day("from");
     std::optional<int> dayCount;
@@ -388,6 +398,7 @@ Parsed DefineCrisis(const QStringList& arguments) {
             ParseNumber(QStringLiteral("months"), options.Value("months"), 1, MaxCrisisMonths);
     }
     const bool ics = options.IsSet("ics");
+    const bool json = options.IsSet("json");
     return {{}, [=](const CommandEnvironment& env) {
                 const sys_days first = from.value_or(env.today);
                 const sys_days end = monthCount ? model::AddMonths(first, *monthCount)
@@ -403,6 +414,9 @@ Parsed DefineCrisis(const QStringList& arguments) {
                     chosen.push_back({person.name.toStdString(), person.birth});
                 }
                 const auto crisisDays = texts::CollectCrisisDays(chosen, first, end - days{1});
+                if (json) {
+                    return CrisisJson(chosen, crisisDays, first, end - days{1});
+                }
                 return ics ? texts::CrisisDaysICalendar(chosen, crisisDays, env.now)
                            : texts::CrisisDaysText(chosen, crisisDays);
             }};

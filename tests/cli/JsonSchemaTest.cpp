@@ -136,6 +136,9 @@ TEST(JsonSchemaTest, EveryFormConformsToItsSchema) {
         {"month.schema.json", {"month", "--json", "--month", "2024-02"}},
         {"month.schema.json", {"month", "--json", "--month", "2023-12", "--shape", "enhanced"}},
         {"compat.schema.json", {"compat", "--json", "--person", "Ann", "--with", "Bob"}},
+        {"search.schema.json", {"search", "--json", "--from", "2024-01", "--years", "2"}},
+        {"crisis.schema.json",
+         {"crisis", "--json", "--person", "Ann", "--person", "Zoë, Jr.", "--months", "1"}},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.arguments.join(' ').toStdString());
