@@ -219,6 +219,17 @@ TEST_F(MonthChartTest, LinesDrawTheirVisiblePart) {
     EXPECT_EQ(CurvePixels(*grid), 1);
 }
 
+// A segment that only touches the plot in a corner draws that corner's pixel.
+TEST_F(MonthChartTest, ASegmentFromACornerOutwardsDrawsTheCorner) {
+    auto grid = UnitGrid();
+    // Bottom left, on downwards; top left, on up and to the right.
+    grid->PlotLine(platform::clRed, 0, 0, 0, -5);
+    grid->PlotLine(platform::clBlue, 0, 30, 5, 35);
+    EXPECT_TRUE(IsColour(*grid, 0, 30, platform::clRed));
+    EXPECT_TRUE(IsColour(*grid, 0, 0, platform::clBlue));
+    EXPECT_EQ(CurvePixels(*grid), 2);
+}
+
 TEST_F(MonthChartTest, PixelToWorldClampsIntoThePlotArea) {
     auto grid = MonthGrid(676, 300);
     const QPoint topLeft = grid->PlotTopLeft();

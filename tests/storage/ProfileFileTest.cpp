@@ -74,6 +74,7 @@ TEST(ProfileFile, ReadsValuesKeysAndSections) {
                         "dq=\"quoted text\"\r\n"
                         "sq='x'\r\n"
                         "half=\"open\r\n"
+                        "mixed=\"abc'\r\n"
                         "Dup=first\r\n"
                         "dup=second\r\n"
                         "a garbage line\r\n"
@@ -96,6 +97,7 @@ TEST(ProfileFile, ReadsValuesKeysAndSections) {
     EXPECT_EQ(file.ReadText("Main", "dq", ""), "quoted text");
     EXPECT_EQ(file.ReadText("Main", "sq", ""), "x");
     EXPECT_EQ(file.ReadText("Main", "half", ""), "\"open");
+    EXPECT_EQ(file.ReadText("Main", "mixed", ""), "\"abc'"); // quotes of two kinds
     EXPECT_EQ(file.ReadText("main", "DUP", ""), "first");
     EXPECT_EQ(file.ReadText("Main", "eq", ""), "a=b");
     EXPECT_EQ(file.ReadText("Main", "late", "default"), "default"); // first [Main] only
@@ -104,7 +106,7 @@ TEST(ProfileFile, ReadsValuesKeysAndSections) {
     EXPECT_EQ(file.SectionNames(), QStringList({"Main", "Other", "main"}));
     EXPECT_EQ(file.SectionKeys("main"),
               QStringList({"hex", "dollar", "bad", "empty", "spaced", "two", "zero", "yes", "dq",
-                           "sq", "half", "Dup", "dup", "eq"}));
+                           "sq", "half", "mixed", "Dup", "dup", "eq"}));
     EXPECT_EQ(file.SectionEntries("Other"), QStringList({"k=v"}));
     EXPECT_TRUE(file.SectionKeys("Nowhere").isEmpty());
 }
@@ -258,8 +260,9 @@ TEST(WholeFile, ReadWithinStopsOneBytePastTheLimit) {
 TEST(ProfileFile, TextsReadBackAsWritten) {
     TempFolder folder;
     ProfileFile file(folder.Path("sub/dir/t.ini")); // missing folders are created
-    const QString texts[] = {"plain", "'quoted'", "\"dq\"", " lead",     "trail\t",          "",
-                             "\"",    "a\tb",     "x=y",    u"Zoë 😀"_qs, QString(5000, u'v')};
+    const QString texts[] = {"plain",   "'quoted'", "\"dq\"",    " lead",
+                             "trail\t", "",         "\"",        "\"abc'",
+                             "a\tb",    "x=y",      u"Zoë 😀"_qs, QString(5000, u'v')};
     int n = 0;
     for (const QString& text : texts) {
         file.WriteText("T", QString::number(n++), text);
