@@ -336,7 +336,9 @@ Parsed DefineSearch(const QStringList& arguments) {
                 inputs.scores = subject.scores;
                 const texts::InfoState base = data.BaseState(env.thousandsSeparator);
                 inputs.average = base.average;
-                if (inputs.startYear + inputs.yearsForward - 1 > 9999) {
+                // The search ends before the first month after the span,
+                // which must still be a month of the calendar.
+                if (inputs.startYear + inputs.yearsForward > 9999) {
                     Usage(QString::fromLatin1(model::SearchSpanError));
                 }
                 const int bestBound = best.value_or(settings.gradationBounds.goodBound[SearchPair]);
