@@ -4,6 +4,7 @@
 #include "support/GuiFixture.h"
 #include "support/Pointer.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <cmath>
 #include <limits>
@@ -154,7 +155,7 @@ TEST_F(MonthChartTest, NarrowPlotWithoutColumnsIgnoresPlotting) {
     EXPECT_EQ(picture.pixel(0, 0), platform::ToQColor(grid->Color()).rgb());
 }
 
-TEST_F(MonthChartTest, ResizeHandlerRunsAndItsFailureEndsTheLayoutQuietly) {
+TEST_F(MonthChartTest, ResizeHandlerRunsAndItsFailureEndsTheLayoutAndIsShownAfterIt) {
     auto grid = MonthGrid(676, 300);
     int calls = 0;
     auto counting = QObject::connect(grid.get(), &MonthChart::resized, [&calls] { ++calls; });
@@ -169,6 +170,12 @@ TEST_F(MonthChartTest, ResizeHandlerRunsAndItsFailureEndsTheLayoutQuietly) {
     EXPECT_NO_THROW(grid->SetBounds(0, 0, 676, 300));
     EXPECT_EQ(grid->PlotSize(), laidOut); // the rest of the layout was skipped
     EXPECT_GT(CurvePixels(*grid), 0);     // and so was the clearing
+    // The error is shown once the layout is over, not in the middle of it.
+    EXPECT_TRUE(shownMessages.empty());
+    ExpectMessage("Pelmora", "handler failed");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shownMessages.size(), 1u);
+    EXPECT_EQ(shownMessages[0].text, "handler failed");
 }
 
 TEST_F(MonthChartTest, WorldToPixelRoundsHalfToEven) {
