@@ -303,9 +303,17 @@ TEST(ProfileFile, RefusesWhatWouldReadBackDifferently) {
                           {"", "k", "v"},     {"S", "a=b", "v"},    {"S", "[k", "v"},
                           {"S", ";k", "v"},   {"S", "k ", "v"},     {"S", "", "v"},
                           {"S", "k", "a\nb"}, {"S", "k", "a\r[x]"}, {"a\nb", "k", "v"}};
+    // The message names the text refused, not the disk.
     for (const Case& c : cases) {
-        ExpectUnableToWrite(path, [&] { file.WriteText(c.section, c.key, c.value); });
+        const QString refused = c.section != "S" ? c.section : c.key != "k" ? c.key : c.value;
+        try {
+            file.WriteText(c.section, c.key, c.value);
+            ADD_FAILURE() << "stored " << refused.toStdString();
+        } catch (const model::PelmoraError& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), CannotStoreMessage(refused, path));
+        }
     }
+    EXPECT_TRUE(CannotStoreMessage("a]b", path).startsWith("'a]b' cannot be stored in " + path));
     EXPECT_EQ(folder.Get("r.ini"), before);
     EXPECT_EQ(file.ReadText("S", "k", ""), "v");
 }
@@ -390,6 +398,15 @@ TEST(ProfileFile, ReadOnlyFileOrFolderKeepsTheOldContent) {
     QFile::setPermissions(folder.Path("rodir"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(QFileInfo::exists(folder.Path("rodir/p.ini")));
+
+    // A lock file this user may not open, in a folder it may write to: the
+    // write is refused rather than made without the lock.
+    folder.Put(".pelmora.lock", "");
+    QFile::setPermissions(folder.Path(".pelmora.lock"), QFile::ReadOwner);
+    folder.Put("locked.ini", before);
+    ProfileFile locked(folder.Path("locked.ini"));
+    ExpectUnableToWrite(folder.Path(".pelmora.lock"), [&] { locked.WriteText("S", "k", "w"); });
+    EXPECT_EQ(folder.Get("locked.ini"), before);
 }
 
 } // namespace
