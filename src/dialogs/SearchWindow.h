@@ -8,6 +8,9 @@
 #include <functional>
 
 class QComboBox;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QListView;
 class QSpinBox;
 
@@ -69,6 +72,14 @@ protected:
 private:
     void SetListCaptions(const QString& best, const QString& worst);
     void BuildControls();
+    // The parts of the window, top to bottom: the frame of the two ranges,
+    // the span of the search, the start button, the bar over the lists and
+    // the two lists.
+    QFrame* BuildBounds();
+    QGridLayout* BuildSpan();
+    void BuildSearchButton();
+    QFrame* BuildHeaderBar();
+    QHBoxLayout* BuildLists();
     void FormCreate(std::chrono::year_month shownMonth);
     void FormDeactivate();
     void FindBtnClick();
