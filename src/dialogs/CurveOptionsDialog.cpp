@@ -56,7 +56,7 @@ CurveOptionsDialog::CurveOptionsDialog(QWidget* parent, SettFace face,
                                        storage::AppSettings& settings)
     : QDialog(parent), face_(face), settings_(settings) {
     BuildControls();
-    FormCreate();
+    SetUpAtStart();
 }
 
 QCheckBox* CurveOptionsDialog::CycleBox(ComponentKind kind) const {
@@ -145,7 +145,7 @@ QWidget* CurveOptionsDialog::BuildColorPage() {
     return page;
 }
 
-void CurveOptionsDialog::FormCreate() {
+void CurveOptionsDialog::SetUpAtStart() {
     setWindowTitle(FaceCaption(face_));
     const bool averageFace = face_ == SettFace::AverageLine;
     averagePage_->setVisible(averageFace);

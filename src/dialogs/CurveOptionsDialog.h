@@ -59,7 +59,7 @@ private:
     void BuildControls();
     QWidget* BuildAveragePage();
     QWidget* BuildColorPage();
-    void FormCreate();
+    void SetUpAtStart();
     void LoadColors(controls::ColourPicker* picker, platform::Colour colour);
     void CycleBoxClick();
     void ColourChange(std::size_t row);

@@ -37,7 +37,7 @@ DisplayOptionsDialog::DisplayOptionsDialog(QWidget* parent, storage::AppSettings
                                            int printerColourCount)
     : QDialog(parent), settings_(settings) {
     BuildControls();
-    FormCreate(printerColourCount);
+    SetUpAtStart(printerColourCount);
 }
 
 void DisplayOptionsDialog::BuildControls() {
@@ -77,7 +77,7 @@ void DisplayOptionsDialog::BuildControls() {
     cancelButton_ = buttons.cancel;
 }
 
-void DisplayOptionsDialog::FormCreate(int printerColourCount) {
+void DisplayOptionsDialog::SetUpAtStart(int printerColourCount) {
     minimiseToTray_->setChecked(settings_.minimizeToTray);
     startInTray_->setChecked(settings_.hideToTray);
     dayInfo_->setChecked(settings_.showDayInfo);

@@ -51,7 +51,7 @@ public:
 
 private:
     void BuildControls();
-    void FormCreate(int printerColourCount);
+    void SetUpAtStart(int printerColourCount);
     QString ChosenFontName() const;
     void OkBtnClick();
 

@@ -58,7 +58,7 @@ bool EditGradation(QWidget* parent, model::Gradation& bounds) {
 GradationDialog::GradationDialog(QWidget* parent, model::Gradation& bounds)
     : QDialog(parent), bounds_(bounds) {
     BuildControls();
-    FormCreate();
+    SetUpAtStart();
 }
 
 controls::LimitedSpinBox* GradationDialog::GoodEdit(ComponentKind cycle) const {
@@ -107,7 +107,7 @@ void GradationDialog::BuildControls() {
     cancelButton_ = buttons.cancel;
 }
 
-void GradationDialog::FormCreate() {
+void GradationDialog::SetUpAtStart() {
     for (const ComponentKind cycle : model::Cycles) {
         GoodEdit(cycle)->setValue(bounds_.Good(cycle));
         BadEdit(cycle)->setValue(bounds_.Bad(cycle));

@@ -39,7 +39,7 @@ private:
     static constexpr std::size_t BoundCount = 2 * static_cast<std::size_t>(model::CycleCount);
 
     void BuildControls();
-    void FormCreate();
+    void SetUpAtStart();
     std::array<int, BoundCount> ShownValues() const;
     void OkBtnClick();
 

@@ -68,7 +68,7 @@ PersonEditor::PersonEditor(QWidget* parent, AddMode mode, const QString& sourceN
     : QDialog(parent), mode_(mode), sourceName_(sourceName), store_(store),
       labelFont_(PersonLabelFont(parent)) {
     BuildControls();
-    FormCreate(today);
+    SetUpAtStart(today);
 }
 
 int PersonEditor::NameWidthLimit(const QFont& labelFont) {
@@ -137,7 +137,7 @@ void PersonEditor::BuildControls() {
     SetDefaultButton(*this, okButton_);
 }
 
-void PersonEditor::FormCreate(sys_days today) {
+void PersonEditor::SetUpAtStart(sys_days today) {
     // Centring comes last, once the size is known.
     for (const std::string_view name : model::MonthNames) {
         month_->addItem(storage::TextOf(name));

@@ -78,7 +78,7 @@ public:
 
 private:
     void BuildControls();
-    void FormCreate(std::chrono::sys_days today);
+    void SetUpAtStart(std::chrono::sys_days today);
     void ShowSourceDate(std::chrono::sys_days today);
     void ShowDate(std::chrono::sys_days date);
     void UserNameChange();

@@ -144,7 +144,7 @@ PersonsDialog::PersonsDialog(QWidget* parent, storage::PersonStore& store, Perso
     : QDialog(parent), store_(store), host_(host), today_(today) {
     BuildControls();
     BuildMenu();
-    FormCreate();
+    SetUpAtStart();
 }
 
 template <typename Body> void PersonsDialog::Command(Body&& body) {
@@ -255,7 +255,7 @@ void PersonsDialog::BuildMenu() {
     }
 }
 
-void PersonsDialog::FormCreate() {
+void PersonsDialog::SetUpAtStart() {
     ShowRows(SortByName(store_.ListPersons()));
     UpdateButtons();
     if (rows_->Count() > 0) {

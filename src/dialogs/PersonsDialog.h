@@ -85,7 +85,7 @@ protected:
 private:
     void BuildControls();
     void BuildMenu();
-    void FormCreate();
+    void SetUpAtStart();
 
     // Handlers.
     void AddBtnClick();

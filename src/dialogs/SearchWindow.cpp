@@ -93,7 +93,7 @@ SearchWindow::SearchWindow(QWidget* mainWindow, storage::AppSettings& settings,
     : QDialog(mainWindow), settings_(settings), settingsFile_(settingsFile), persons_(persons),
       firstPerson_(std::move(firstPerson)) {
     BuildControls();
-    FormCreate(shownMonth);
+    SetUpAtStart(shownMonth);
 }
 
 SearchWindow::~SearchWindow() = default;
@@ -228,7 +228,7 @@ QHBoxLayout* SearchWindow::BuildLists() {
     return lists;
 }
 
-void SearchWindow::FormCreate(std::chrono::year_month shownMonth) {
+void SearchWindow::SetUpAtStart(std::chrono::year_month shownMonth) {
     setFixedSize(ClientSize.expandedTo(minimumSizeHint()));
     CentreOverOwner(*this);
     best_->setValue(settings_.gradationBounds.goodBound[SearchPair]);

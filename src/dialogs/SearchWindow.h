@@ -80,7 +80,7 @@ private:
     void BuildSearchButton();
     QFrame* BuildHeaderBar();
     QHBoxLayout* BuildLists();
-    void FormCreate(std::chrono::year_month shownMonth);
+    void SetUpAtStart(std::chrono::year_month shownMonth);
     void FormDeactivate();
     void FindBtnClick();
     void RunSearch();

@@ -40,7 +40,7 @@ TestResultsDialog::TestResultsDialog(QWidget* parent, const QString& name,
                                      storage::PersonStore& store)
     : QDialog(parent), name_(name), store_(store) {
     BuildControls();
-    FormCreate();
+    SetUpAtStart();
 }
 
 QSpinBox* TestResultsDialog::Row(model::ComponentKind component) const {
@@ -88,7 +88,7 @@ void TestResultsDialog::BuildControls() {
     cancelButton_ = buttons.cancel;
 }
 
-void TestResultsDialog::FormCreate() {
+void TestResultsDialog::SetUpAtStart() {
     FixDialogSize(*this, ClientSize);
     CentreOverOwner(*this);
     setWindowTitle(QStringLiteral("Test results for ") + name_);

@@ -43,7 +43,7 @@ public:
 
 private:
     void BuildControls();
-    void FormCreate();
+    void SetUpAtStart();
     model::CycleScores ShownValues() const;
     void OkBtnClick();
 
