@@ -80,7 +80,7 @@ void CurveOptionsDialog::BuildControls() {
     content->addWidget(averagePage_);
     content->addWidget(colorPage_);
 
-    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 }
@@ -223,7 +223,7 @@ bool CurveOptionsDialog::NothingChanged() const {
            (face_ != SettFace::LineColors || widthsSame) && !colorChanged_;
 }
 
-void CurveOptionsDialog::OkBtnClick() {
+void CurveOptionsDialog::AcceptChoices() {
     if (NothingChanged()) {
         reject();
         return;

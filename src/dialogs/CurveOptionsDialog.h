@@ -64,7 +64,7 @@ private:
     void CycleBoxClick();
     void ColourChange(std::size_t row);
     bool NothingChanged() const;
-    void OkBtnClick();
+    void AcceptChoices();
 
     SettFace face_;
     storage::AppSettings& settings_;

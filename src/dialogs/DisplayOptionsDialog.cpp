@@ -72,7 +72,7 @@ void DisplayOptionsDialog::BuildControls() {
     content->addWidget(fontPicker_);
     content->addStretch(1);
 
-    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 }
@@ -99,7 +99,7 @@ QString DisplayOptionsDialog::ChosenFontName() const {
     return fontPicker_->currentIndex() >= 0 ? fontPicker_->currentText() : settings_.printFontName;
 }
 
-void DisplayOptionsDialog::OkBtnClick() {
+void DisplayOptionsDialog::AcceptChoices() {
     storage::AppSettings chosen = settings_;
     chosen.minimizeToTray = minimiseToTray_->isChecked();
     chosen.hideToTray = startInTray_->isChecked();

@@ -53,7 +53,7 @@ private:
     void BuildControls();
     void SetUpAtStart(int printerColourCount);
     QString ChosenFontName() const;
-    void OkBtnClick();
+    void AcceptChoices();
 
     storage::AppSettings& settings_;
     QCheckBox* minimiseToTray_ = nullptr;

@@ -102,7 +102,7 @@ void GradationDialog::BuildControls() {
     content->addWidget(table);
     content->addStretch(1);
 
-    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 }
@@ -126,7 +126,7 @@ std::array<int, GradationDialog::BoundCount> GradationDialog::ShownValues() cons
     return values;
 }
 
-void GradationDialog::OkBtnClick() {
+void GradationDialog::AcceptChoices() {
     // A value still being typed counts as typed, brought into its range.
     for (std::size_t row = 0; row < good_.size(); ++row) {
         good_[row]->interpretText();

@@ -41,7 +41,7 @@ private:
     void BuildControls();
     void SetUpAtStart();
     std::array<int, BoundCount> ShownValues() const;
-    void OkBtnClick();
+    void AcceptChoices();
 
     model::Gradation& bounds_;
     std::array<int, BoundCount> shown_ = {}; // good, bad per cycle

@@ -150,8 +150,8 @@ void PersonEditor::SetUpAtStart(sys_days today) {
     connect(month_, &QComboBox::currentIndexChanged, this, &PersonEditor::monthChange);
     day_->onChange = [this](controls::WrappingSpinBox*) { dayChange(false); };
     year_->onChange = [this](controls::WrappingSpinBox*) { dayChange(true); };
-    connect(okButton_, &controls::LabelButton::clicked, this, &PersonEditor::OkBtnClick);
-    connect(cancelButton_, &controls::LabelButton::clicked, this, &PersonEditor::CancelBtnClick);
+    connect(okButton_, &controls::LabelButton::clicked, this, &PersonEditor::AcceptChoices);
+    connect(cancelButton_, &controls::LabelButton::clicked, this, &PersonEditor::DiscardChoices);
 
     switch (mode_) {
     case AddMode::Add:
@@ -255,7 +255,7 @@ void PersonEditor::UpdateContinue() {
                           year_->Value() >= 1);
 }
 
-void PersonEditor::OkBtnClick() {
+void PersonEditor::AcceptChoices() {
     const QString candidate = Candidate();
     if (const auto problem = storage::PersonNameProblem(candidate)) {
         ShowNameMessage(this, *problem);
@@ -292,7 +292,7 @@ void PersonEditor::OkBtnClick() {
     });
 }
 
-void PersonEditor::CancelBtnClick() {
+void PersonEditor::DiscardChoices() {
     reject();
 }
 

@@ -88,8 +88,8 @@ private:
     // The name as it will be stored: the field's text without outer blanks.
     QString Candidate() const;
     void UpdateContinue();
-    void OkBtnClick();
-    void CancelBtnClick();
+    void AcceptChoices();
+    void DiscardChoices();
 
     AddMode mode_;
     QString sourceName_;

@@ -88,9 +88,9 @@ private:
     void SetUpAtStart();
 
     // Handlers.
-    void AddBtnClick();
-    void EditBtnClick();
-    void DelBtnClick();
+    void AddPersonClick();
+    void EditPersonClick();
+    void DeletePersonClick();
     void CopyPersonClick();
     void SortByNameClick();
     void SortByDateClick();
@@ -102,7 +102,7 @@ private:
     void ListKeyDown(int key);
     void TypeAhead(const QString& typed);
     bool ListMouseDown(QListView* list, QMouseEvent* event);
-    void ListDblClick(QListView* list);
+    void EditActivatedPerson(QListView* list);
 
     // Rows and selection.
     void ShowRows(const QStringList& names);

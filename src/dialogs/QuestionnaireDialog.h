@@ -74,9 +74,9 @@ protected:
 private:
     void BuildControls();
     void QuestionSelect();
-    void UpdatePrevBtn();
-    void NextBtnClick();
-    void PrevBtnClick();
+    void UpdatePreviousButton();
+    void GoToNextQuestion();
+    void GoToPreviousQuestion();
     void QuickNextClick();
     void AnswerClicked();
     void AnswerSpaceUp();

@@ -45,7 +45,7 @@ public:
 private:
     void BuildControls(const QStringList& persons, const QStringList& watched);
     storage::ReminderSettings Shown() const;
-    void OkBtnClick();
+    void AcceptChoices();
 
     storage::ReminderSettings& settings_;
     storage::ReminderSettings first_;

@@ -193,7 +193,7 @@ void SearchWindow::BuildSearchButton() {
     searchButton_->SetHoverLook(controls::HoverLook::DialogButton);
     searchButton_->setFixedHeight(
         std::max(StartButtonHeight, searchButton_->fontMetrics().height() + 8));
-    connect(searchButton_, &controls::LabelButton::clicked, this, &SearchWindow::FindBtnClick);
+    connect(searchButton_, &controls::LabelButton::clicked, this, &SearchWindow::StartSearch);
     SetDefaultButton(*this, searchButton_);
 }
 
@@ -219,8 +219,8 @@ QHBoxLayout* SearchWindow::BuildLists() {
     worstList_ = MakeList("WorstList", worstDays_, this);
     SetListCaptions(texts::FoundDaysHeader(true), texts::FoundDaysHeader(false));
     // A double click or Return on a found day (the lists' activation).
-    connect(bestList_, &QListView::activated, this, &SearchWindow::BestListDblClick);
-    connect(worstList_, &QListView::activated, this, &SearchWindow::BestListDblClick);
+    connect(bestList_, &QListView::activated, this, &SearchWindow::ChooseActivatedDay);
+    connect(worstList_, &QListView::activated, this, &SearchWindow::ChooseActivatedDay);
     auto* lists = new QHBoxLayout;
     lists->setSpacing(0);
     lists->addWidget(bestList_, 1);
@@ -310,7 +310,7 @@ void SearchWindow::UpdateExportButtons() {
     exportICalendarButton_->setEnabled(found);
 }
 
-void SearchWindow::FindBtnClick() {
+void SearchWindow::StartSearch() {
     // One search at a time: a click while one runs is ignored.
     if (searching_) {
         return;
@@ -378,7 +378,7 @@ void SearchWindow::FinishSearch(model::SearchResult* result) {
     emit searchFinished();
 }
 
-void SearchWindow::BestListDblClick(const QModelIndex& index) {
+void SearchWindow::ChooseActivatedDay(const QModelIndex& index) {
     // Both lists show a DayListModel; the row's date is taken from it, not
     // read back from the row's text.
     const auto* days = qobject_cast<const DayListModel*>(index.model());

@@ -82,10 +82,10 @@ private:
     QHBoxLayout* BuildLists();
     void SetUpAtStart(std::chrono::year_month shownMonth);
     void FormDeactivate();
-    void FindBtnClick();
+    void StartSearch();
     void RunSearch();
     void FinishSearch(model::SearchResult* result);
-    void BestListDblClick(const QModelIndex& index);
+    void ChooseActivatedDay(const QModelIndex& index);
     void ResetLists();
     void UpdateExportButtons();
     void ExportCsvClick();

@@ -83,7 +83,7 @@ void TestResultsDialog::BuildControls() {
     content->addLayout(grid);
     content->addStretch(1);
 
-    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 }
@@ -107,7 +107,7 @@ model::CycleScores TestResultsDialog::ShownValues() const {
     return values;
 }
 
-void TestResultsDialog::OkBtnClick() {
+void TestResultsDialog::AcceptChoices() {
     // A value still being typed counts as typed, brought into 0 .. 100.
     for (QSpinBox* spin : rows_) {
         spin->interpretText();

@@ -45,7 +45,7 @@ private:
     void BuildControls();
     void SetUpAtStart();
     model::CycleScores ShownValues() const;
-    void OkBtnClick();
+    void AcceptChoices();
 
     QString name_;
     storage::PersonStore& store_;
