@@ -52,8 +52,8 @@ public:
     QCheckBox* UseTestResultsBox() const { return useTestResultsBox_; }
     controls::ColourPicker* ColorBox(model::ComponentKind kind) const;
     controls::LimitedSpinBox* WidthEdit(model::ComponentKind kind) const;
-    controls::LabelButton* OkBtn() const { return okButton_; }
-    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+    controls::LabelButton* OkButton() const { return okButton_; }
+    controls::LabelButton* CancelButton() const { return cancelButton_; }
 
 private:
     void BuildControls();

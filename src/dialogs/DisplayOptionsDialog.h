@@ -46,8 +46,8 @@ public:
     QCheckBox* PrnOptions() const { return printOptions_; }
     QCheckBox* PrnColor() const { return printInColour_; }
     controls::FontPicker* FontBox() const { return fontPicker_; }
-    controls::LabelButton* OkBtn() const { return okButton_; }
-    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+    controls::LabelButton* OkButton() const { return okButton_; }
+    controls::LabelButton* CancelButton() const { return cancelButton_; }
 
 private:
     void BuildControls();

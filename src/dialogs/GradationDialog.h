@@ -31,8 +31,8 @@ public:
     // The spin edits of a cycle (Physical .. Intuitional).
     controls::LimitedSpinBox* GoodEdit(model::ComponentKind cycle) const;
     controls::LimitedSpinBox* BadEdit(model::ComponentKind cycle) const;
-    controls::LabelButton* OkBtn() const { return okButton_; }
-    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+    controls::LabelButton* OkButton() const { return okButton_; }
+    controls::LabelButton* CancelButton() const { return cancelButton_; }
 
 private:
     // A good and a bad bound per cycle.

@@ -69,8 +69,8 @@ public:
     // "Stored date: <text>" of a source person whose stored date cannot be
     // read; hidden otherwise.
     QLabel* StoredDate() const { return storedDate_; }
-    controls::LabelButton* OkBtn() const { return okButton_; }
-    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+    controls::LabelButton* OkButton() const { return okButton_; }
+    controls::LabelButton* CancelButton() const { return cancelButton_; }
 
     // The widest name in pixels, measured in the font of the main window's
     // person labels: a name wider than this would crowd the person bar.

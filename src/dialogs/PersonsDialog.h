@@ -73,9 +73,9 @@ public:
     // The rows both lists show: names in column 0, dates of birth in column 1.
     const PersonRowsModel* Rows() const { return rows_; }
     // The edit outside the visible area that holds the keyboard focus.
-    controls::LabelButton* AddBtn() const { return addButton_; }
-    controls::LabelButton* EditBtn() const { return editButton_; }
-    controls::LabelButton* DelBtn() const { return deleteButton_; }
+    controls::LabelButton* AddButton() const { return addButton_; }
+    controls::LabelButton* EditButton() const { return editButton_; }
+    controls::LabelButton* DeleteButton() const { return deleteButton_; }
     // The popup menu of the lists; its entries are found by their text.
     QMenu* UsersMenu() const { return personsMenu_; }
 

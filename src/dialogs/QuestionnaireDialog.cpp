@@ -20,7 +20,7 @@ namespace pelmora::dialogs {
 namespace {
 
 const QSize ClientSize(403, 166);
-constexpr int PrevBtnWidth = 193;
+constexpr int PreviousButtonWidth = 193;
 
 } // namespace
 
@@ -115,7 +115,7 @@ void QuestionnaireDialog::BuildControls() {
 
     previousButton_ = MakeDialogButton(QStringLiteral("Previous question"), this);
     nextButton_ = MakeDialogButton(QStringLiteral("Next question"), this);
-    LayOutWithButtonBar(*this, content, previousButton_, nextButton_, PrevBtnWidth);
+    LayOutWithButtonBar(*this, content, previousButton_, nextButton_, PreviousButtonWidth);
     SetDefaultButton(*this, nextButton_);
 
     connect(nextButton_, &controls::LabelButton::clicked, this,
