@@ -55,7 +55,7 @@ public:
     // Shows the window (raised and active).
     void ShowActive();
     bool Searching() const { return searching_; }
-    // Asks a running search to end after its current month (StopBtnClick).
+    // Asks a running search to end after its current month.
     void StopSearch();
 
 signals:
