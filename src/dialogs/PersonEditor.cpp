@@ -147,9 +147,9 @@ void PersonEditor::SetUpAtStart(sys_days today) {
 
     connect(nameField_, &QLineEdit::textEdited, this, &PersonEditor::UserNameChange);
     connect(nameField_, &QLineEdit::textChanged, this, &PersonEditor::UpdateContinue);
-    connect(month_, &QComboBox::currentIndexChanged, this, &PersonEditor::monthChange);
-    day_->onChange = [this](controls::WrappingSpinBox*) { dayChange(false); };
-    year_->onChange = [this](controls::WrappingSpinBox*) { dayChange(true); };
+    connect(month_, &QComboBox::currentIndexChanged, this, &PersonEditor::MonthChosen);
+    day_->onChange = [this](controls::WrappingSpinBox*) { DayOrYearChanged(false); };
+    year_->onChange = [this](controls::WrappingSpinBox*) { DayOrYearChanged(true); };
     connect(okButton_, &controls::LabelButton::clicked, this, &PersonEditor::AcceptChoices);
     connect(cancelButton_, &controls::LabelButton::clicked, this, &PersonEditor::DiscardChoices);
 
@@ -220,12 +220,12 @@ void PersonEditor::UserNameChange() {
     }
 }
 
-void PersonEditor::monthChange() {
+void PersonEditor::MonthChosen() {
     UpdateDayBound();
     UpdateContinue();
 }
 
-void PersonEditor::dayChange(bool yearChanged) {
+void PersonEditor::DayOrYearChanged(bool yearChanged) {
     if (yearChanged) {
         UpdateDayBound();
     }

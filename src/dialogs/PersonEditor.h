@@ -82,8 +82,8 @@ private:
     void ShowSourceDate(std::chrono::sys_days today);
     void ShowDate(std::chrono::sys_days date);
     void UserNameChange();
-    void monthChange();
-    void dayChange(bool yearChanged);
+    void MonthChosen();
+    void DayOrYearChanged(bool yearChanged);
     void UpdateDayBound();
     // The name as it will be stored: the field's text without outer blanks.
     QString Candidate() const;
