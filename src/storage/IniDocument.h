@@ -19,7 +19,7 @@ namespace pelmora::storage {
 class IniSyntaxError : public std::runtime_error {
 public:
     explicit IniSyntaxError(const QString& refused)
-        : std::runtime_error("'" + refused.toStdString() + "' cannot be stored"),
+        : std::runtime_error(QStringLiteral("'%1' cannot be stored").arg(refused).toStdString()),
           refused_(refused) {}
 
     const QString& Refused() const { return refused_; }
