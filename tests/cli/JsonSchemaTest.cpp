@@ -146,6 +146,20 @@ TEST(JsonSchemaTest, EveryFormConformsToItsSchema) {
     }
 }
 
+// A person is born on the birth day itself, not the day after.
+TEST(JsonSchemaTest, BornFromTheBirthDayOn) {
+    const struct {
+        const char* date;
+        bool born;
+        double livedDays;
+    } days[] = {{"1965-03-06", false, -1}, {"1965-03-07", true, 0}, {"1965-03-08", true, 1}};
+    for (const auto& day : days) {
+        const QJsonObject object = Output({"day", "--json", "--person", "Ann", "--date", day.date});
+        EXPECT_EQ(object["born"].toBool(!day.born), day.born) << day.date;
+        EXPECT_EQ(object["livedDays"].toDouble(), day.livedDays) << day.date;
+    }
+}
+
 // The checker finds what a wrong form would hold, so a pass above means
 // something.
 TEST(JsonSchemaTest, TheCheckerFindsFaults) {

@@ -62,7 +62,7 @@ TEST_F(RemindersDialogTest, OkStoresAChangeAndOnlyAChange) {
     {
         // Ok without a change keeps "the first person shown" as it is.
         auto form = Open({"Anna"});
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_EQ(form->result(), QDialog::Rejected);
         EXPECT_FALSE(settings.persons.has_value());
     }
@@ -71,7 +71,7 @@ TEST_F(RemindersDialogTest, OkStoresAChangeAndOnlyAChange) {
         Tick(form->PersonList(), 2);
         testing::ClickBox(form->CycleBox(ComponentKind::Intellectual));
         testing::ClickBox(form->DayBeforeBox());
-        Click(form->CancelBtn());
+        Click(form->CancelButton());
         EXPECT_EQ(form->result(), QDialog::Rejected);
         EXPECT_EQ(settings, storage::ReminderSettings{});
     }
@@ -82,7 +82,7 @@ TEST_F(RemindersDialogTest, OkStoresAChangeAndOnlyAChange) {
         testing::ClickBox(form->CycleBox(ComponentKind::Intellectual));
         testing::ClickBox(form->DayBeforeBox());
         testing::ClickBox(form->OnTheDayBox());
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_EQ(form->result(), QDialog::Accepted);
     }
     storage::ReminderSettings expected;

@@ -146,10 +146,10 @@ TEST_F(SearchWindowTest, OneYearFromJanuary2000AtTheNarrowestThresholds) {
                       ->text(QAccessible::Name),
                   Caption(*form, header));
     }
-    auto* findBtn = Child<LabelButton>(*form, "FindBtn");
-    EXPECT_EQ(findBtn->Caption(), "Start search");
-    EXPECT_EQ(findBtn->FontColor(), platform::clBlue);
-    EXPECT_TRUE(findBtn->FontUnderline());
+    auto* searchButton = Child<LabelButton>(*form, "FindBtn");
+    EXPECT_EQ(searchButton->Caption(), "Start search");
+    EXPECT_EQ(searchButton->FontColor(), platform::clBlue);
+    EXPECT_TRUE(searchButton->FontUnderline());
 }
 
 // Escape during a long search ends it after the current month: what was found

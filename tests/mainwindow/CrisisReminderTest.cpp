@@ -129,7 +129,7 @@ TEST_F(CrisisReminderTest, TheRemindersDialogChoosesWhomToWatch) {
         EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);   // Bob, the first shown
         list->item(0)->setCheckState(Qt::Checked);
         list->item(1)->setCheckState(Qt::Unchecked);
-        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     MenuEntry("OptionsMenu", "Reminders ...")->trigger();
     EXPECT_TRUE(

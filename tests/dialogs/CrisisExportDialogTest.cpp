@@ -1,0 +1,34 @@
+#include "dialogs/CrisisExportDialog.h"
+#include "support/GuiFixture.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace pelmora::dialogs {
+namespace {
+
+using namespace std::chrono;
+
+class CrisisExportDialogTest : public testing::GuiTest {};
+
+// OK exports, so it waits for at least one checked person.
+TEST_F(CrisisExportDialogTest, OkNeedsACheckedPerson) {
+    CrisisExportDialog dialog(nullptr, {"Ann", "Bob"}, {"Ann"}, sys_days{year{2024} / 3 / 5});
+    dialog.show();
+    auto* list = dialog.findChild<QListWidget*>("PersonList");
+    const QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(ok->isEnabled());
+    list->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(ok->isEnabled());
+    list->item(1)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(dialog.Choice().persons, QStringList{"Bob"});
+
+    const CrisisExportDialog none(nullptr, {"Ann"}, {}, sys_days{year{2024} / 3 / 5});
+    EXPECT_FALSE(none.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+} // namespace
+} // namespace pelmora::dialogs
