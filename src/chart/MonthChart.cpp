@@ -628,8 +628,9 @@ void MonthChart::focusInEvent(QFocusEvent* event) {
 }
 
 void MonthChart::keyPressEvent(QKeyEvent* event) {
-    if (focusByMouse_) {
+    if (focusByMouse_ || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         focusByMouse_ = false;
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
         update();
     }
     // The window acts on the keys.
