@@ -68,8 +68,9 @@ void DesktopLink::ShowWindow() {
     window_.activateWindow();
 }
 
-void DesktopLink::SetTrayTip(const QString& tip) {
+void DesktopLink::SetTrayTip(const QString& tip, bool crisisDay) {
     tray_->SetTip(tip);
+    tray_->SetCrisisDay(crisisDay);
 }
 
 QString DesktopLink::TrayTip() const {
@@ -109,7 +110,9 @@ void MainWindow::WireReminders() {
     host.firstPersonShown = [this] {
         return personBar_->ShowsPerson(1) ? personBar_->PersonName(1) : QString();
     };
-    host.setTrayTip = [this](const QString& tip) { desktop_->SetTrayTip(tip); };
+    host.setTrayTip = [this](const QString& tip, bool crisisDay) {
+        desktop_->SetTrayTip(tip, crisisDay);
+    };
     reminders_ = new ReminderFlow(*settingsFile_, *store_, std::move(host), this);
     connect(reminders_, &ReminderFlow::dayRequested, this, [this](std::chrono::sys_days day) {
         Handle([this, day] {
