@@ -37,7 +37,7 @@ protected:
         Find<platform::DateWatch>("DateWatch")->Check();
     }
 
-    // The expiry, in milliseconds, of every notification dunst has shown and
+    // The expiry, in dunst's microseconds, of every notification dunst has shown and
     // closed; 0 for one that stays until dismissed.
     static QList<qint64> Timeouts(const NotificationServer& server) {
         QList<qint64> timeouts;
