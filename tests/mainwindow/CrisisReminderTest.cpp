@@ -37,16 +37,20 @@ protected:
         Find<platform::DateWatch>("DateWatch")->Check();
     }
 
-    // The expiry, in dunst's microseconds, of every notification dunst has shown and
-    // closed; 0 for one that stays until dismissed.
+    // The entries of every notification dunst has shown and closed.
+    static QJsonArray HistoryEntries(const NotificationServer& server) {
+        return QJsonDocument::fromJson(server.Dunstctl({"history"}).toUtf8())
+            .object()["data"]
+            .toArray()
+            .at(0)
+            .toArray();
+    }
+
+    // The expiry of each, in dunst's microseconds; 0 for one that stays
+    // until dismissed.
     static QList<qint64> Timeouts(const NotificationServer& server) {
         QList<qint64> timeouts;
-        const QJsonArray entries = QJsonDocument::fromJson(server.Dunstctl({"history"}).toUtf8())
-                                       .object()["data"]
-                                       .toArray()
-                                       .at(0)
-                                       .toArray();
-        for (const auto& entry : entries) {
+        for (const auto& entry : HistoryEntries(server)) {
             timeouts.append(entry.toObject()["timeout"].toObject()["data"].toInteger(-1));
         }
         return timeouts;
@@ -73,12 +77,7 @@ protected:
     // Summary and body of every notification dunst has shown and closed.
     static QStringList History(const NotificationServer& server) {
         QStringList shown;
-        const QJsonArray entries = QJsonDocument::fromJson(server.Dunstctl({"history"}).toUtf8())
-                                       .object()["data"]
-                                       .toArray()
-                                       .at(0)
-                                       .toArray();
-        for (const auto& entry : entries) {
+        for (const auto& entry : HistoryEntries(server)) {
             const QJsonObject fields = entry.toObject();
             shown.append(fields["appname"].toObject()["data"].toString() + " | " +
                          fields["summary"].toObject()["data"].toString() + " | " +
