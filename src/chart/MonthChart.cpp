@@ -411,7 +411,7 @@ QSize MonthChart::PlotPixels() {
 platform::Canvas& MonthChart::PlotCanvas() {
     if (!plotCanvas_) {
         plotCanvas_.emplace(&plotBitmap_);
-        plotCanvas_->SetPenWidth(plotPenWidth_);
+        plotCanvas_->SetPenWidth(PlotPenPixels());
         plotCanvas_->SetBrushColor(color_);
     }
     return *plotCanvas_;
@@ -427,10 +427,16 @@ const QImage& MonthChart::PlotBitmap() {
     return plotBitmap_;
 }
 
+int MonthChart::PlotPenPixels() const {
+    // The plot holds the screen's pixels; the pen width is in the program's
+    // pixels, so a curve keeps its weight on a scaled screen.
+    return std::max(1, static_cast<int>(std::nearbyint(plotPenWidth_ * pixelRatio_)));
+}
+
 void MonthChart::SetPlotPenWidth(int width) {
     plotPenWidth_ = std::max(width, 1);
     if (plotCanvas_) {
-        plotCanvas_->SetPenWidth(plotPenWidth_);
+        plotCanvas_->SetPenWidth(PlotPenPixels());
     }
 }
 
@@ -530,7 +536,7 @@ bool MonthChart::PlotStep(Colour color, int x0, int y0, int x1, int y1) {
     // end lies right of it, else in the lower end's column after the first row.
     const int dx = x1 - x0;
     const int dy = y1 - y0;
-    if (plotPenWidth_ != 1 || dx < -1 || dx > 1 || dy < -MaxStepRun || dy > MaxStepRun ||
+    if (PlotPenPixels() != 1 || dx < -1 || dx > 1 || dy < -MaxStepRun || dy > MaxStepRun ||
         (dx == 0 && dy == 0) || !plotBitmap_.valid(x0, y0) || !plotBitmap_.valid(x1, y1) ||
         plotBitmap_.format() != QImage::Format_RGB32) {
         return false;
