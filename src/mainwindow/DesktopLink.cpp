@@ -12,6 +12,7 @@
 #include "mainwindow/ViewBusy.h"
 #include "storage/ProfileFile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
@@ -132,6 +133,19 @@ void MainWindow::WireReminders() {
 
 void MainWindow::ShowAtStart() {
     desktop_->ShowAtStart();
+}
+
+bool MainWindow::ShowFromOutside(const QStringList& files) {
+    desktop_->ShowWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A dialog waits for the user: it comes up above the window, and a
+        // preview is not stacked over it.
+        modal->raise();
+        modal->activateWindow();
+        return files.isEmpty();
+    }
+    ImportLater(files);
+    return true;
 }
 
 } // namespace pelmora::mainwindow

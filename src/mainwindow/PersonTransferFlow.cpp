@@ -167,8 +167,17 @@ void MainWindow::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    // The drop ends before the preview opens, so the file manager is not
-    // held waiting for a modal dialog.
+    ImportLater({path});
+}
+
+void MainWindow::ImportLater(const QStringList& files) {
+    if (files.isEmpty()) {
+        return;
+    }
+    // The drop (or the request of another start) ends before the preview
+    // opens, so whoever handed the file over is not held waiting for a
+    // modal dialog.
+    const QString path = files.constFirst();
     QMetaObject::invokeMethod(
         this, [this, path] { Handle([this, path] { ImportPersonsFrom(path); }); },
         Qt::QueuedConnection);
