@@ -1,12 +1,18 @@
 #include "desktop/HelpWindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace pelmora::desktop {
 
-HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+// A dialog to the window manager, so that it comes up above the program's
+// top-most windows (the search window) as the other dialogs do; not modal,
+// sizable, left open beside the main window as long as the user likes.
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Dialog) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Pelmora help"));
     browser_ = new QTextBrowser(this);
@@ -15,10 +21,19 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     // desktop, which may have a way to open it even without a browser for
     // local files.
     browser_->setOpenExternalLinks(true);
+    // Escape closes it, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 40);
+    // Lines of about 90 characters, 40 lines high, within the screen.
+    QSize wanted(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 40);
+    if (const QScreen* shown =
+            owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
+        wanted = wanted.boundedTo(shown->availableGeometry().size() * 0.8);
+    }
+    resize(wanted);
 }
 
 HelpWindow* HelpWindow::Show(QWidget* owner, const QString& page) {
