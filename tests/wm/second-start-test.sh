@@ -9,9 +9,7 @@ set -euo pipefail
 
 if [ "${1:-}" = "--inside" ]; then
   pelmora=$2
-  unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm=$!
+  unset QT_SCALE_FACTOR
   started=()
   home=$(mktemp -d)
   finish() {
@@ -20,14 +18,9 @@ if [ "${1:-}" = "--inside" ]; then
       for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
       kill -9 "$pid" 2>/dev/null || true
     done
-    kill $wm 2>/dev/null || true
     rm -rf "$home"
   }
   trap finish EXIT
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
   export PELMORA_HOME=$home
   printf '[Anna]\r\nBIRTHDAY=05.01.1970\r\n' >"$home/pelmora.dat"
   card=$home/friends.vcf
@@ -79,4 +72,4 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 pelmora=$(realpath "$1")
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" --inside "$pelmora"
+"$(dirname "$0")/under-openbox.sh" dbus-run-session -- "$(realpath "$0")" --inside "$pelmora"

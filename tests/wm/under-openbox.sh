@@ -3,6 +3,8 @@
 # manager (openbox), on the xcb platform, so that the window manager's
 # stacking and focus are what the test reads.
 # Usage: under-openbox.sh PROGRAM [ARGUMENTS...]
+# PROGRAM may be a file or a command on the path (dbus-run-session, for a
+# private session bus).
 set -euo pipefail
 
 if [ "${1:-}" = "--inside" ]; then
@@ -19,6 +21,7 @@ if [ "${1:-}" = "--inside" ]; then
   exit $?
 fi
 
-program=$(realpath "$1")
+program=$1
+[ -e "$program" ] && program=$(realpath "$program")
 shift
 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$program" "$@"
