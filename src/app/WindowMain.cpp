@@ -5,8 +5,10 @@
 // PELMORA_EXIT_AFTER_FIRST_PAINT=1 makes the program print the milliseconds
 // from the start of main() to the end of the main window's first paint
 // ("first-paint-ms <n>") and quit at once; the start-up benchmark uses it.
+#include "desktop/RunningCopy.h"
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/MainWindow.h"
+#include "storage/DataFolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,11 +47,29 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);
+    using pelmora::desktop::RunningCopy;
+    // One window per data folder: a later start hands its files to the
+    // running copy, which comes to the front, and ends.
+    const QStringList files = RunningCopy::AddressBookFiles(QCoreApplication::arguments().mid(1));
+    RunningCopy running(QDBusConnection::sessionBus(), pelmora::storage::DataFolder());
+    switch (running.HandOver(files)) {
+    case RunningCopy::Outcome::Shown:
+        return 0;
+    case RunningCopy::Outcome::Busy:
+        std::fputs("pelmora: the running window has a dialog open; the file was not opened\n",
+                   stderr);
+        return 1;
+    case RunningCopy::Outcome::ThisCopyRuns:
+        break;
+    }
     pelmora::mainwindow::SetUpApplication(app);
     pelmora::mainwindow::MainWindow form;
     if (qEnvironmentVariableIsSet("PELMORA_EXIT_AFTER_FIRST_PAINT")) {
         form.installEventFilter(new FirstPaintExit(clock, &form));
     }
+    running.SetShowHandler(
+        [&form](const QStringList& given) { return form.ShowFromOutside(given); });
     form.ShowAtStart();
+    form.ImportLater(files);
     return QApplication::exec();
 }

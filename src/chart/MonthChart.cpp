@@ -417,7 +417,7 @@ QSize MonthChart::PlotPixels() {
 platform::Canvas& MonthChart::PlotCanvas() {
     if (!plotCanvas_) {
         plotCanvas_.emplace(&plotBitmap_);
-        plotCanvas_->SetPenWidth(plotPenWidth_);
+        plotCanvas_->SetPenWidth(PlotPenPixels());
         plotCanvas_->SetBrushColor(color_);
     }
     return *plotCanvas_;
@@ -433,10 +433,16 @@ const QImage& MonthChart::PlotBitmap() {
     return plotBitmap_;
 }
 
+int MonthChart::PlotPenPixels() const {
+    // The plot holds the screen's pixels; the pen width is in the program's
+    // pixels, so a curve keeps its weight on a scaled screen.
+    return std::max(1, static_cast<int>(std::nearbyint(plotPenWidth_ * pixelRatio_)));
+}
+
 void MonthChart::SetPlotPenWidth(int width) {
     plotPenWidth_ = std::max(width, 1);
     if (plotCanvas_) {
-        plotCanvas_->SetPenWidth(plotPenWidth_);
+        plotCanvas_->SetPenWidth(PlotPenPixels());
     }
 }
 
@@ -536,7 +542,7 @@ bool MonthChart::PlotStep(Colour color, int x0, int y0, int x1, int y1) {
     // end lies right of it, else in the lower end's column after the first row.
     const int dx = x1 - x0;
     const int dy = y1 - y0;
-    if (plotPenWidth_ != 1 || dx < -1 || dx > 1 || dy < -MaxStepRun || dy > MaxStepRun ||
+    if (PlotPenPixels() != 1 || dx < -1 || dx > 1 || dy < -MaxStepRun || dy > MaxStepRun ||
         (dx == 0 && dy == 0) || !plotBitmap_.valid(x0, y0) || !plotBitmap_.valid(x1, y1) ||
         plotBitmap_.format() != QImage::Format_RGB32) {
         return false;
@@ -634,8 +640,9 @@ void MonthChart::focusInEvent(QFocusEvent* event) {
 }
 
 void MonthChart::keyPressEvent(QKeyEvent* event) {
-    if (focusByMouse_) {
+    if (focusByMouse_ || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         focusByMouse_ = false;
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
         update();
     }
     // The window acts on the keys.

@@ -136,6 +136,9 @@ public:
     // The pen width the next PlotLine draws with (curves set it, then 1 again).
     void SetPlotPenWidth(int width);
     int PlotPenWidth() const { return plotPenWidth_; }
+    // The plot pen's width in the plot's own (the screen's) pixels: the
+    // width times the screen's pixel ratio, rounded, at least 1.
+    int PlotPenPixels() const;
 
     // Erases every curve.
     void ClearPlot();

@@ -21,9 +21,11 @@ void MonthChart::paintEvent(QPaintEvent* event) {
         Canvas canvas(painter);
         DrawTo(canvas);
     }
-    // Only on screen: pictures of the chart never show the focus; nor does a
-    // chart that took it by a click, until a key is pressed.
-    if (hasFocus() && !focusByMouse_) {
+    // Only on screen: pictures of the chart never show the focus. The frame
+    // follows the window's keyboard-focus state, as the style's own buttons
+    // do: it shows once the keyboard is used (Tab, or a key on the chart),
+    // not after a click nor when the window is activated.
+    if (hasFocus() && !focusByMouse_ && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         platform::DrawFocusFrame(painter, *this);
     }
 }

@@ -66,6 +66,35 @@ bool FontPicker::IsTrueTypeFont(int index) const {
     return QFontDatabase::isSmoothlyScalable(itemText(index));
 }
 
+QString FontPicker::FamilyName(const QString& entry) {
+    // Qt names a family that several foundries provide "Family [Foundry]";
+    // the desktop's font dialogs, and the printer, know it by its name.
+    const qsizetype tag = entry.lastIndexOf(QLatin1String(" ["));
+    return tag > 0 && entry.endsWith(QLatin1Char(']')) ? entry.left(tag) : entry;
+}
+
+QString FontPicker::SubstituteFamily(const QString& family) {
+    // The family the system's font matching (fontconfig) gives a font of
+    // that name, the one a page printed with it actually shows.
+    QFont wanted(family);
+    return FamilyName(QFontInfo(wanted).family());
+}
+
+FontPicker::Match FontPicker::SelectFamily(const QString& family) {
+    if (family.isEmpty()) {
+        setCurrentIndex(-1);
+        return Match::None;
+    }
+    int index = findText(family, Qt::MatchFixedString);
+    if (index >= 0) {
+        setCurrentIndex(index);
+        return Match::Exact;
+    }
+    index = findText(SubstituteFamily(family), Qt::MatchFixedString);
+    setCurrentIndex(index);
+    return index >= 0 ? Match::Substitute : Match::None;
+}
+
 // The filter of ScalableOnly applies to every load: a box that promises outline
 // fonts only never lists another, whatever caused the load.
 void FontPicker::LoadFonts() {
@@ -77,7 +106,7 @@ void FontPicker::LoadFonts() {
         if (scalableOnly_ && !QFontDatabase::isSmoothlyScalable(family)) {
             continue;
         }
-        names.append(family);
+        names.append(FamilyName(family));
     }
     names.sort(Qt::CaseInsensitive);
     names.removeDuplicates();

@@ -24,6 +24,22 @@ public:
     bool UpdateAllForms() const { return updateAllForms_; }
     void SetUpdateAllForms(bool value) { updateAllForms_ = value; }
 
+    // An entry of Qt's font list without its foundry tag: "C059" for
+    // "C059 [UKWN]". The box lists families by these names.
+    static QString FamilyName(const QString& entry);
+
+    // The installed family the system uses for a font of this name: the
+    // family itself when installed, else the one fontconfig substitutes.
+    static QString SubstituteFamily(const QString& family);
+
+    enum class Match {
+        Exact,      // the family's own entry is selected
+        Substitute, // not listed: the entry of SubstituteFamily is selected
+        None,       // nothing is selected (an empty name, or no entry fits)
+    };
+    // Selects the entry of family (any letter case) or of its substitute.
+    Match SelectFamily(const QString& family);
+
     // Whether the entry is an outline font that scales smoothly to any size.
     bool IsTrueTypeFont(int index) const;
 

@@ -59,6 +59,10 @@ bool DesktopNotifications::BodyTakesMarkup() {
     return reply.isValid() && reply.value().contains("body-markup");
 }
 
+namespace {
+constexpr int StaysUntilDismissed = 0;
+} // namespace
+
 bool DesktopNotifications::Show(const QString& summary, const QString& body,
                                 std::chrono::sys_days day) {
     if (!bus_.isConnected()) {
@@ -67,8 +71,10 @@ bool DesktopNotifications::Show(const QString& summary, const QString& body,
     const QString shownBody = BodyTakesMarkup() ? body.toHtmlEscaped() : body;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, "Notify");
     const QVariantMap hints{{"desktop-entry", QString(DesktopEntry)}};
+    // An expiry of 0: the reminder stays, action and all, until the user
+    // dismisses it, whatever the service's own timeout for notifications.
     call << QString("Pelmora") << uint(0) << QString(IconName) << summary << shownBody
-         << QStringList{DefaultAction, ShowDayActionCaption} << hints << -1;
+         << QStringList{DefaultAction, ShowDayActionCaption} << hints << StaysUntilDismissed;
     const QDBusReply<uint> reply = bus_.call(call, QDBus::Block, CallTimeoutMilliseconds);
     if (!reply.isValid()) {
         return false;

@@ -1,28 +1,66 @@
 #include "desktop/HelpLauncher.h"
 
+#include "desktop/HelpWindow.h"
 #include "platform/MessageBox.h"
 #include "storage/DataFolder.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace pelmora::desktop {
 
 namespace {
 
-UrlOpener& Opener() {
-    static UrlOpener opener;
-    return opener;
+// Shows the help in Pelmora's own window, when the owner is still there.
+void ShowOwnHelp(const QPointer<QWidget>& owner, bool hadOwner, const QString& index) {
+    if (!hadOwner || owner != nullptr) {
+        HelpWindow::Show(owner, index);
+    }
 }
 
-bool OpenUrl(const QUrl& url) {
-    if (Opener()) {
-        return Opener()(url);
+// Hands index to the desktop's opener, xdg-open. A desktop with no browser
+// behind it, or no xdg-open at all, gets Pelmora's own help window: xdg-open
+// says so with its exit status (3 when no program was found), which is why
+// it is started and watched here rather than through QDesktopServices, which
+// reports success as soon as xdg-open starts.
+void OpenInBrowser(QWidget* owner, const QString& index) {
+    const QPointer<QWidget> kept(owner);
+    const bool hadOwner = owner != nullptr;
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        ShowOwnHelp(kept, hadOwner, index);
+        return;
     }
-    return QDesktopServices::openUrl(url);
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setObjectName(QString::fromLatin1(HelpOpenerName));
+    // A browser that xdg-open waits for has no pipe to fill, and outlives
+    // Pelmora: a QProcess that is destroyed kills its program, so the
+    // application lets go of it when it ends.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, process,
+                     [process] { process->setParent(nullptr); });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, kept, hadOwner, index](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0) {
+                             ShowOwnHelp(kept, hadOwner, index);
+                         }
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, kept, hadOwner, index](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             ShowOwnHelp(kept, hadOwner, index);
+                             process->deleteLater();
+                         }
+                     });
+    process->start(opener, {QUrl::fromLocalFile(index).toString()});
 }
 
 } // namespace
@@ -65,25 +103,26 @@ void OpenHelp(QWidget* parent, const QString& programDir) {
     const QStringList dataDirs =
         folder.isEmpty() ? QStringList() : QStringList{storage::InstalledDataFolder(folder)};
     const QString index = FindHelpIndex(folder, dataDirs);
-    if (!index.isEmpty() && OpenUrl(QUrl::fromLocalFile(index))) {
+    if (!index.isEmpty()) {
+        OpenInBrowser(parent, index);
         return;
     }
-    // The pages are there but nothing could show them: the user can open
-    // the file by hand once they know where it is.
-    const QString text =
-        index.isEmpty() ? QStringLiteral("Help file not found")
-                        : QStringLiteral("No program to open the help pages was found (xdg-open "
-                                         "and a web browser are needed).\nThe help file is %1")
-                              .arg(QDir::toNativeSeparators(index));
+    // Where the pages were looked for, so that a user or a packager can see
+    // what is missing.
+    QStringList places;
+    for (const QString& place : HelpFolders(folder, dataDirs)) {
+        places.append(
+            QDir::toNativeSeparators(QDir(place).filePath(QString::fromLatin1(HelpIndexName))));
+    }
+    QString text = QStringLiteral("Help file not found");
+    if (!places.isEmpty()) {
+        text += QStringLiteral("\nLooked for:\n") + places.join(QLatin1Char('\n'));
+    }
     platform::ShowMessage(parent, {.title = QStringLiteral("Pelmora"),
                                    .text = text,
                                    .icon = QMessageBox::Warning,
                                    .buttons = QMessageBox::Ok,
                                    .defaultButton = QMessageBox::Ok});
-}
-
-void SetUrlOpener(UrlOpener opener) {
-    Opener() = std::move(opener);
 }
 
 } // namespace pelmora::desktop

@@ -2,9 +2,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
-class QUrl;
 class QWidget;
 
 namespace pelmora::desktop {
@@ -23,17 +21,17 @@ QStringList HelpFolders(const QString& programDir, const QStringList& dataDirs);
 // in HelpFolders, or an empty text when there is none.
 QString FindHelpIndex(const QString& programDir, const QStringList& dataDirs);
 
-// Opens the help index in the desktop's browser, looking beside the program
-// and then in the installed data folder (storage::InstalledDataFolder). When
-// no index is found, shows "Help file not found" titled "Pelmora"; when the
-// desktop cannot open it, says that no program to open it was found, and
-// where the file is.
+// The help opener started for a request (xdg-open), a child of the
+// application while it runs, by this name.
+inline constexpr char HelpOpenerName[] = "HelpOpener";
+
+// Opens the help index, looking beside the program and then in the
+// installed data folder (storage::InstalledDataFolder): in the desktop's
+// browser through xdg-open, and in Pelmora's own help window (HelpWindow,
+// owned by parent's window) when there is no xdg-open or it finds no
+// program for the page. When no index is found, shows "Help file not found"
+// titled "Pelmora", with the places it was looked for.
 // programDir defaults to the running program's folder.
 void OpenHelp(QWidget* parent, const QString& programDir = {});
-
-// Tests replace the desktop's opener (QDesktopServices::openUrl) with their
-// own; an empty function restores it. Returns whether the URL was opened.
-using UrlOpener = std::function<bool(const QUrl&)>;
-void SetUrlOpener(UrlOpener opener);
 
 } // namespace pelmora::desktop

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTextDocument>
@@ -17,6 +19,31 @@ namespace pelmora::desktop {
 namespace {
 
 std::optional<bool> fixedAvailability;
+
+// The icon with a red disc in its lower right quarter.
+QIcon WithCrisisMark(const QIcon& icon) {
+    QIcon marked;
+    for (const int side : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pixmap = icon.pixmap(side, side);
+        if (pixmap.isNull()) {
+            // Without an image of its own the mark stands alone.
+            pixmap = QPixmap(side, side);
+            pixmap.fill(Qt::transparent);
+        } else if (pixmap.size() != QSize(side, side)) {
+            // An icon gives no image larger than its own.
+            pixmap = pixmap.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, std::max(1.0, side / 16.0)));
+        painter.setBrush(QColor(220, 0, 0));
+        const double mark = side * 0.5;
+        painter.drawEllipse(QRectF(side - mark, side - mark, mark - 1, mark - 1));
+        painter.end();
+        marked.addPixmap(pixmap);
+    }
+    return marked;
+}
 
 QIcon TrayImage(const QWidget& window) {
     QIcon icon = QApplication::windowIcon();
@@ -89,8 +116,20 @@ void TrayIcon::EnableMenu() {
     about_->setEnabled(aboutClosed);
 }
 
+QIcon TrayIcon::Image() const {
+    const QIcon plain = TrayImage(*window_);
+    return crisisDay_ ? WithCrisisMark(plain) : plain;
+}
+
+void TrayIcon::SetCrisisDay(bool crisis) {
+    if (crisis != crisisDay_) {
+        crisisDay_ = crisis;
+        icon_->setIcon(Image());
+    }
+}
+
 bool TrayIcon::Start() {
-    icon_->setIcon(TrayImage(*window_));
+    icon_->setIcon(Image());
     if (settings_.hideToTray && TrayAvailable()) {
         icon_->show();
         return false;
@@ -129,7 +168,7 @@ void TrayIcon::MoveToTray() {
         return;
     }
     if (icon_->icon().isNull()) {
-        icon_->setIcon(TrayImage(*window_));
+        icon_->setIcon(Image());
     }
     icon_->show();
     window_->hide();

@@ -59,6 +59,10 @@ public:
     // The icon's tip (TrayTip until set); plain text.
     void SetTip(const QString& tip);
     QString Tip() const;
+    // On a crisis day of a watched person the icon carries a red mark;
+    // off again when the day is over.
+    void SetCrisisDay(bool crisis);
+    bool CrisisDay() const { return crisisDay_; }
 
 signals:
     // "Close program".
@@ -73,6 +77,7 @@ private:
     void BuildMenu();
     void EnableMenu();
     void MoveToTray();
+    QIcon Image() const;
 
     QPointer<QWidget> window_;
     const storage::AppSettings& settings_;
@@ -82,6 +87,7 @@ private:
     QAction* close_ = nullptr;
     QAction* about_ = nullptr;
     QString tip_;
+    bool crisisDay_ = false;
 };
 
 } // namespace pelmora::desktop

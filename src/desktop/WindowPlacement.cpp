@@ -79,6 +79,13 @@ WindowPlacement::WindowPlacement(QWidget* owner) : QObject(nullptr), owner_(owne
     if (owner != nullptr) {
         owner->installEventFilter(this);
     }
+    if (!WindowSystemGivesPositions(QGuiApplication::platformName())) {
+        options_.setFlag(PlacementPart::Position, false);
+    }
+}
+
+bool WindowSystemGivesPositions(const QString& platformName) {
+    return !platformName.startsWith(QStringLiteral("wayland"), Qt::CaseInsensitive);
 }
 
 WindowPlacement::~WindowPlacement() {

@@ -14,6 +14,11 @@ class ProfileFile;
 
 namespace pelmora::desktop {
 
+// False for the Qt platforms (QGuiApplication::platformName()) on which a
+// program neither learns nor sets where its windows are: Wayland, whose
+// windows report a made-up position such as -3, -30.
+bool WindowSystemGivesPositions(const QString& platformName);
+
 enum class PlacementPart {
     Size = 1,
     Position = 2,
@@ -49,6 +54,9 @@ class WindowPlacement : public QObject {
 public:
     // Key "pelmora.ini", Section the owner's window title (when the owner is
     // a window and has one) or "Section1", all three options, AutoLoad on.
+    // Under a window system that gives programs no window positions
+    // (Wayland), the position is neither loaded nor saved: the stored one
+    // stays for the next start under X.
     explicit WindowPlacement(QWidget* owner);
     ~WindowPlacement() override;
 

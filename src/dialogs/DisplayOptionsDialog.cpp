@@ -70,6 +70,16 @@ void DisplayOptionsDialog::BuildControls() {
     fontPicker_->SetUseItemFont(true);
     label1->setBuddy(fontPicker_);
     content->addWidget(fontPicker_);
+    fontNote_ = new QLabel(this);
+    fontNote_->setObjectName(QStringLiteral("FontNote"));
+    fontNote_->setTextFormat(Qt::PlainText);
+    fontNote_->setWordWrap(true);
+    fontNote_->hide();
+    content->addWidget(fontNote_);
+    connect(fontPicker_, &QComboBox::activated, this, [this] {
+        fontChosen_ = true;
+        fontNote_->hide();
+    });
     content->addStretch(1);
 
     const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
@@ -87,16 +97,26 @@ void DisplayOptionsDialog::SetUpAtStart(int printerColourCount) {
     printOptions_->setChecked(settings_.printOptions);
     printInColour_->setChecked(settings_.printInColour);
     printInColour_->setEnabled(printerColourCount > MonochromeColours);
-    fontPicker_->setCurrentIndex(
-        fontPicker_->findText(settings_.printFontName, Qt::MatchFixedString));
+    // A stored family that is not installed: the box shows the family the
+    // page is printed in instead, and says so; the stored name stays until
+    // the user chooses an entry.
+    if (fontPicker_->SelectFamily(settings_.printFontName) ==
+        controls::FontPicker::Match::Substitute) {
+        fontNote_->setText(QStringLiteral("%1 is not installed; printing uses %2.")
+                               .arg(settings_.printFontName, fontPicker_->currentText()));
+        fontNote_->show();
+    }
     FixDialogSize(*this, ClientSize);
     CentreOverOwner(*this);
 }
 
-// The selected family, or the stored name when it is not installed (no
-// entry selected): the user's choice outlives a machine without that font.
+// The selected family, or the stored name when it is not installed and the
+// user has not chosen another (the box shows its substitute, or nothing):
+// the user's choice outlives a machine without that font.
 QString DisplayOptionsDialog::ChosenFontName() const {
-    return fontPicker_->currentIndex() >= 0 ? fontPicker_->currentText() : settings_.printFontName;
+    return fontPicker_->currentIndex() >= 0 && (fontChosen_ || fontNote_->isHidden())
+               ? fontPicker_->currentText()
+               : settings_.printFontName;
 }
 
 void DisplayOptionsDialog::AcceptChoices() {

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCheckBox;
+class QLabel;
 class QWidget;
 
 namespace pelmora::controls {
@@ -24,9 +25,10 @@ namespace pelmora::dialogs {
 // settings and the result is true: the caller lays out the information area
 // anew. "Ok" without a change, "Cancel" and the close box give false.
 //
-// The font box lists the installed outline fonts; a print font that is not
-// installed has no entry, and its name is kept when the user changes
-// something else.
+// The font box lists the installed outline families. A print font that is
+// not installed has no entry: the box selects the family the system prints
+// in instead and a note under it says so; the stored name is kept until the
+// user chooses an entry, also when the user changes something else.
 bool EditDisplayOptions(QWidget* parent, storage::AppSettings& settings, int printerColourCount);
 
 // The display and print options dialog. Use EditDisplayOptions; the class is public
@@ -46,6 +48,7 @@ public:
     QCheckBox* PrnOptions() const { return printOptions_; }
     QCheckBox* PrnColor() const { return printInColour_; }
     controls::FontPicker* FontBox() const { return fontPicker_; }
+    QLabel* FontNote() const { return fontNote_; }
     controls::LabelButton* OkButton() const { return okButton_; }
     controls::LabelButton* CancelButton() const { return cancelButton_; }
 
@@ -65,6 +68,8 @@ private:
     QCheckBox* printOptions_ = nullptr;
     QCheckBox* printInColour_ = nullptr;
     controls::FontPicker* fontPicker_ = nullptr;
+    QLabel* fontNote_ = nullptr;
+    bool fontChosen_ = false;
     controls::LabelButton* okButton_ = nullptr;
     controls::LabelButton* cancelButton_ = nullptr;
 };

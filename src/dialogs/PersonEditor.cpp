@@ -2,6 +2,7 @@
 #include "storage/ModelText.h"
 
 #include "controls/LabelButton.h"
+#include "controls/MonthComboBox.h"
 #include "controls/WrappingSpinBox.h"
 #include "dialogs/DialogFrame.h"
 #include "model/Calendar.h"
@@ -97,9 +98,7 @@ void PersonEditor::BuildControls() {
     storedDate_ = new QLabel(this);
     storedDate_->setTextFormat(Qt::PlainText);
     storedDate_->hide();
-    month_ = new QComboBox(this);
-    month_->setAccessibleName(QStringLiteral("Month"));
-    month_->setMaxVisibleItems(12);
+    month_ = new controls::MonthComboBox(QStringLiteral("Month"), this);
     day_ = new controls::WrappingSpinBox(this);
     day_->setAccessibleName(QStringLiteral("Day"));
     day_->setMaxLength(2);
@@ -139,9 +138,6 @@ void PersonEditor::BuildControls() {
 
 void PersonEditor::SetUpAtStart(sys_days today) {
     // Centring comes last, once the size is known.
-    for (const std::string_view name : model::MonthNames) {
-        month_->addItem(storage::TextOf(name));
-    }
     month_->setCurrentIndex(0);
     okButton_->setEnabled(false);
 

@@ -1,6 +1,7 @@
 #include "dialogs/SearchWindow.h"
 
 #include "controls/LabelButton.h"
+#include "controls/MonthComboBox.h"
 #include "dialogs/DayListModel.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/SearchButton.h"
@@ -162,12 +163,8 @@ QFrame* SearchWindow::BuildBounds() {
 }
 
 QGridLayout* SearchWindow::BuildSpan() {
-    monthBox_ = new QComboBox(this);
+    monthBox_ = new controls::MonthComboBox(QStringLiteral("Search since month"), this);
     monthBox_->setObjectName(QStringLiteral("MonthBox"));
-    monthBox_->setAccessibleName(QStringLiteral("Search since month"));
-    for (std::string_view name : model::MonthNames) {
-        monthBox_->addItem(storage::TextOf(name));
-    }
     yearBox_ = MakeSpin("YearBox", QStringLiteral("Search since year"), model::FirstYear,
                         model::LastYear, 4, this);
     yearCount_ = MakeSpin("YearCount", QStringLiteral("Years forward"), 1, 999, 3, this);

@@ -12,6 +12,7 @@
 #include "mainwindow/ViewBusy.h"
 #include "storage/ProfileFile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
@@ -68,8 +69,9 @@ void DesktopLink::ShowWindow() {
     window_.activateWindow();
 }
 
-void DesktopLink::SetTrayTip(const QString& tip) {
+void DesktopLink::SetTrayTip(const QString& tip, bool crisisDay) {
     tray_->SetTip(tip);
+    tray_->SetCrisisDay(crisisDay);
 }
 
 QString DesktopLink::TrayTip() const {
@@ -109,7 +111,9 @@ void MainWindow::WireReminders() {
     host.firstPersonShown = [this] {
         return personBar_->ShowsPerson(1) ? personBar_->PersonName(1) : QString();
     };
-    host.setTrayTip = [this](const QString& tip) { desktop_->SetTrayTip(tip); };
+    host.setTrayTip = [this](const QString& tip, bool crisisDay) {
+        desktop_->SetTrayTip(tip, crisisDay);
+    };
     reminders_ = new ReminderFlow(*settingsFile_, *store_, std::move(host), this);
     connect(reminders_, &ReminderFlow::dayRequested, this, [this](std::chrono::sys_days day) {
         Handle([this, day] {
@@ -129,6 +133,19 @@ void MainWindow::WireReminders() {
 
 void MainWindow::ShowAtStart() {
     desktop_->ShowAtStart();
+}
+
+bool MainWindow::ShowFromOutside(const QStringList& files) {
+    desktop_->ShowWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A dialog waits for the user: it comes up above the window, and a
+        // preview is not stacked over it.
+        modal->raise();
+        modal->activateWindow();
+        return files.isEmpty();
+    }
+    ImportLater(files);
+    return true;
 }
 
 } // namespace pelmora::mainwindow

@@ -53,7 +53,8 @@ public:
     // Brings the window up, from the tray or minimised, as the active one.
     void ShowWindow();
     // The tray icon's tip; plain text.
-    void SetTrayTip(const QString& tip);
+    // crisisDay marks the icon for a crisis day of a watched person.
+    void SetTrayTip(const QString& tip, bool crisisDay);
     QString TrayTip() const;
     // Ends the program as "Exit" does, also while the window is in the tray:
     // the window closes (saving the settings) and the event loop ends.

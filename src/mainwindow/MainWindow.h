@@ -68,6 +68,15 @@ public:
 
     // Shows the window at the program's start, unless it starts in the tray.
     void ShowAtStart();
+    // A later start of the program asks for the window: it comes up, from
+    // the tray or minimised, and the first address-book file of files opens
+    // in the import preview, as a dropped one does. While a dialog is open
+    // only the dialog comes up, the files are left alone and the result is
+    // false.
+    bool ShowFromOutside(const QStringList& files);
+    // Opens the first address-book file of files in the import preview once
+    // the current event has been handled (files given at the start, a drop).
+    void ImportLater(const QStringList& files);
 
     // Fills the seven curves for the current persons, modes and curves; also
     // updates the legend, the window caption and the Day information caption.

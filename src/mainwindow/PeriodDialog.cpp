@@ -1,6 +1,7 @@
 #include "mainwindow/PeriodDialog.h"
 
 #include "controls/LabelButton.h"
+#include "controls/MonthComboBox.h"
 #include "controls/WrappingSpinBox.h"
 #include "dialogs/DialogFrame.h"
 #include "model/Calendar.h"
@@ -59,10 +60,8 @@ void PeriodDialog::BuildControls() {
     connect(selectedPeriodButton, &LabelButton::clicked, this, &PeriodDialog::SelectedPeriodClick);
     dialogs::SetDefaultButton(*this, selectedPeriodButton);
 
-    monthBox = new QComboBox(this);
+    monthBox = new controls::MonthComboBox(QStringLiteral("Month"), this);
     monthBox->setObjectName("monthBox");
-    monthBox->setAccessibleName("Month");
-    monthBox->setMaxVisibleItems(12);
     yearField = new controls::WrappingSpinBox(this);
     yearField->setObjectName("yearField");
     yearField->setAccessibleName("Year");
@@ -85,9 +84,6 @@ void PeriodDialog::BuildControls() {
 }
 
 void PeriodDialog::SetUpAtStart(const QString& shownMonth) {
-    for (std::string_view name : model::MonthNames) {
-        monthBox->addItem(storage::TextOf(name));
-    }
     connect(monthBox, &QComboBox::currentIndexChanged, this, [this] { MonthChosen(); });
     yearField->onChange = [this](controls::WrappingSpinBox*) { YearChanged(); };
     const auto shown = model::ParseMonthYear(shownMonth.toStdString());

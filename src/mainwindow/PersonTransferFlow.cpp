@@ -6,6 +6,7 @@
 
 #include "contacts/PersonExport.h"
 #include "dialogs/ImportPersonsDialog.h"
+#include "mainwindow/PersonBar.h"
 #include "mainwindow/TopBar.h"
 #include "model/Errors.h"
 #include "platform/Clock.h"
@@ -107,11 +108,19 @@ void MainWindow::ImportPersonsFrom(const QString& path) {
     const QByteArray bytes = ReadImportFile(path);
     storage::RememberSaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook, path);
     const dialogs::ImportFile file{path, bytes, dialogs::ReadsAsCsv(path, bytes)};
+    const bool firstPersons = store_->ListPersons().isEmpty();
     dialogs::ImportPersonsDialog preview(this, *store_, file, platform::Today());
-    if (preview.exec() == QDialog::Accepted) {
-        // A person shown may have a new birth date.
-        RefreshMainWindow();
+    if (preview.exec() != QDialog::Accepted) {
+        return;
     }
+    // The first persons of an empty list: the first of them is shown, as a
+    // person added by hand is.
+    if (firstPersons && !store_->ListPersons().isEmpty()) {
+        personBar_->SetPersonName(0, store_->ListPersons().first());
+        ApplyPersonsMode();
+    }
+    // A person shown may have a new birth date.
+    RefreshMainWindow();
 }
 
 void MainWindow::ExportPersons(const QStringList& names) {
@@ -158,8 +167,17 @@ void MainWindow::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    // The drop ends before the preview opens, so the file manager is not
-    // held waiting for a modal dialog.
+    ImportLater({path});
+}
+
+void MainWindow::ImportLater(const QStringList& files) {
+    if (files.isEmpty()) {
+        return;
+    }
+    // The drop (or the request of another start) ends before the preview
+    // opens, so whoever handed the file over is not held waiting for a
+    // modal dialog.
+    const QString path = files.constFirst();
     QMetaObject::invokeMethod(
         this, [this, path] { Handle([this, path] { ImportPersonsFrom(path); }); },
         Qt::QueuedConnection);

@@ -45,14 +45,23 @@ void ReminderFlow::Run(sys_days today) {
     }
     const std::vector<storage::SentReminder> recorded = storage::LoadSentReminders(settingsFile_);
     std::vector<storage::SentReminder> sent = texts::KeptRecords(recorded, today);
-    undelivered_.clear();
+    // Today's crisis days stay in the tray for the whole day, also after
+    // their notification went out (or on a later start the same day).
+    tipReminders_.clear();
+    for (const texts::CrisisReminder& reminder :
+         texts::DueReminders(persons, settings, today, {})) {
+        if (!reminder.dayBefore) {
+            tipReminders_.push_back(reminder);
+        }
+    }
+    crisisToday_ = !tipReminders_.empty();
     for (const texts::CrisisReminder& reminder :
          texts::DueReminders(persons, settings, today, sent)) {
         if (notifications_->Show(texts::ReminderSummary(reminder), texts::ReminderBody(reminder),
                                  reminder.day)) {
             sent.push_back(texts::SentRecord(reminder));
-        } else {
-            undelivered_.push_back(reminder);
+        } else if (reminder.dayBefore) {
+            tipReminders_.push_back(reminder);
         }
     }
     if (sent != recorded) {
@@ -73,7 +82,8 @@ void ReminderFlow::EditSettings(QWidget* parent, sys_days today) {
 
 void ReminderFlow::UpdateTip(sys_days today) {
     host_.setTrayTip(
-        texts::TrayTipText(Watched(host_.firstPersonShown(), today), today, undelivered_));
+        texts::TrayTipText(Watched(host_.firstPersonShown(), today), today, tipReminders_),
+        crisisToday_);
 }
 
 } // namespace pelmora::mainwindow

@@ -34,8 +34,9 @@ public:
     struct Host {
         // The first person shown; empty when nobody is.
         std::function<QString()> firstPersonShown;
-        // Puts the text into the tray icon's tip.
-        std::function<void(const QString&)> setTrayTip;
+        // Puts the text into the tray icon's tip; crisisDay: a watched
+        // person has a crisis today, which the icon shows.
+        std::function<void(const QString&, bool crisisDay)> setTrayTip;
     };
 
     ReminderFlow(storage::ProfileFile& settingsFile, const storage::PersonStore& store, Host host,
@@ -62,8 +63,10 @@ private:
     const storage::PersonStore& store_;
     Host host_;
     desktop::DesktopNotifications* notifications_ = nullptr;
-    // Due reminders that no notification service took, for the tip.
-    std::vector<texts::CrisisReminder> undelivered_;
+    // For the tip: today's crisis days of the watched persons, sent or not,
+    // then the due reminders that no notification service took.
+    std::vector<texts::CrisisReminder> tipReminders_;
+    bool crisisToday_ = false;
 };
 
 } // namespace pelmora::mainwindow

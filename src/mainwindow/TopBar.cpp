@@ -78,7 +78,7 @@ void TopBar::BuildMenus() {
     AddShortcut(copyAction_, QKeySequence(Qt::CTRL | Qt::Key_C));
     AddShortcut(printAction_, QKeySequence(Qt::CTRL | Qt::Key_P));
     previewAction_ = bioMenu_->addAction("Print preview");
-    exportPdfAction_ = bioMenu_->addAction("Export as PDF...");
+    exportPdfAction_ = bioMenu_->addAction("Export as PDF ...");
     connect(savePictureAction_, &QAction::triggered, this, &TopBar::savePictureRequested);
     connect(copyAction_, &QAction::triggered, this, &TopBar::copyToClipboardRequested);
     connect(printAction_, &QAction::triggered, this, &TopBar::printRequested);

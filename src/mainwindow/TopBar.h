@@ -31,7 +31,7 @@ public:
     void PopupOptionsMenu(const QPoint& globalPosition);
 
     // Enables "Save as picture ...", "Copy to clipboard", "Print ...",
-    // "Print preview" and "Export as PDF...";
+    // "Print preview" and "Export as PDF ...";
     // the window calls it from biorhythmsMenuOpening(), when a first person
     // is shown.
     void SetOutputEntriesEnabled(bool enabled);

@@ -47,9 +47,8 @@ void Canvas::Begin() {
     ApplyBrush();
 }
 
-QRectF Canvas::DevicePixel(QPoint point) const {
-    const qreal side = 1 / pixelRatio_;
-    return QRectF(point, QSizeF(side, side));
+QRectF Canvas::PixelRect(QPoint point) {
+    return QRectF(point, QSizeF(1, 1));
 }
 
 Canvas::~Canvas() = default;
@@ -69,8 +68,6 @@ QPen Canvas::MakePen() const {
         // A flat cap leaves out the end point of a one-pixel line.
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
-        // On a scaled screen a one-pixel line stays one screen pixel wide.
-        pen.setCosmetic(pixelRatio_ > 1);
     } else {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
@@ -169,9 +166,39 @@ void Canvas::MoveTo(int x, int y) {
 void Canvas::LineTo(int x, int y) {
     const QPoint to(x, y);
     if (to != penPos_) {
-        painter_->drawLine(penPos_, to);
+        if (pixelRatio_ > 1 && penWidth_ <= 1 && penStyle_ != PenStyle::Clear) {
+            // The end the painter's line leaves out at scale 1: the lower
+            // one, for a flat line the right one.
+            const bool toIsLower =
+                to.y() != penPos_.y() ? to.y() > penPos_.y() : to.x() > penPos_.x();
+            ThinLine(penPos_, to, toIsLower ? to : penPos_);
+        } else {
+            painter_->drawLine(penPos_, to);
+        }
     }
     penPos_ = to;
+}
+
+void Canvas::ThinLine(QPoint from, QPoint to, QPoint leftOut) {
+    QPainterPath clip;
+    clip.addRect(QRectF(QRect(from, to).normalized()));
+    QPainterPath end;
+    end.addRect(PixelRect(leftOut));
+    painter_->save();
+    painter_->setClipPath(clip.subtracted(end), Qt::IntersectClip);
+    if (pixelRatio_ > 1) {
+        // On a scaled screen the line is one of the program's pixels wide:
+        // through the middle of its pixels, with square caps that reach
+        // their outer edges, so it covers whole pixels, as at scale 1.
+        QPen pen = painter_->pen();
+        pen.setCapStyle(Qt::SquareCap);
+        painter_->setPen(pen);
+        const QPointF middle(0.5, 0.5);
+        painter_->drawLine(QPointF(from) + middle, QPointF(to) + middle);
+    } else {
+        painter_->drawLine(from, to);
+    }
+    painter_->restore();
 }
 
 void Canvas::Polyline(std::span<const QPoint> points) {
@@ -195,15 +222,8 @@ void Canvas::Polyline(std::span<const QPoint> points) {
         if (from == to) {
             continue;
         }
-        QPainterPath clip;
-        clip.addRect(QRectF(QRect(from, to).normalized()));
-        QPainterPath end;
-        end.addRect(DevicePixel(to));
-        painter_->save();
-        painter_->setClipPath(clip.subtracted(end), Qt::IntersectClip);
-        painter_->drawLine(from, to);
-        painter_->restore();
-        painter_->fillRect(DevicePixel(from), color);
+        ThinLine(from, to, to);
+        painter_->fillRect(PixelRect(from), color);
     }
 }
 
@@ -260,7 +280,7 @@ void Canvas::Polygon(std::span<const QPoint> points) {
 }
 
 void Canvas::SetPixel(int x, int y, Colour color) {
-    painter_->fillRect(DevicePixel(QPoint(x, y)), ToQColor(color));
+    painter_->fillRect(PixelRect(QPoint(x, y)), ToQColor(color));
 }
 
 Colour Canvas::Pixel(int x, int y) const {

@@ -42,8 +42,10 @@ QSize ScaledSize(QSize logical, qreal ratio);
 // - Coordinates are the device's pixels, on a scaled screen its logical
 //   pixels; rectangles are given as (left, top, right, bottom) with right and
 //   bottom exclusive, as QRect(QPoint(l, t), QPoint(r - 1, b - 1)).
-// - No antialiasing: pixels are exact. On a scaled screen one-pixel lines and
-//   single pixels are one screen pixel, so they stay crisp.
+// - No antialiasing: pixels are exact. Pen widths and single pixels are in
+//   the device's (logical) pixels: on a screen scaled to 200 % a line of
+//   width 1 is two screen pixels wide and covers the screen pixels of the
+//   pixels it covers at 100 %, so a drawing looks as it does unscaled.
 // - LineTo draws the painter's one-pixel line, which leaves out its lower
 //   end (for a flat line its right end), and leaves the pen position at the
 //   end point.
@@ -135,7 +137,12 @@ private:
     void ApplyPen();
     // One pixel of the device at a point: on a scaled screen smaller than one
     // unit of the coordinates.
-    QRectF DevicePixel(QPoint point) const;
+    // The program's pixel at point: on a scaled screen, the screen pixels
+    // it covers.
+    static QRectF PixelRect(QPoint point);
+    // A line of width 1 from `from` to `to` without the pixel leftOut (one
+    // of its ends), covering whole pixels of the program at any scale.
+    void ThinLine(QPoint from, QPoint to, QPoint leftOut);
     void ApplyBrush();
     QPen MakePen() const;
 

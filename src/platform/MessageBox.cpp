@@ -24,7 +24,6 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& r
     if (request.tabColumns) {
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             QWidget* columns = MakeTabColumns(request.text, &box);
-            columns->setAccessibleName(request.text);
             delete box.layout()->replaceWidget(label, columns);
             label->hide();
         }
@@ -59,6 +58,9 @@ QWidget* MakeTabColumns(const QString& text, QWidget* parent) {
         addLabel(line.mid(line.lastIndexOf(u'\t') + 1), row, 1, 1);
     }
     grid->setColumnStretch(1, 1);
+    // A screen reader reads the lines as one text: their breaks and tabs
+    // become single blanks.
+    widget->setAccessibleName(text.simplified());
     return widget;
 }
 

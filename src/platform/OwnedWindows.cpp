@@ -40,7 +40,7 @@ public:
         if (!widget->isWindow()) {
             return false;
         }
-        if (!StaysOnTop(*widget) && OwnedByTopMost(*widget)) {
+        if (!StaysOnTop(*widget) && (OwnedByTopMost(*widget) || DialogBelowTopMost(*widget))) {
             MakeTopMost(*widget);
         } else if (StaysOnTop(*widget)) {
             RaiseOwnedWindows(*widget);
@@ -49,6 +49,23 @@ public:
     }
 
 private:
+    // A dialog that another of the program's windows, one it does not
+    // belong to, would cover: the window manager keeps that window above
+    // every window that is not top-most, the dialog's owner included, so a
+    // modal dialog would block the program unseen.
+    static bool DialogBelowTopMost(const QWidget& window) {
+        if (window.windowType() != Qt::Dialog && !window.isModal()) {
+            return false;
+        }
+        for (const QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != &window && other->isVisible() && StaysOnTop(*other) &&
+                other->windowType() != Qt::ToolTip && other->windowType() != Qt::Popup) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // owner has just been shown top-most, perhaps as a new native window:
     // its open dialogs are attached to it again and go above it.
     static void RaiseOwnedWindows(const QWidget& owner) {

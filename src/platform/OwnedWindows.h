@@ -14,12 +14,13 @@ bool OwnedByTopMost(const QWidget& window);
 // stay attached to it (a window manager keeps them above it).
 void MakeTopMost(QWidget& window);
 
-// Keeps every window a top-most window opens (a dialog, a file chooser, a
-// message box) above it: such a window is made top-most too when it is
-// shown, and when a window becomes top-most while its dialogs are open,
-// they are raised above it again and the modal one keeps the keyboard. A
-// window manager would otherwise stack a top-most window over its own
-// dialogs.
+// Keeps dialogs above the program's top-most windows. A dialog that one of
+// them would cover (a main window's dialog under a top-most tool window) is
+// made top-most when it is shown. Every window a top-most window opens (a
+// dialog, a file chooser, a message box) is made top-most too when it is
+// shown, and when a window becomes top-most while its dialogs are open, they
+// are raised above it again and the modal one keeps the keyboard. A window
+// manager would otherwise stack a top-most window over those dialogs.
 void KeepOwnedWindowsAbove(QApplication& app);
 
 } // namespace pelmora::platform

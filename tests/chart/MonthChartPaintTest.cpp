@@ -3,6 +3,7 @@
 #include "support/GuiFixture.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -139,6 +140,7 @@ TEST_F(MonthChartPaintTest, FocusFrameShowsOnScreenOnly) {
     grid->activateWindow();
     grid->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    QTest::keyClick(grid.get(), Qt::Key_Right);
     const QImage picture = grid->MakePicture();
     const QImage screen = grid->grab().toImage().convertToFormat(picture.format());
     // The dotted frame runs one pixel inside the edge: the top row there
@@ -171,6 +173,40 @@ TEST_F(MonthChartPaintTest, FocusFrameShowsForKeyboardFocusOnly) {
     grid->clearFocus();
     grid->setFocus(Qt::TabFocusReason);
     EXPECT_NE(screen(), picture);
+}
+
+// The focus that comes with the window's activation, or that a program sets,
+// shows no frame until the keyboard is used; Tab from another control shows
+// it at once, as the style's buttons do.
+TEST_F(MonthChartPaintTest, NoFocusFrameOnActivationUntilTheKeyboardIsUsed) {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    MonthChart* chart = MakeMonthGrid(300, 200).release();
+    chart->setParent(&window);
+    chart->setFocusPolicy(Qt::StrongFocus);
+    chart->move(0, before->height());
+    window.resize(chart->width(), chart->height() + before->height());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    const QImage picture = chart->MakePicture();
+    const auto framePixels = [&] {
+        const QImage screen = chart->grab().toImage().convertToFormat(picture.format());
+        int differing = 0;
+        for (int x = 0; x < screen.width(); ++x) {
+            differing += screen.pixel(x, 1) != picture.pixel(x, 1) ? 1 : 0;
+        }
+        return differing;
+    };
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+        chart->setFocus(reason);
+        ASSERT_TRUE(chart->hasFocus());
+        EXPECT_EQ(framePixels(), 0) << reason;
+    }
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(chart->hasFocus());
+    EXPECT_GT(framePixels(), 0);
 }
 
 } // namespace

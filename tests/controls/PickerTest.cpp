@@ -165,6 +165,33 @@ TEST_F(FontPickerTest, ListsSortedFamiliesWithoutDefaultAndBitmapFontsOnlyWhenNo
     EXPECT_EQ(box.currentIndex(), 0);
 }
 
+// Qt tags a family that several foundries provide ("C059 [UKWN]"); the box
+// lists every family once, by its name, as the desktop's font dialogs do.
+TEST_F(FontPickerTest, ListsFamiliesByNameWithoutFoundryTags) {
+    const std::pair<const char*, const char*> names[] = {
+        {"C059 [UKWN]", "C059"},
+        {"Nimbus Sans [URW]", "Nimbus Sans"},
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"Odd [Name", "Odd [Name"},
+        {"[Tag]", "[Tag]"},
+    };
+    for (const auto& [entry, family] : names) {
+        EXPECT_EQ(FontPicker::FamilyName(entry), family) << entry;
+    }
+    FontPicker box;
+    box.SetScalableOnly(true);
+    const QStringList entries = Entries(box);
+    for (const QString& family : QFontDatabase::families()) {
+        if (FontPicker::FamilyName(family) != family && QFontDatabase::isSmoothlyScalable(family)) {
+            EXPECT_TRUE(entries.contains(FontPicker::FamilyName(family))) << family.toStdString();
+        }
+    }
+    for (const QString& entry : entries) {
+        EXPECT_FALSE(entry.endsWith(']')) << entry.toStdString();
+        EXPECT_EQ(entries.count(entry), 1) << entry.toStdString();
+    }
+}
+
 // Each stroke of the two letters ends one pixel before its last point.
 TEST_F(FontPickerTest, TrueTypeMarkIsAGreyTUnderABlackOne) {
     const QImage mark = FontPicker::TrueTypeMark(Qt::white);

@@ -1,9 +1,12 @@
 #include "controls/FollowingListBox.h"
 #include "controls/LeadingListBox.h"
+#include "controls/MonthComboBox.h"
 #include "controls/WrappingSpinBox.h"
 #include "platform/Beep.h"
 #include "support/GuiFixture.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QScrollBar>
 #include <QStringListModel>
@@ -12,6 +15,31 @@
 
 namespace pelmora::controls {
 namespace {
+
+// A screen reader names a month box by its label and reads the month as its
+// value; its action opens the list of months, its one child.
+TEST(MonthComboBoxTest, NamedByItsLabelWithTheMonthAsValue) {
+    QWidget window;
+    MonthComboBox* box = new MonthComboBox(QStringLiteral("Search since month"), &window);
+    box->setCurrentIndex(2);
+    window.show();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::ComboBox);
+    EXPECT_EQ(face->text(QAccessible::Name), "Search since month");
+    EXPECT_EQ(face->text(QAccessible::Value), "March");
+    EXPECT_EQ(box->count(), 12);
+    EXPECT_EQ(box->itemText(11), "December");
+    ASSERT_EQ(face->childCount(), 1);
+    EXPECT_EQ(face->child(0)->object(), box->view());
+    EXPECT_EQ(face->indexOfChild(face->child(0)), 0);
+    EXPECT_TRUE(face->state().collapsed);
+    face->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(box->view()->isVisible());
+    EXPECT_TRUE(face->state().expanded);
+    face->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_FALSE(box->view()->isVisible());
+}
 
 class SpinEditTest : public testing::GuiTest {
 protected:

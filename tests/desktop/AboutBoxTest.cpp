@@ -32,7 +32,8 @@ TEST_F(AboutBoxTest, ShowsNameVersionPlatformAndPurposeAndClosesWithEscape) {
     });
     ShowAbout(&owner);
     EXPECT_EQ(title, "About Pelmora");
-    EXPECT_EQ(lines, QStringList({"Pelmora v1.0", "for Linux",
+    // The version is the build's one, the same that --version prints.
+    EXPECT_EQ(lines, QStringList({"Pelmora v" PELMORA_VERSION, "for Linux",
                                   "Professional analyzing biorhythms program "}));
     EXPECT_TRUE(boldName);
     EXPECT_TRUE(plain);

@@ -1,11 +1,14 @@
 #include "desktop/HelpLauncher.h"
+#include "desktop/HelpWindow.h"
 #include "support/GuiFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
-#include <vector>
 
 namespace pelmora {
 namespace {
@@ -18,14 +21,48 @@ protected:
         GuiTest::SetUp();
         ASSERT_TRUE(root_.isValid());
         ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin")));
-        desktop::SetUrlOpener([this](const QUrl& url) {
-            opened.push_back(url);
-            return openerSucceeds;
-        });
+        ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("path")));
+        oldPath_ = qgetenv("PATH");
+        qputenv("PATH", Path(QStringLiteral("path")).toLocal8Bit());
     }
     void TearDown() override {
-        desktop::SetUrlOpener({});
+        qputenv("PATH", oldPath_);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<desktop::HelpWindow*>(window) != nullptr) {
+                delete window;
+            }
+        }
         GuiTest::TearDown();
+    }
+
+    // The only xdg-open on the path: it notes the address it was given and
+    // ends with exitCode (xdg-open's 3: no program found for it).
+    void FakeOpener(int exitCode) const {
+        QFile script(Path(QStringLiteral("path/xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                         .arg(Path(QStringLiteral("given")))
+                         .arg(exitCode)
+                         .toUtf8());
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QString GivenToOpener() const {
+        QFile given(Path(QStringLiteral("given")));
+        return given.open(QIODevice::ReadOnly) ? QString::fromUtf8(given.readAll()) : QString();
+    }
+
+    static bool OpenerRunning() {
+        return qApp->findChild<QProcess*>(QString::fromLatin1(desktop::HelpOpenerName)) != nullptr;
+    }
+    static desktop::HelpWindow* ShownHelpWindow() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* help = qobject_cast<desktop::HelpWindow*>(window);
+                help != nullptr && help->isVisible()) {
+                return help;
+            }
+        }
+        return nullptr;
     }
 
     QString Path(const QString& relative) const { return QDir(root_.path()).filePath(relative); }
@@ -38,11 +75,9 @@ protected:
         file.write("<html></html>");
     }
 
-    std::vector<QUrl> opened;
-    bool openerSucceeds = true;
-
 private:
     QTemporaryDir root_;
+    QByteArray oldPath_;
 };
 
 TEST_F(HelpLauncherTest, IndexBesideTheProgramComesBeforeTheInstalledOne) {
@@ -87,38 +122,53 @@ TEST_F(HelpLauncherTest, HelpFolderWithoutIndexOrAbsoluteDataFolderIsHandled) {
               (QStringList{ProgramDir(), Path(QStringLiteral("share/pelmora"))}));
 }
 
-TEST_F(HelpLauncherTest, OpensTheInstalledIndexAsALocalFileUrl) {
-    // prefix/bin/pelmora finds prefix/share/pelmora/HELP/index.htm.
+// The installed index (prefix/bin/pelmora finds
+// prefix/share/pelmora/HELP/index.htm) goes to xdg-open as a file URL. When
+// xdg-open finds no program for it (exit 3), or there is no xdg-open, the
+// page opens in Pelmora's own help window.
+TEST_F(HelpLauncherTest, OpensInTheBrowserOrElseInTheOwnHelpWindow) {
     WriteIndex(QStringLiteral("share/pelmora"));
-    desktop::OpenHelp(nullptr, ProgramDir());
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(opened[0].isLocalFile());
-    EXPECT_EQ(opened[0].toLocalFile(),
-              QFileInfo(Path(QStringLiteral("share/pelmora/HELP/index.htm"))).absoluteFilePath());
+    const QString index =
+        QFileInfo(Path(QStringLiteral("share/pelmora/HELP/index.htm"))).absoluteFilePath();
+    struct Case {
+        int opener; // xdg-open's exit code, -1: no xdg-open
+        bool ownWindow;
+    };
+    for (const Case c : {Case{0, false}, Case{3, true}, Case{-1, true}}) {
+        QFile::remove(Path(QStringLiteral("path/xdg-open")));
+        QFile::remove(Path(QStringLiteral("given")));
+        if (c.opener >= 0) {
+            FakeOpener(c.opener);
+        }
+        desktop::OpenHelp(nullptr, ProgramDir());
+        EXPECT_TRUE(QTest::qWaitFor([] { return !OpenerRunning(); })) << c.opener;
+        EXPECT_EQ(GivenToOpener(), c.opener >= 0 ? QUrl::fromLocalFile(index).toString() : "")
+            << c.opener;
+        desktop::HelpWindow* help = ShownHelpWindow();
+        ASSERT_EQ(help != nullptr, c.ownWindow) << c.opener;
+        if (help != nullptr) {
+            EXPECT_EQ(help->Page(), QUrl::fromLocalFile(index));
+            help->close();
+        }
+    }
     EXPECT_TRUE(shownMessages.empty());
 }
 
-// No index: "Help file not found". An index that nothing can open (no
-// xdg-open, no browser): what is missing and where the file is.
-TEST_F(HelpLauncherTest, MissingIndexSaysNotFoundAFailedOpeningSaysWhereTheFileIs) {
+// No index: "Help file not found", with every place it was looked for.
+TEST_F(HelpLauncherTest, MissingIndexSaysNotFoundAndWhereItWasLookedFor) {
+    FakeOpener(0);
     ExpectMessage(QStringLiteral("Pelmora"), QStringLiteral("Help file not found"));
     desktop::OpenHelp(nullptr, ProgramDir());
-    EXPECT_TRUE(opened.empty());
-
-    WriteIndex(QStringLiteral("bin"));
-    openerSucceeds = false;
-    const QString index = QFileInfo(Path(QStringLiteral("bin/HELP/index.htm"))).absoluteFilePath();
-    ExpectMessage(QStringLiteral("Pelmora"), QStringLiteral("No program to open the help pages"));
-    desktop::OpenHelp(nullptr, ProgramDir());
-    EXPECT_EQ(opened.size(), 1u);
-
-    ASSERT_EQ(shownMessages.size(), 2u);
-    EXPECT_EQ(shownMessages[0].text, QStringLiteral("Help file not found"));
-    EXPECT_TRUE(shownMessages[1].text.contains("xdg-open"));
-    EXPECT_TRUE(shownMessages[1].text.endsWith("The help file is " + index));
-    for (const auto& message : shownMessages) {
-        EXPECT_EQ(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    }
+    EXPECT_FALSE(OpenerRunning());
+    EXPECT_EQ(GivenToOpener(), "");
+    ASSERT_EQ(shownMessages.size(), 1u);
+    EXPECT_EQ(shownMessages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const QStringList lines = shownMessages[0].text.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Help file not found");
+    EXPECT_TRUE(lines.contains(ProgramDir() + "/HELP/index.htm")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(Path("share/pelmora/HELP/index.htm")))
+        << lines.join('|').toStdString();
 }
 
 } // namespace

@@ -85,6 +85,29 @@ TEST_F(WindowPlacementTest, NormalPlacementRoundTrips) {
     EXPECT_EQ(again.window.size(), QSize(520, 410));
 }
 
+// Under Wayland a window's position is made up (-3, -30): the size and state
+// are kept as everywhere, the stored position is left for the next start.
+TEST_F(WindowPlacementTest, WithoutWindowPositionsOnlyTheSizeIsKept) {
+    for (const char* name : {"wayland", "wayland-egl", "Wayland"}) {
+        EXPECT_FALSE(WindowSystemGivesPositions(name)) << name;
+    }
+    for (const char* name : {"xcb", "offscreen", "minimal", "windows"}) {
+        EXPECT_TRUE(WindowSystemGivesPositions(name)) << name;
+    }
+    StorePlacement(150, 60, 500, 400, "0");
+    {
+        PlacedWindow placed(Ini());
+        placed.prop->SetOptions(PlacementPart::Size | PlacementPart::State);
+        placed.Show();
+        placed.window.move(-3, -30);
+        placed.window.resize(520, 410);
+    }
+    EXPECT_EQ(Stored("Left"), 150);
+    EXPECT_EQ(Stored("Top"), 60);
+    EXPECT_EQ(Stored("Width"), 520);
+    EXPECT_EQ(Stored("Height"), 410);
+}
+
 // The main window hands over the settings file it holds: the placement is
 // read from it and saved through it, so the file is not read once more.
 TEST_F(WindowPlacementTest, AHeldSettingsFileIsReadAndWritten) {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <functional>
 
 namespace pelmora::dialogs {
@@ -49,6 +50,13 @@ TEST_F(DialogAccessibilityTest, PersonEditorDateFields) {
     const Row rows[] = {{"Day", QAccessible::SpinBox, 5, 1, 31},
                         {"Year", QAccessible::SpinBox, 1970, 1, 9999}};
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&form);
+    // The month is read with its label, not as a bare "January".
+    const std::vector<QAccessibleInterface*> all = Tree(root);
+    const bool monthNamed = std::any_of(all.begin(), all.end(), [](QAccessibleInterface* face) {
+        return face->role() == QAccessible::ComboBox && face->text(QAccessible::Name) == "Month" &&
+               face->text(QAccessible::Value) == "January";
+    });
+    EXPECT_TRUE(monthNamed);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QAccessibleInterface* field = nullptr;

@@ -11,6 +11,7 @@
 #include "support/GuiFixture.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -314,17 +315,42 @@ TEST_F(DisplayOptionsDialogTest, OkStoresEveryOptionOrEndsWithCancelWithoutAChan
     EXPECT_EQ(settings.printFontName, font);
 }
 
-// A print font that is not installed has no entry; changing another option
-// keeps its name instead of storing an empty one.
-TEST_F(DisplayOptionsDialogTest, APrintFontThatIsNotInstalledIsKept) {
-    settings.printFontName = "No Such Font Pelmora";
-    auto form = Open();
-    EXPECT_EQ(form->FontBox()->currentIndex(), -1);
-    ClickBox(form->PrnOptions());
-    Click(form->OkButton());
-    EXPECT_EQ(form->result(), QDialog::Accepted);
+// A stored print font that is not installed (Arial on most Linux desktops):
+// the box selects the family the system prints in instead (with
+// fonts-liberation2 its metric twin, Liberation Sans) and says so. The
+// stored name stays when something else changes, and until the user chooses
+// an entry.
+TEST_F(DisplayOptionsDialogTest, AMissingPrintFontShowsItsSubstituteAndIsKept) {
+    ASSERT_FALSE(QFontDatabase::families().contains("Arial")) << "a test of a missing Arial";
+    ASSERT_TRUE(QFontDatabase::families().contains("Liberation Sans"))
+        << "scripts/install-deps installs fonts-liberation2";
+    settings.printFontName = "Arial";
+    auto kept = Open();
+    EXPECT_EQ(kept->FontBox()->currentText(), "Liberation Sans");
+    EXPECT_TRUE(kept->FontNote()->isVisible());
+    EXPECT_EQ(kept->FontNote()->text(), "Arial is not installed; printing uses Liberation Sans.");
+    ClickBox(kept->PrnOptions());
+    Click(kept->OkButton());
+    EXPECT_EQ(kept->result(), QDialog::Accepted);
     EXPECT_TRUE(settings.printOptions);
-    EXPECT_EQ(settings.printFontName, "No Such Font Pelmora");
+    EXPECT_EQ(settings.printFontName, "Arial");
+
+    // Choosing the shown substitute stores it.
+    auto chosen = Open();
+    chosen->FontBox()->setFocus();
+    QTest::keyClick(chosen->FontBox(), Qt::Key_Down);
+    QTest::keyClick(chosen->FontBox(), Qt::Key_Up);
+    EXPECT_EQ(chosen->FontBox()->currentText(), "Liberation Sans");
+    EXPECT_FALSE(chosen->FontNote()->isVisible());
+    Click(chosen->OkButton());
+    EXPECT_EQ(chosen->result(), QDialog::Accepted);
+    EXPECT_EQ(settings.printFontName, "Liberation Sans");
+
+    // An empty name selects nothing and needs no note.
+    settings.printFontName = "";
+    auto empty = Open();
+    EXPECT_EQ(empty->FontBox()->currentIndex(), -1);
+    EXPECT_FALSE(empty->FontNote()->isVisible());
 }
 
 } // namespace

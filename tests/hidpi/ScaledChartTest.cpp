@@ -56,71 +56,55 @@ TEST_F(ScaledChartTest, PlotHasTheScreensPixelsAndTextsKeepTheLogicalWidth) {
     EXPECT_DOUBLE_EQ(grid->PixelToWorld(QPoint(left + 21 * 3, top + 5)).x(), 3.0);
 }
 
-TEST_F(ScaledChartTest, LinesAreOneScreenPixelWide) {
-    // A curve along y = 0.5: one screen pixel thick, not a doubled row.
-    grid->PlotLine(platform::clRed, 0, 0.5, 31, 0.5);
-    const QImage screen = Screen();
-    ASSERT_EQ(screen.size(), QSize(676 * 2, 300 * 2));
+// Pen widths are the program's pixels: a curve of width w along y = 0.5 is
+// 2 w screen rows thick at 200 %.
+TEST_F(ScaledChartTest, CurvesAreTwoScreenPixelsPerPenWidth) {
     const int cell = (right - left) / 31;
-    const int x = (left + cell * 3 + cell / 2) * 2; // mid-day 4, away from separators
-    int redRows = 0;
-    for (int y = top * 2; y <= bottom * 2 + 1; ++y) {
-        redRows += Is(screen, x, y, platform::clRed) ? 1 : 0;
+    for (const int width : {1, 3}) {
+        grid->ClearPlot();
+        grid->SetPlotPenWidth(width);
+        grid->PlotLine(platform::clRed, 0, 0.5, 31, 0.5);
+        grid->SetPlotPenWidth(1);
+        const QImage screen = Screen();
+        ASSERT_EQ(screen.size(), QSize(676 * 2, 300 * 2));
+        for (const int day : {4, 17}) {
+            const int x = (left + cell * (day - 1) + cell / 2) * 2; // away from separators
+            int redRows = 0;
+            for (int y = top * 2; y <= bottom * 2 + 1; ++y) {
+                redRows += Is(screen, x, y, platform::clRed) ? 1 : 0;
+            }
+            EXPECT_EQ(redRows, 2 * width) << "width " << width << ", day " << day;
+        }
     }
-    EXPECT_EQ(redRows, 1);
-
-    // A day separator and the zero line: one grey screen pixel across.
-    const int separator = (left + cell * 3) * 2;
-    const int y = (top + 20) * 2;
-    EXPECT_TRUE(Is(screen, separator, y, platform::clGray));
-    EXPECT_FALSE(Is(screen, separator - 1, y, platform::clGray));
-    EXPECT_FALSE(Is(screen, separator + 1, y, platform::clGray));
-    const int middle = ((bottom - top) / 2 + top) * 2;
-    const int zeroX = (left + 5) * 2 + 1;
-    EXPECT_TRUE(Is(screen, zeroX, middle, platform::clGray));
-    EXPECT_FALSE(Is(screen, zeroX, middle - 1, platform::clGray));
-    EXPECT_FALSE(Is(screen, zeroX, middle + 1, platform::clGray));
 }
 
-TEST_F(ScaledChartTest, FrameIsAClosedRectangleOfOneScreenPixel) {
+// The frame, the day separators and the zero line cover, at 200 %, the
+// screen pixels of the pixels they cover unscaled: each grey pixel of the
+// chart drawn at 100 % is a grey square of 2 x 2, and no other screen pixel
+// is grey (away from the grey scale labels at the plot's left).
+TEST_F(ScaledChartTest, GridAndFrameCoverTheScreenPixelsOfTheUnscaledOnes) {
+    QImage unscaled(grid->size(), QImage::Format_RGB32);
+    grid->render(&unscaled);
     const QImage screen = Screen();
-    // Find the frame's left column and top row from the middle of each edge.
-    const int midY = (top + bottom);
-    const int midX = (left + right);
-    int frameLeft = -1;
-    for (int x = (left - 2) * 2; x < left * 2 && frameLeft < 0; ++x) {
-        frameLeft = Is(screen, x, midY, platform::clGray) ? x : -1;
+    int grey = 0;
+    int wrong = 0;
+    for (int y = top - 3; y <= bottom + 3; ++y) {
+        for (int x = (left + right) / 2; x <= right + 3; ++x) {
+            const bool expected = Is(unscaled, x, y, platform::clGray);
+            grey += expected ? 1 : 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    if (Is(screen, 2 * x + dx, 2 * y + dy, platform::clGray) != expected &&
+                        ++wrong <= 5) {
+                        ADD_FAILURE() << "pixel " << x << "," << y << " (+" << dx << ",+" << dy
+                                      << "): grey at 100 % " << expected;
+                    }
+                }
+            }
+        }
     }
-    int frameTop = -1;
-    for (int y = (top - 2) * 2; y < top * 2 && frameTop < 0; ++y) {
-        frameTop = Is(screen, midX, y, platform::clGray) ? y : -1;
-    }
-    int frameRight = -1;
-    for (int x = (right + 3) * 2; x > right * 2 && frameRight < 0; --x) {
-        frameRight = Is(screen, x, midY, platform::clGray) ? x : -1;
-    }
-    int frameBottom = -1;
-    for (int y = (bottom + 3) * 2; y > bottom * 2 && frameBottom < 0; --y) {
-        frameBottom = Is(screen, midX, y, platform::clGray) ? y : -1;
-    }
-    ASSERT_GE(frameLeft, 0);
-    ASSERT_GE(frameTop, 0);
-    ASSERT_GE(frameRight, 0);
-    ASSERT_GE(frameBottom, 0);
-    // One pixel wide: the pixels just inside and outside are not grey.
-    EXPECT_FALSE(Is(screen, frameLeft - 1, midY, platform::clGray));
-    EXPECT_FALSE(Is(screen, frameLeft + 1, midY, platform::clGray));
-    EXPECT_FALSE(Is(screen, midX, frameTop - 1, platform::clGray));
-    EXPECT_FALSE(Is(screen, midX, frameTop + 1, platform::clGray));
-    // Closed: every pixel of all four edges, corners included, is grey.
-    for (int x = frameLeft; x <= frameRight; ++x) {
-        EXPECT_TRUE(Is(screen, x, frameTop, platform::clGray)) << x;
-        EXPECT_TRUE(Is(screen, x, frameBottom, platform::clGray)) << x;
-    }
-    for (int y = frameTop; y <= frameBottom; ++y) {
-        EXPECT_TRUE(Is(screen, frameLeft, y, platform::clGray)) << y;
-        EXPECT_TRUE(Is(screen, frameRight, y, platform::clGray)) << y;
-    }
+    EXPECT_GT(grey, 2 * (bottom - top)) << "frame, separators and zero line at 100 %";
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

@@ -12,15 +12,7 @@ runs=10
 if [ "${1:-}" = "--inside" ]; then
   shift
   pelmora=$1 request_close=$2 request_maximise=$3
-  unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm=$!
-  trap 'kill $wm 2>/dev/null || true' EXIT
-  # The window manager owns the screen once it has set its check window.
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
+  unset QT_SCALE_FACTOR
 
   placement() { sed -n '/^\[Pelmora\]/,/^\[/p' "$PELMORA_HOME/pelmora.ini" | grep -aE '^(Left|Top|Width|Height|State)=' | tr -d '\r' | sort | tr '\n' ' '; }
 
@@ -105,4 +97,4 @@ request_maximise=$(realpath "$3")
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export PELMORA_HOME=$home
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$pelmora" "$request_close" "$request_maximise"
+"$(dirname "$0")/../wm/under-openbox.sh" "$0" --inside "$pelmora" "$request_close" "$request_maximise"

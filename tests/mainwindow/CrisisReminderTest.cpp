@@ -37,15 +37,47 @@ protected:
         Find<platform::DateWatch>("DateWatch")->Check();
     }
 
+    // The entries of every notification dunst has shown and closed.
+    static QJsonArray HistoryEntries(const NotificationServer& server) {
+        return QJsonDocument::fromJson(server.Dunstctl({"history"}).toUtf8())
+            .object()["data"]
+            .toArray()
+            .at(0)
+            .toArray();
+    }
+
+    // The expiry of each, in dunst's microseconds; 0 for one that stays
+    // until dismissed.
+    static QList<qint64> Timeouts(const NotificationServer& server) {
+        QList<qint64> timeouts;
+        for (const auto& entry : HistoryEntries(server)) {
+            timeouts.append(entry.toObject()["timeout"].toObject()["data"].toInteger(-1));
+        }
+        return timeouts;
+    }
+
+    // Whether the tray icon shows the crisis mark, a red disc in its lower
+    // right quarter.
+    bool TrayMarked() const {
+        const QImage shown = Find<QSystemTrayIcon>("TrayIcon")
+                                 ->icon()
+                                 .pixmap(32, 32)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        int red = 0;
+        for (int y = shown.height() / 2; y < shown.height(); ++y) {
+            for (int x = shown.width() / 2; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                red += c.alpha() > 200 && c.red() > 180 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+            }
+        }
+        return red > shown.width() * shown.height() / 32;
+    }
+
     // Summary and body of every notification dunst has shown and closed.
     static QStringList History(const NotificationServer& server) {
         QStringList shown;
-        const QJsonArray entries = QJsonDocument::fromJson(server.Dunstctl({"history"}).toUtf8())
-                                       .object()["data"]
-                                       .toArray()
-                                       .at(0)
-                                       .toArray();
-        for (const auto& entry : entries) {
+        for (const auto& entry : HistoryEntries(server)) {
             const QJsonObject fields = entry.toObject();
             shown.append(fields["appname"].toObject()["data"].toString() + " | " +
                          fields["summary"].toObject()["data"].toString() + " | " +
@@ -66,8 +98,13 @@ TEST_F(CrisisReminderTest, ArrivesOnceAndItsActionOpensTheDay) {
     WriteFiles(AnnaInCrisis, ShowAnnaRemindDayBefore);
 
     OpenActive();
-    QTRY_COMPARE(server.Displayed(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.Displayed() == 1; }));
     EXPECT_TRUE(ReadHomeFile("pelmora.ini").contains("Sent1=07.09.1999,day,Anna\r\n"));
+    // Delivered, today's crisis still stands in the tray: the mark and the tip.
+    auto* icon = Find<QSystemTrayIcon>("TrayIcon");
+    EXPECT_TRUE(TrayMarked());
+    EXPECT_TRUE(icon->toolTip().endsWith(
+        "\nCrisis day for Anna: Physical and Emotional are in crisis today"));
 
     // The user has moved on and put the window away; the notification's
     // action brings it back on the day.
@@ -82,8 +119,13 @@ TEST_F(CrisisReminderTest, ArrivesOnceAndItsActionOpensTheDay) {
 
     // The next date: the day before Intuitional's crisis.
     MoveClock(sys_days{year{1999} / September / 8});
-    QTRY_COMPARE(server.Displayed(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.Displayed() == 2; }));
+    // The next day is no crisis day: the mark and the line are gone.
+    EXPECT_FALSE(TrayMarked());
+    EXPECT_FALSE(icon->toolTip().contains('\n'));
     server.Dunstctl({"close-all"});
+    // Both stayed until closed, not the service's default of seconds.
+    EXPECT_EQ(Timeouts(server), QList<qint64>({0, 0}));
     const QStringList expected = {
         "Pelmora | Crisis day for Anna | Intuitional is in crisis tomorrow",
         "Pelmora | Crisis day for Anna | Physical and Emotional are in crisis today"};

@@ -2,6 +2,7 @@
 // placement, and ending it from the tray menu.
 #include "desktop/AboutBox.h"
 #include "desktop/TrayIcon.h"
+#include "dialogs/ImportPersonsDialog.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "storage/ProfileFile.h"
 
@@ -89,6 +90,34 @@ TEST_F(DesktopLinkTest, StartedInTheTrayThePlacementIsLoadedAtTheFirstRestore) {
     EXPECT_FALSE(Icon()->isVisible());
     EXPECT_EQ(window->pos(), QPoint(60, 40));
     EXPECT_EQ(window->size(), QSize(700, 500));
+}
+
+// A later start of the program asks for the window: it comes out of the tray
+// and the file it was given opens in the import preview. While a dialog is
+// open, the dialog stays the one in front and no preview is stacked on it.
+TEST_F(DesktopLinkTest, ALaterStartBringsTheWindowOutOfTheTrayAndOpensItsFile) {
+    WriteHomeFile("pelmora.ini", "[TRAY]\r\nHideApp=1\r\n");
+    WriteHomeFile("friends.vcf",
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nBDAY:1985-03-03\r\nEND:VCARD\r\n");
+    Start(true);
+    ASSERT_FALSE(window->isVisible());
+    QString previewTitle;
+    testing::WhenModal<dialogs::ImportPersonsDialog>([&](dialogs::ImportPersonsDialog* preview) {
+        previewTitle = preview->windowTitle();
+        EXPECT_TRUE(window->isVisible());
+        preview->reject();
+    });
+    EXPECT_TRUE(window->ShowFromOutside({HomePath("friends.vcf")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !previewTitle.isEmpty(); }));
+    EXPECT_EQ(previewTitle, "Import persons from friends.vcf");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(Icon()->isVisible());
+
+    bool answered = true;
+    WhileAboutIsOpen(
+        [&](QDialog*) { answered = window->ShowFromOutside({HomePath("friends.vcf")}); });
+    MenuEntry("HelpMenu", "About Pelmora")->trigger();
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(DesktopLinkTest, StartedInTheTrayWithoutATrayHostTheWindowShows) {

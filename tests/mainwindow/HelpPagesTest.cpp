@@ -33,7 +33,7 @@ const HelpRow MenuEntries[] = {
     {"BioMenu", "Copy to clipboard", "output.htm", "clipboard"},
     {"BioMenu", "Print ...", "output.htm", "print"},
     {"BioMenu", "Print preview", "output.htm", "preview"},
-    {"BioMenu", "Export as PDF...", "output.htm", "pdf"},
+    {"BioMenu", "Export as PDF ...", "output.htm", "pdf"},
     {"BioMenu", "Export crisis days ...", "output.htm", "crisis"},
     {"BioMenu", "Exit", "mainwindow.htm", "exit"},
     {"OptionsMenu", "Average line", "options.htm", "average"},

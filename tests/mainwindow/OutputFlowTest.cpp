@@ -17,7 +17,7 @@ protected:
 };
 
 const char* const OutputEntries[] = {"Save as picture ...", "Copy to clipboard", "Print ...",
-                                     "Print preview", "Export as PDF..."};
+                                     "Print preview", "Export as PDF ..."};
 
 TEST_F(OutputFlowTest, OutputEntriesNeedAFirstPerson) {
     for (bool shown : {false, true}) {
@@ -89,7 +89,7 @@ TEST_F(OutputFlowTest, ClipboardFileAndPdfReceiveTheShownChart) {
     // The PDF goes where the dialog proposes: the Documents folder, the
     // picture's name.
     pelmora::testing::WhenFileDialog(QString()); // Save, as proposed
-    MenuEntry("BioMenu", "Export as PDF...")->trigger();
+    MenuEntry("BioMenu", "Export as PDF ...")->trigger();
     QFile pdf(user + "/Documents/pers_stand_1999_09_Anna.pdf");
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly))
         << QDir(QFileInfo(pdf).absolutePath()).entryList().join(' ').toStdString();

@@ -71,5 +71,26 @@ TEST_F(PersonTransferFlowTest, ExportBothKindsAndImportADroppedFile) {
     EXPECT_TRUE(ReadHomeFile("pelmora.dat").endsWith("[Carl]\r\nBIRTHDAY=12.12.1950\r\n"));
 }
 
+// Into an empty list: the first imported person is shown at once, as a person
+// added by hand is; the two cards stay in the file's order.
+TEST_F(PersonTransferFlowTest, TheFirstImportIntoAnEmptyListShowsTheFirstPerson) {
+    Open();
+    ASSERT_EQ(Label("User1Label")->Caption(), "(select the person)");
+    WriteHomeFile("two.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoe\r\nBDAY:1950-12-12\r\n"
+                             "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Carl\r\n"
+                             "BDAY:1960-01-02\r\nEND:VCARD\r\n");
+    bool imported = false;
+    WhenModal<dialogs::ImportPersonsDialog>([&](dialogs::ImportPersonsDialog* preview) {
+        imported = true;
+        ExpectMessage("Import persons", "2 persons added, 0 updated.");
+        preview->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_TRUE(Drop(HomePath("two.vcf")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return imported; }));
+    EXPECT_EQ(Label("User1Label")->Caption(), "Zoe");
+    EXPECT_TRUE(Label("DayLabel")->Caption().startsWith("Day info - "));
+    EXPECT_EQ(window->Persons().ListPersons(), QStringList({"Zoe", "Carl"}));
+}
+
 } // namespace
 } // namespace pelmora::mainwindow::testing

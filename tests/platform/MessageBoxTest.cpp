@@ -89,6 +89,8 @@ TEST(TabColumnsTest, ValuesAfterTabsStandInOneColumn) {
         EXPECT_EQ(left, valueLefts.front());
     }
     EXPECT_GT(valueLefts.front(), captionRight); // after the widest caption
+    EXPECT_EQ(columns->accessibleName(), "Thanks! ___ Physical 86% Emotional 80% Intellectual 90% "
+                                         "Intuitional 90%");
 }
 
 } // namespace
