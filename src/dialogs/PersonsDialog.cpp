@@ -16,10 +16,10 @@
 #include "platform/MessageBox.h"
 #include "storage/AppSettings.h"
 #include "storage/DateText.h"
+#include "storage/PersonNameOrder.h"
 #include "storage/PersonStore.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -89,31 +89,6 @@ void SetUpList(QListView& list, int rowHeight, const QString& name, QObject* mou
     list.setItemDelegate(new PersonRowDelegate(rowHeight, &list));
     list.setContextMenuPolicy(Qt::CustomContextMenu);
     list.viewport()->installEventFilter(mouseFilter);
-}
-
-// Names in alphabetical order without regard to case, in the user's
-// language where it orders letters beyond A to Z (so "Émile" stands among
-// the E's).
-QStringList SortByName(const QStringList& names) {
-    QCollator collator;
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
-    keys.reserve(static_cast<std::size_t>(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        keys.emplace_back(collator.sortKey(names[i].toCaseFolded()), i);
-    }
-    std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
-        const int order = a.first.compare(b.first);
-        if (order != 0) {
-            return order < 0;
-        }
-        return names[a.second].compare(names[b.second], Qt::CaseInsensitive) < 0;
-    });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (const auto& key : keys) {
-        sorted.append(names[key.second]);
-    }
-    return sorted;
 }
 
 // The rows ordered by date of birth, earliest first, in the order of the
@@ -256,7 +231,7 @@ void PersonsDialog::BuildMenu() {
 }
 
 void PersonsDialog::FormCreate() {
-    ShowRows(SortByName(store_.ListPersons()));
+    ShowRows(store_.ListPersonsByName());
     UpdateButtons();
     if (rows_->Count() > 0) {
         SelectRow(0);
@@ -286,7 +261,7 @@ QStringList PersonsDialog::SortedNames(QStringList names) {
             sortedByName_ = true;
         }
     }
-    return SortByName(names);
+    return storage::SortByName(names);
 }
 
 QStringList PersonsDialog::ShownNames() const {
@@ -471,7 +446,7 @@ void PersonsDialog::SortByNameClick() {
     sortedByName_ = true;
     const int row = SelectedRow();
     const int top = namesList_->TopIndex();
-    ShowRows(SortByName(ShownNames()));
+    ShowRows(storage::SortByName(ShownNames()));
     // The row number stays; after a re-sort it may show another person.
     SelectRow(row);
     namesList_->SetTopIndex(top);

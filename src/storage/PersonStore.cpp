@@ -6,6 +6,7 @@
 #include "storage/IniDocument.h"
 #include "storage/ModelText.h"
 #include "storage/PersonName.h"
+#include "storage/PersonNameOrder.h"
 #include "storage/ProfileFile.h"
 
 #include <QHash>
@@ -70,6 +71,16 @@ QStringList ValidNames(QStringList readNames) {
 
 void PersonStore::ReloadPersons() {
     persons_ = ValidNames(personFile_.ReadSectionNames());
+    personsByName_.clear();
+    byNameValid_ = false;
+}
+
+const QStringList& PersonStore::ListPersonsByName() const {
+    if (!byNameValid_) {
+        personsByName_ = SortByName(persons_);
+        byNameValid_ = true;
+    }
+    return personsByName_;
 }
 
 std::chrono::sys_days PersonStore::ReadBirthDate(const QString& name,

@@ -73,6 +73,9 @@ public:
     // All person names in file order (the order in which the sections were
     // last created: the last one is the person written last). See PersonNames.
     const QStringList& ListPersons() const { return persons_; }
+    // The same names in name order (SortByName), sorted at the first call
+    // after the list was read and kept until it is read again.
+    const QStringList& ListPersonsByName() const;
     // Reads the list from the file again (also done after every change here).
     void ReloadPersons();
 
@@ -152,6 +155,9 @@ private:
     ProfileFile& personFile_;
     ProfileFile& settingsFile_;
     QStringList persons_;
+    // persons_ in name order, once asked for; empty and stale while not.
+    mutable QStringList personsByName_;
+    mutable bool byNameValid_ = false;
 };
 
 // The persons among the sections of the person file, in file order: of
