@@ -7,8 +7,10 @@
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
+#include "BenchMain.h"
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -150,4 +152,4 @@ BENCHMARK(BM_ImportWrite10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()
