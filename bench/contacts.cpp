@@ -1,5 +1,6 @@
 // Importing a large address book: 10,000 vCards read and turned into the
-// preview, and 10,000 persons written into a person file of 10,000.
+// preview, 10,000 persons written into a person file of 10,000, and the
+// persons of large person files collected for an export.
 #include "contacts/CsvReader.h"
 #include "contacts/ImportPreview.h"
 #include "contacts/PersonExport.h"
@@ -8,6 +9,8 @@
 #include "storage/ProfileFile.h"
 
 #include "BenchMain.h"
+#include "PersonFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -149,6 +152,28 @@ void BM_ImportWrite10000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportWrite10000)->Unit(benchmark::kMillisecond);
+
+// "Export persons" up to the save dialog: every person's birth date and
+// stored test results read for the export.
+void BM_ExportCollect(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    bench::PersonFolder persons(count);
+    if (!persons.ok) {
+        state.SkipWithError("cannot write the person file");
+        return;
+    }
+    for (auto _ : state) {
+        const auto collected =
+            contacts::CollectPersons(*persons.store, persons.store->ListPersons(), Today);
+        if (collected.size() != static_cast<std::size_t>(count) ||
+            collected.back().testResults[1] != 60) {
+            state.SkipWithError("not every person read");
+            break;
+        }
+    }
+    state.counters["persons"] = count;
+}
+BENCHMARK(BM_ExportCollect)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -74,12 +74,12 @@ QString CsvField(const QString& text) {
 
 std::vector<ExportedPerson> CollectPersons(const storage::PersonStore& store,
                                            const QStringList& names, sys_days today) {
-    const std::vector<sys_days> births = store.ReadBirthDates(names, today);
+    const std::vector<storage::StoredPerson> stored = store.ReadStoredPersons(names, today);
     std::vector<ExportedPerson> persons;
-    persons.reserve(births.size());
+    persons.reserve(stored.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
-        persons.push_back(
-            {names[i], births[static_cast<std::size_t>(i)], store.ReadStoredTestResults(names[i])});
+        const storage::StoredPerson& person = stored[static_cast<std::size_t>(i)];
+        persons.push_back({names[i], person.birthDate, person.testResults});
     }
     return persons;
 }

@@ -445,14 +445,47 @@ std::optional<QString> IniDocument::StoredValue(const QString& section, const QS
 
 QStringList IniDocument::StoredValues(const QStringList& sections, const QString& key,
                                       const QString& fallback) const {
-    const QString folded = key.toCaseFolded();
-    QStringList values;
-    values.reserve(sections.size());
+    return StoredValues(sections, QStringList{key}, QStringList{fallback}).front();
+}
+
+std::vector<QStringList> IniDocument::StoredValues(const QStringList& sections,
+                                                   const QStringList& keys,
+                                                   const QStringList& fallbacks) const {
+    QStringList folded;
+    for (const QString& key : keys) {
+        folded.append(key.toCaseFolded());
+    }
+    std::vector<QStringList> values(static_cast<std::size_t>(keys.size()));
+    for (QStringList& list : values) {
+        list.reserve(sections.size());
+    }
+    // The lines of each section are read once for all keys; of two equal
+    // keys the first counts.
+    std::vector<qsizetype> found(static_cast<std::size_t>(keys.size()));
     for (const QString& section : sections) {
+        std::fill(found.begin(), found.end(), -1);
         const qsizetype s = FindSection(section.toCaseFolded());
-        const qsizetype line = s < 0 ? -1 : FindEntry(static_cast<size_t>(s), folded);
-        values.append(line < 0 ? fallback
-                               : LineReader(LineBytes(static_cast<size_t>(line))).Value());
+        qsizetype missing = s < 0 ? 0 : keys.size();
+        for (size_t i = s < 0 ? 0 : FirstLineOf(static_cast<size_t>(s));
+             missing > 0 && i < EndOf(static_cast<size_t>(s)); ++i) {
+            const LineReader line(LineBytes(i));
+            if (line.Kind() != LineKind::Entry) {
+                continue;
+            }
+            for (qsizetype k = 0; k < keys.size(); ++k) {
+                auto& at = found[static_cast<std::size_t>(k)];
+                if (at < 0 && line.NameIs(folded[k])) {
+                    at = static_cast<qsizetype>(i);
+                    --missing;
+                    break;
+                }
+            }
+        }
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            const qsizetype at = found[static_cast<std::size_t>(k)];
+            values[static_cast<std::size_t>(k)].append(
+                at < 0 ? fallbacks[k] : LineReader(LineBytes(static_cast<size_t>(at))).Value());
+        }
     }
     return values;
 }

@@ -42,6 +42,12 @@ inline constexpr char HistorySection[] = "HistoryList";
 // a key that is missing or not a number (read as 50 elsewhere).
 using StoredTestResults = std::array<std::optional<int>, model::CycleCount>;
 
+// What an export gives of a person: the birth date and the results as stored.
+struct StoredPerson {
+    std::chrono::sys_days birthDate{};
+    StoredTestResults testResults{};
+};
+
 // One person of an import. update: the person is already there (case
 // ignored) and gets this birth date; otherwise it is a new person.
 // testResults: the results the file carried; the missing ones are not
@@ -139,9 +145,12 @@ public:
     void RenameInHistory(const QString& formerName, const QString& newName);
     void DropFromHistory(const QString& name);
 
-    // The stored test results of the person, for an export that gives back
-    // exactly what is stored.
-    StoredTestResults ReadStoredTestResults(const QString& name) const;
+    // The birth date and the test results as stored of each of the names, in
+    // their order, for an export that gives back exactly what is stored: one
+    // look at the file and one search per person for all five keys. A birth
+    // date that cannot be read throws as ReadBirthDates does.
+    std::vector<StoredPerson> ReadStoredPersons(const QStringList& names,
+                                                std::chrono::sys_days today) const;
     // All persons of an import in one rewrite of the person file, under its
     // lock: afterwards either all of them are there or, when anything fails,
     // none. The names are checked again on the file as it is under the lock,
