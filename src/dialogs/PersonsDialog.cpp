@@ -93,14 +93,19 @@ void SetUpList(QListView& list, int rowHeight, const QString& name, QObject* mou
 
 // The rows ordered by date of birth, earliest first, in the order of the
 // list's selection sort (model::OrderByBirth). Each date is read once; one
-// that cannot be read throws model::PelmoraError naming the person.
+// that cannot be read throws model::PelmoraError naming the person. dates
+// receives the stored texts in the new order, for the rows.
 QStringList SortByBirthDate(const QStringList& names, const storage::PersonStore& store,
-                            sys_days today) {
-    const std::vector<sys_days> births = store.ReadBirthDates(names, today);
+                            sys_days today, QStringList& dates) {
+    QStringList texts;
+    const std::vector<sys_days> births = store.ReadBirthDates(names, today, &texts);
     QStringList sorted;
     sorted.reserve(names.size());
+    dates.clear();
+    dates.reserve(names.size());
     for (const std::size_t i : model::OrderByBirth(births)) {
         sorted.append(names[static_cast<qsizetype>(i)]);
+        dates.append(texts[static_cast<qsizetype>(i)]);
     }
     return sorted;
 }
@@ -243,18 +248,21 @@ void PersonsDialog::FormCreate() {
 
 // --- Rows and selection ---
 
-void PersonsDialog::ShowRows(const QStringList& names) {
+void PersonsDialog::ShowRows(const QStringList& names, QStringList dates) {
+    if (dates.size() != names.size()) {
+        dates = store_.ReadBirthDateTexts(names, today_);
+    }
     // Both lists take the new rows in one step, whatever their length.
-    const QStringList dates = store_.ReadBirthDateTexts(names, today_);
     following_ = true;
     rows_->SetRows(names, dates);
     following_ = false;
 }
 
-QStringList PersonsDialog::SortedNames(QStringList names) {
+QStringList PersonsDialog::SortedNames(QStringList names, QStringList& dates) {
+    dates.clear();
     if (!sortedByName_) {
         try {
-            return SortByBirthDate(names, store_, today_);
+            return SortByBirthDate(names, store_, today_, dates);
         } catch (const model::PelmoraError& error) {
             // Shown once; the rows keep the order by name that they can have.
             platform::ShowError(this, error);
@@ -264,13 +272,19 @@ QStringList PersonsDialog::SortedNames(QStringList names) {
     return storage::SortByName(names);
 }
 
+void PersonsDialog::ShowSorted(const QStringList& names) {
+    QStringList dates;
+    const QStringList sorted = SortedNames(names, dates);
+    ShowRows(sorted, dates);
+}
+
 QStringList PersonsDialog::ShownNames() const {
     return rows_->Names();
 }
 
 void PersonsDialog::ResortAndSelect(const QString& name) {
     store_.ReloadPersons();
-    ShowRows(SortedNames(store_.ListPersons()));
+    ShowSorted(store_.ListPersons());
     SelectRow(static_cast<int>(ShownNames().indexOf(name)));
     UpdateButtons();
 }
@@ -456,7 +470,7 @@ void PersonsDialog::SortByDateClick() {
     sortedByName_ = false;
     const int row = SelectedRow();
     const int top = namesList_->TopIndex();
-    ShowRows(SortedNames(ShownNames()));
+    ShowSorted(ShownNames());
     SelectRow(row);
     namesList_->SetTopIndex(top);
 }

@@ -119,8 +119,14 @@ ParseBirthDates(const QStringList& names, const QStringList& texts, std::chrono:
 } // namespace
 
 std::vector<std::chrono::sys_days> PersonStore::ReadBirthDates(const QStringList& names,
-                                                               std::chrono::sys_days today) const {
-    return ParseBirthDates(names, ReadBirthDateTexts(names, today), today);
+                                                               std::chrono::sys_days today,
+                                                               QStringList* storedTexts) const {
+    QStringList texts = ReadBirthDateTexts(names, today);
+    std::vector<std::chrono::sys_days> births = ParseBirthDates(names, texts, today);
+    if (storedTexts != nullptr) {
+        *storedTexts = std::move(texts);
+    }
+    return births;
 }
 
 std::optional<std::chrono::sys_days> PersonStore::TryReadBirthDate(const QString& name,

@@ -97,8 +97,10 @@ public:
     // stored text that is not a date throws model::PelmoraError with
     // UnreadableBirthDateMessage, so a caller that needs them all stops
     // before it has done anything with them.
+    // storedTexts, when given, receives the texts read (ReadBirthDateTexts).
     std::vector<std::chrono::sys_days> ReadBirthDates(const QStringList& names,
-                                                      std::chrono::sys_days today) const;
+                                                      std::chrono::sys_days today,
+                                                      QStringList* storedTexts = nullptr) const;
     // ReadBirthDate for callers that go on without the date: a stored text
     // that is not a date gives nullopt and, when storedText is given, the
     // text.
