@@ -84,7 +84,7 @@ std::vector<ExportedPerson> CollectPersons(const storage::PersonStore& store,
     return persons;
 }
 
-QByteArray PersonsVCard(const std::vector<ExportedPerson>& persons) {
+QByteArray PersonsVCard(std::span<const ExportedPerson> persons) {
     QByteArray out;
     out.reserve(static_cast<qsizetype>(persons.size()) * 160);
     for (const ExportedPerson& person : persons) {
@@ -107,12 +107,15 @@ QByteArray PersonsVCard(const std::vector<ExportedPerson>& persons) {
     return out;
 }
 
-QByteArray PersonsCsv(const std::vector<ExportedPerson>& persons) {
-    QString out = QStringLiteral("Name,Birth date");
-    for (const model::ComponentKind cycle : model::Cycles) {
-        out += u',' + storage::ComponentText(cycle);
+QByteArray PersonsCsv(std::span<const ExportedPerson> persons, bool withHeader) {
+    QString out;
+    if (withHeader) {
+        out = QStringLiteral("Name,Birth date");
+        for (const model::ComponentKind cycle : model::Cycles) {
+            out += u',' + storage::ComponentText(cycle);
+        }
+        out += u"\r\n";
     }
-    out += u"\r\n";
     for (const ExportedPerson& person : persons) {
         out += CsvField(person.name) + u',' + DateDigits(person.birthDate, QStringLiteral("-"));
         for (const auto& result : person.testResults) {

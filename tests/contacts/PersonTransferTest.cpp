@@ -151,8 +151,8 @@ TEST(PersonExport, AnExportImportsBackUnchanged) {
 }
 
 TEST(PersonExport, TheVCardAsWritten) {
-    const QByteArray card = PersonsVCard(
-        {{QString::fromUtf8("Zoë, Jr.;"), Ymd(1985, 4, 12), {71, std::nullopt, std::nullopt, 0}}});
+    const QByteArray card = PersonsVCard(std::vector<ExportedPerson>{
+        {QString::fromUtf8("Zoë, Jr.;"), Ymd(1985, 4, 12), {71, std::nullopt, std::nullopt, 0}}});
     const QList<QByteArray> lines = card.split('\n');
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[0], "BEGIN:VCARD\r");
@@ -164,11 +164,14 @@ TEST(PersonExport, TheVCardAsWritten) {
     EXPECT_EQ(lines[6], "X-PELMORA-INTUITIONAL:0\r");
     EXPECT_EQ(lines[7], "END:VCARD\r");
     // The same name, the same card.
-    EXPECT_EQ(PersonsVCard({{QString::fromUtf8("Zoë, Jr.;"), Ymd(2000, 1, 1), {}}}).split('\n')[2],
+    EXPECT_EQ(PersonsVCard(std::vector<ExportedPerson>{
+                               {QString::fromUtf8("Zoë, Jr.;"), Ymd(2000, 1, 1), {}}})
+                  .split('\n')[2],
               lines[2]);
     // A line longer than 75 bytes is folded, never inside a character.
     const QString wide = QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀");
-    const QByteArray folded = PersonsVCard({{wide + wide, Ymd(1985, 4, 12), {}}});
+    const QByteArray folded =
+        PersonsVCard(std::vector<ExportedPerson>{{wide + wide, Ymd(1985, 4, 12), {}}});
     for (const QByteArray& line : folded.split('\n')) {
         EXPECT_LE(line.size(), 76) << line.toStdString(); // with its CR
         EXPECT_TRUE(QString::fromUtf8(line).toUtf8() == line);
