@@ -17,26 +17,38 @@ namespace {
 
 using namespace pelmora;
 
-// The first label shows a person; a click on it lists every other person in
-// the menu, which is shown and painted, then closed again.
-void BM_PersonsMenuOpen(benchmark::State& state, int count) {
-    bench::PersonFolder persons(count);
-    if (!persons.ok) {
-        state.SkipWithError("cannot write the data folder");
-        return;
+// A person bar over count persons whose first label shows a person; ok
+// when its label and menu are there.
+struct MenuBar {
+    explicit MenuBar(int count) : persons(count) {
+        bar = new mainwindow::PersonBar(*persons.store, &window);
+        bar->SetPersonName(1, QStringLiteral("Person 7"));
+        window.resize(640, 40);
+        window.show();
+        QApplication::processEvents();
+        label = bar->findChild<controls::LabelButton*>("User1Label");
+        menu = bar->findChild<controls::TypeAheadMenu*>("UsersMenu");
+        ok = persons.ok && label != nullptr && menu != nullptr;
     }
+
+    bench::PersonFolder persons;
     QWidget window;
-    auto* bar = new mainwindow::PersonBar(*persons.store, &window);
-    bar->SetPersonName(1, QStringLiteral("Person 7"));
-    window.resize(640, 40);
-    window.show();
-    QApplication::processEvents();
-    auto* label = bar->findChild<controls::LabelButton*>("User1Label");
-    auto* menu = bar->findChild<QMenu*>("UsersMenu");
-    if (label == nullptr || menu == nullptr) {
-        state.SkipWithError("no person label or menu");
+    mainwindow::PersonBar* bar = nullptr;
+    controls::LabelButton* label = nullptr;
+    controls::TypeAheadMenu* menu = nullptr;
+    bool ok = false;
+};
+
+// A click on the label lists every other person in the menu, which is
+// shown and painted, then closed again.
+void BM_PersonsMenuOpen(benchmark::State& state, int count) {
+    MenuBar persons(count);
+    if (!persons.ok) {
+        state.SkipWithError("no data folder, person label or menu");
         return;
     }
+    controls::LabelButton* label = persons.label;
+    QMenu* menu = persons.menu;
     for (auto _ : state) {
         emit label->clicked();
         QApplication::processEvents();
@@ -71,23 +83,13 @@ BENCHMARK(BM_PersonsMenuOpen100000)->Unit(benchmark::kMillisecond);
 void BM_PersonsMenuFilterKey(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const QString key = state.range(1) != 0 ? QStringLiteral("7") : QStringLiteral("x");
-    bench::PersonFolder persons(count);
+    MenuBar persons(count);
     if (!persons.ok) {
-        state.SkipWithError("cannot write the data folder");
+        state.SkipWithError("no data folder, person label or menu");
         return;
     }
-    QWidget window;
-    auto* bar = new mainwindow::PersonBar(*persons.store, &window);
-    bar->SetPersonName(1, QStringLiteral("Person 7"));
-    window.resize(640, 40);
-    window.show();
-    QApplication::processEvents();
-    auto* label = bar->findChild<controls::LabelButton*>("User1Label");
-    auto* menu = bar->findChild<controls::TypeAheadMenu*>("UsersMenu");
-    if (label == nullptr || menu == nullptr) {
-        state.SkipWithError("no person label or typing menu");
-        return;
-    }
+    controls::LabelButton* label = persons.label;
+    controls::TypeAheadMenu* menu = persons.menu;
     emit label->clicked();
     QApplication::processEvents();
     if (!menu->isVisible() || menu->FilterField() == nullptr) {
