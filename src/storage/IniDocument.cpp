@@ -461,30 +461,32 @@ std::vector<QStringList> IniDocument::StoredValues(const QStringList& sections,
     }
     // The lines of each section are read once for all keys; of two equal
     // keys the first counts.
-    std::vector<qsizetype> found(static_cast<std::size_t>(keys.size()));
+    std::vector<bool> found(static_cast<std::size_t>(keys.size()));
     for (const QString& section : sections) {
-        std::fill(found.begin(), found.end(), -1);
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            values[static_cast<std::size_t>(k)].append(fallbacks[k]);
+        }
         const qsizetype s = FindSection(section.toCaseFolded());
-        qsizetype missing = s < 0 ? 0 : keys.size();
-        for (size_t i = s < 0 ? 0 : FirstLineOf(static_cast<size_t>(s));
+        if (s < 0) {
+            continue;
+        }
+        std::fill(found.begin(), found.end(), false);
+        qsizetype missing = keys.size();
+        for (size_t i = FirstLineOf(static_cast<size_t>(s));
              missing > 0 && i < EndOf(static_cast<size_t>(s)); ++i) {
             const LineReader line(LineBytes(i));
             if (line.Kind() != LineKind::Entry) {
                 continue;
             }
             for (qsizetype k = 0; k < keys.size(); ++k) {
-                auto& at = found[static_cast<std::size_t>(k)];
-                if (at < 0 && line.NameIs(folded[k])) {
-                    at = static_cast<qsizetype>(i);
+                const auto at = static_cast<std::size_t>(k);
+                if (!found[at] && line.NameIs(folded[k])) {
+                    found[at] = true;
+                    values[at].last() = line.Value();
                     --missing;
                     break;
                 }
             }
-        }
-        for (qsizetype k = 0; k < keys.size(); ++k) {
-            const qsizetype at = found[static_cast<std::size_t>(k)];
-            values[static_cast<std::size_t>(k)].append(
-                at < 0 ? fallbacks[k] : LineReader(LineBytes(static_cast<size_t>(at))).Value());
         }
     }
     return values;
