@@ -63,22 +63,26 @@ void BM_DialogMemory100000(benchmark::State& state) {
     const dialogs::ImportFile book{QStringLiteral("contacts.vcf"), bench::AddressBook(10000),
                                    false};
     const std::vector<std::pair<const char*, std::function<void()>>> opens{
-        {"persons", [&] {
+        {"persons",
+         [&] {
              dialogs::PersonsDialog form(nullptr, *persons.store, host, Today);
              ShowOnce(form);
          }},
-        {"reminders", [&] {
+        {"reminders",
+         [&] {
              storage::ReminderSettings settings;
              dialogs::RemindersDialog form(nullptr, persons.store->ListPersonsByName(), {},
                                            settings);
              ShowOnce(form);
          }},
-        {"crisis", [&] {
+        {"crisis",
+         [&] {
              dialogs::CrisisExportDialog form(nullptr, persons.store->ListPersonsByName(), {},
                                               Today);
              ShowOnce(form);
          }},
-        {"import", [&] {
+        {"import",
+         [&] {
              dialogs::ImportPersonsDialog form(nullptr, *persons.store, book, Today);
              ShowOnce(form);
          }},
