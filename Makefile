@@ -3,13 +3,14 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
+PACKAGE_DIR ?= build-deb
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 BENCH_JSON ?=
 
 CMAKE_GEN = -G Ninja
 
-.PHONY: all deps build run test package test-asan test-release release-configure bench-build bench fuzz format format-check lint clean
+.PHONY: all deps build run test package package-reproducible test-asan test-release release-configure bench-build bench fuzz format format-check lint clean
 
 all: build
 
@@ -34,9 +35,16 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The Debian package, $(BUILD)/pelmora_<version>_<arch>.deb.
-package: build
-	cmake --build $(BUILD) --target package
+# The Debian package, built and tested by Debian's tools (debian/), then
+# checked by lintian: $(PACKAGE_DIR)/pelmora_<version>_<arch>.deb.
+# DEB_BUILD_OPTIONS=nocheck leaves the test suite out.
+package: deps
+	JOBS=$(JOBS) ./scripts/build-deb $(PACKAGE_DIR)
+
+# Two package builds of the same tree in two folders give byte-identical
+# .deb files (run by hand: it builds the package twice, without the tests).
+package-reproducible: deps
+	JOBS=$(JOBS) ./scripts/check-reproducible $(PACKAGE_DIR)/reproducible
 
 test-asan: deps
 	@[ -f $(ASAN_BUILD)/build.ninja ] || cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) \
@@ -107,4 +115,4 @@ lint: format-check build
 	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/src/'
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PACKAGE_DIR)

@@ -67,10 +67,10 @@ void BM_SearchDialog999Years(benchmark::State& state) {
     form.findChild<QSpinBox*>("YearCount")->setValue(999);
     form.ShowActive();
     QApplication::processEvents();
-    auto* findBtn = form.findChild<controls::LabelButton*>("FindBtn");
+    auto* searchButton = form.findChild<controls::LabelButton*>("FindBtn");
     int listed = 0;
     for (auto _ : state) {
-        Click(findBtn);
+        Click(searchButton);
         listed = Rows(form, "BestList") + Rows(form, "WorstList");
     }
     if (form.findChild<QComboBox*>("MonthBox")->currentIndex() != 0 || listed < 300000) {

@@ -1,8 +1,10 @@
 // Pelmora's entry. With a command (pelmora day, pelmora --help, ...) it runs
 // the command line on a QCoreApplication, without a display, and ends.
-// Without one it becomes the window program, pelmora-window beside it, in the
-// same process: this program links Qt Core only, so a command does not wait
-// for the window's libraries to load (they are most of a start's time).
+// Without one it becomes the window program, pelmora-window, in the same
+// process: this program links Qt Core only, so a command does not wait for
+// the window's libraries to load (they are most of a start's time). The
+// window program is beside this one in a build folder and in its own folder
+// off the PATH when installed.
 #include "cli/CommandLine.h"
 #include "storage/DataFolder.h"
 
@@ -75,7 +77,11 @@ int main(int argc, char** argv) {
     if (WantsCommandLine(argc, argv)) {
         return RunCommandLine(argc, argv);
     }
-    const std::string window = ProgramFolder() + "pelmora-window";
+    const std::string folder = ProgramFolder();
+    std::string window = folder + "pelmora-window";
+    if (access(window.c_str(), X_OK) != 0) {
+        window = folder + PELMORA_WINDOW_FROM_PROGRAM;
+    }
     execv(window.c_str(), argv);
     std::fprintf(stderr, "pelmora: cannot start %s: %s\n", window.c_str(), std::strerror(errno));
     return 1;

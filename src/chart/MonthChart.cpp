@@ -3,6 +3,7 @@
 #include "model/Errors.h"
 #include "platform/AccessibleFactory.h"
 #include "platform/Clock.h"
+#include "platform/ErrorGuard.h"
 #include "storage/DateText.h"
 
 #include <QAccessibleWidget>
@@ -295,7 +296,12 @@ void MonthChart::LayoutPlot() {
     try {
         emit resized();
     } catch (...) {
-        // A failing receiver ends this layout; the failure goes no further.
+        // A failing receiver ends this layout, and the failure goes no
+        // further. The user still reads it, once the layout is over: a box
+        // opened in the middle of a resize would run the event loop there.
+        const QString text = platform::CurrentErrorText();
+        QMetaObject::invokeMethod(
+            this, [this, text] { platform::ShowErrorText(this, text); }, Qt::QueuedConnection);
         return;
     }
     int left = 0;

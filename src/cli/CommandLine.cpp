@@ -102,6 +102,19 @@ int ParseNumber(const QString& option, const QString& text, int lowest, int high
 
 // --- The parser of one command ----------------------------------------------
 
+const QString PersonHelp = QStringLiteral("The person (default: the first person shown).");
+const QString ShapeHelp =
+    QStringLiteral("The shape of the curves: standard or enhanced (default: as the window).");
+const QString JsonHelp = QStringLiteral("Write the facts as JSON.");
+
+// What the commands that show the window's texts take alike: the person, the
+// shape of the curves and the JSON form.
+struct ViewOptions {
+    QString person;
+    std::optional<model::ShapeMode> shape;
+    bool json = false;
+};
+
 class Options {
 public:
     Options(const QString& command, const QString& description) : command_(command) {
@@ -133,6 +146,16 @@ public:
         }
         return true;
     }
+
+    // The person option comes first in the help, the shape and JSON last.
+    void AddPerson(const QString& help = PersonHelp) {
+        Add(QStringLiteral("person"), help, QStringLiteral("NAME"));
+    }
+    void AddShapeAndJson() {
+        Add(QStringLiteral("shape"), ShapeHelp, QStringLiteral("standard|enhanced"));
+        Add(QStringLiteral("json"), JsonHelp);
+    }
+    ViewOptions View() const { return {Value("person"), Shape(), IsSet("json")}; }
 
     QString Help() const { return parser_.helpText(); }
     bool IsSet(const char* name) const { return parser_.isSet(QLatin1String(name)); }
@@ -172,11 +195,6 @@ private:
     QCommandLineParser parser_;
 };
 
-const QString PersonHelp = QStringLiteral("The person (default: the first person shown).");
-const QString ShapeHelp =
-    QStringLiteral("The shape of the curves: standard or enhanced (default: as the window).");
-const QString JsonHelp = QStringLiteral("Write the facts as JSON.");
-
 // The state of the window showing the person on the day.
 texts::InfoState DayState(const DataView& data, const CommandEnvironment& env,
                           const QString& person, std::optional<sys_days> day,
@@ -204,60 +222,52 @@ struct Parsed {
 
 Parsed DefineDay(const QStringList& arguments) {
     Options options(QStringLiteral("day"), QStringLiteral("The Day information of one day."));
-    options.Add(QStringLiteral("person"), PersonHelp, QStringLiteral("NAME"));
+    options.AddPerson();
     options.Add(QStringLiteral("date"), QStringLiteral("The day (default: today)."),
                 QStringLiteral("YYYY-MM-DD"));
-    options.Add(QStringLiteral("shape"), ShapeHelp, QStringLiteral("standard|enhanced"));
-    options.Add(QStringLiteral("json"), JsonHelp);
+    options.AddShapeAndJson();
     if (!options.Parse(arguments)) {
         return {options.Help(), {}};
     }
-    const QString person = options.Value("person");
+    const ViewOptions view = options.View();
     const auto day = options.Day("date");
-    const auto shape = options.Shape();
-    const bool json = options.IsSet("json");
     return {{}, [=](const CommandEnvironment& env) {
                 const DataView data(env.dataFolder, env.today);
-                const texts::InfoState state = DayState(data, env, person, day, shape);
-                return json ? DayJson(state) : DayText(state);
+                const texts::InfoState state = DayState(data, env, view.person, day, view.shape);
+                return view.json ? DayJson(state) : DayText(state);
             }};
 }
 
 Parsed DefineMonth(const QStringList& arguments) {
     Options options(QStringLiteral("month"), QStringLiteral("The Additional info of one month."));
-    options.Add(QStringLiteral("person"), PersonHelp, QStringLiteral("NAME"));
+    options.AddPerson();
     options.Add(QStringLiteral("month"), QStringLiteral("The month (default: this month)."),
                 QStringLiteral("YYYY-MM"));
-    options.Add(QStringLiteral("shape"), ShapeHelp, QStringLiteral("standard|enhanced"));
-    options.Add(QStringLiteral("json"), JsonHelp);
+    options.AddShapeAndJson();
     if (!options.Parse(arguments)) {
         return {options.Help(), {}};
     }
-    const QString person = options.Value("person");
     std::optional<sys_days> first;
     if (options.IsSet("month")) {
         first = sys_days{ParseMonth(QStringLiteral("month"), options.Value("month")) / 1};
     }
-    const auto shape = options.Shape();
-    const bool json = options.IsSet("json");
+    const ViewOptions view = options.View();
     return {{}, [=](const CommandEnvironment& env) {
                 const DataView data(env.dataFolder, env.today);
-                texts::InfoState state = DayState(data, env, person, first, shape);
+                texts::InfoState state = DayState(data, env, view.person, first, view.shape);
                 state.column = 1;
-                return json ? MonthJson(state) : MonthText(state);
+                return view.json ? MonthJson(state) : MonthText(state);
             }};
 }
 
 Parsed DefineCompat(const QStringList& arguments) {
     Options options(QStringLiteral("compat"), QStringLiteral("The compatibility of two persons."));
-    options.Add(QStringLiteral("person"), QStringLiteral("The first person."),
-                QStringLiteral("NAME"));
+    options.AddPerson(QStringLiteral("The first person."));
     options.Add(QStringLiteral("with"), QStringLiteral("The second person."),
                 QStringLiteral("NAME"));
     options.Add(QStringLiteral("date"), QStringLiteral("The day (default: today)."),
                 QStringLiteral("YYYY-MM-DD"));
-    options.Add(QStringLiteral("shape"), ShapeHelp, QStringLiteral("standard|enhanced"));
-    options.Add(QStringLiteral("json"), JsonHelp);
+    options.AddShapeAndJson();
     if (!options.Parse(arguments)) {
         return {options.Help(), {}};
     }
@@ -266,24 +276,22 @@ Parsed DefineCompat(const QStringList& arguments) {
             Usage(QStringLiteral("--") + QLatin1String(name) + QStringLiteral(" is missing"));
         }
     }
-    const QString person = options.Value("person");
+    const ViewOptions view = options.View();
     const QString with = options.Value("with");
     const auto day = options.Day("date");
-    const auto shape = options.Shape();
-    const bool json = options.IsSet("json");
     return {{}, [=](const CommandEnvironment& env) {
                 const DataView data(env.dataFolder, env.today);
-                texts::InfoState state = DayState(data, env, person, day, shape);
+                texts::InfoState state = DayState(data, env, view.person, day, view.shape);
                 state.mode = texts::PersonsMode::Compatibility;
                 state.second = data.ReadPerson(data.FindPerson(with));
-                return json ? CompatJson(state) : CompatText(state);
+                return view.json ? CompatJson(state) : CompatText(state);
             }};
 }
 
 Parsed DefineSearch(const QStringList& arguments) {
     Options options(QStringLiteral("search"),
                     QStringLiteral("The best and worst days of a span of years."));
-    options.Add(QStringLiteral("person"), PersonHelp, QStringLiteral("NAME"));
+    options.AddPerson();
     options.Add(QStringLiteral("from"), QStringLiteral("The first month (default: this month)."),
                 QStringLiteral("YYYY-MM"));
     options.Add(QStringLiteral("years"),
@@ -299,10 +307,13 @@ Parsed DefineSearch(const QStringList& arguments) {
                 QStringLiteral("W"));
     options.Add(QStringLiteral("csv"), QStringLiteral("Write the found days as CSV."));
     options.Add(QStringLiteral("ics"), QStringLiteral("Write the found days as iCalendar."));
+    options.Add(QStringLiteral("json"), JsonHelp);
     if (!options.Parse(arguments)) {
         return {options.Help(), {}};
     }
     options.OneOf("csv", "ics");
+    options.OneOf("csv", "json");
+    options.OneOf("ics", "json");
     const QString person = options.Value("person");
     std::optional<year_month> from;
     if (options.IsSet("from")) {
@@ -322,6 +333,7 @@ Parsed DefineSearch(const QStringList& arguments) {
     }
     const bool csv = options.IsSet("csv");
     const bool ics = options.IsSet("ics");
+    const bool json = options.IsSet("json");
     return {{}, [=](const CommandEnvironment& env) {
                 const DataView data(env.dataFolder, env.today);
                 const texts::InfoPerson subject = data.ReadPerson(data.PersonOrFirst(person));
@@ -336,7 +348,9 @@ Parsed DefineSearch(const QStringList& arguments) {
                 inputs.scores = subject.scores;
                 const texts::InfoState base = data.BaseState(env.thousandsSeparator);
                 inputs.average = base.average;
-                if (inputs.startYear + inputs.yearsForward - 1 > 9999) {
+                // The search ends before the first month after the span,
+                // which must still be a month of the calendar.
+                if (inputs.startYear + inputs.yearsForward > 9999) {
                     Usage(QString::fromLatin1(model::SearchSpanError));
                 }
                 const int bestBound = best.value_or(settings.gradationBounds.goodBound[SearchPair]);
@@ -347,12 +361,16 @@ Parsed DefineSearch(const QStringList& arguments) {
                 hooks.bestThreshold = [bestBound] { return bestBound; };
                 hooks.worstThreshold = [worstBound] { return worstBound; };
                 const model::SearchResult result = model::SearchBestWorstDays(inputs, hooks);
-                if (!csv && !ics) {
+                if (!csv && !ics && !json) {
                     return SearchText(result);
                 }
                 const texts::SearchSubject judged{subject.birth, inputs.scores, inputs.average};
                 const auto days =
                     texts::CollectFoundDays(result.bestDays, result.worstDays, judged);
+                if (json) {
+                    return SearchJson({subject, start, inputs.yearsForward, bestBound, worstBound},
+                                      days);
+                }
                 return csv ? texts::FoundDaysCsv(days)
                            : texts::FoundDaysICalendar(days, subject.name.toStdString(), env.now);
             }};
@@ -372,10 +390,12 @@ Parsed DefineCrisis(const QStringList& arguments) {
     options.Add(QStringLiteral("months"), QStringLiteral("The span in months, 1 to 1200."),
                 QStringLiteral("N"));
     options.Add(QStringLiteral("ics"), QStringLiteral("Write the crisis days as iCalendar."));
+    options.Add(QStringLiteral("json"), JsonHelp);
     if (!options.Parse(arguments)) {
         return {options.Help(), {}};
     }
     options.OneOf("days", "months");
+    options.OneOf("ics", "json");
     const QStringList persons = options.Values("person");
     const auto from = options.Day("from");
     std::optional<int> dayCount;
@@ -388,6 +408,7 @@ Parsed DefineCrisis(const QStringList& arguments) {
             ParseNumber(QStringLiteral("months"), options.Value("months"), 1, MaxCrisisMonths);
     }
     const bool ics = options.IsSet("ics");
+    const bool json = options.IsSet("json");
     return {{}, [=](const CommandEnvironment& env) {
                 const sys_days first = from.value_or(env.today);
                 const sys_days end = monthCount ? model::AddMonths(first, *monthCount)
@@ -403,6 +424,9 @@ Parsed DefineCrisis(const QStringList& arguments) {
                     chosen.push_back({person.name.toStdString(), person.birth});
                 }
                 const auto crisisDays = texts::CollectCrisisDays(chosen, first, end - days{1});
+                if (json) {
+                    return CrisisJson(chosen, crisisDays, first, end - days{1});
+                }
                 return ics ? texts::CrisisDaysICalendar(chosen, crisisDays, env.now)
                            : texts::CrisisDaysText(chosen, crisisDays);
             }};

@@ -3,6 +3,7 @@
 #include "model/Age.h"
 #include "model/Classification.h"
 #include "model/Compatibility.h"
+#include "model/Components.h"
 #include "model/Cycles.h"
 #include "storage/ModelText.h"
 #include "texts/ICalendarText.h"
@@ -187,6 +188,50 @@ std::string CompatJson(const texts::InfoState& state) {
         persons.append(entry);
     }
     object[QStringLiteral("persons")] = persons;
+    return Written(object);
+}
+
+std::string SearchJson(const SearchFacts& facts, const std::vector<texts::FoundDay>& days) {
+    QJsonObject object = PersonObject(facts.person);
+    object[QStringLiteral("from")] = DateText(sys_days{facts.from / 1}).left(7);
+    object[QStringLiteral("years")] = facts.years;
+    object[QStringLiteral("bestThreshold")] = facts.best;
+    object[QStringLiteral("worstThreshold")] = facts.worst;
+    QJsonArray found;
+    for (const texts::FoundDay& day : days) {
+        found.append(QJsonObject{
+            {QStringLiteral("date"), DateText(sys_days{day.date})},
+            {QStringLiteral("kind"), day.best ? QStringLiteral("best") : QStringLiteral("worst")},
+            {QStringLiteral("percent"), day.percent}});
+    }
+    object[QStringLiteral("days")] = found;
+    return Written(object);
+}
+
+std::string CrisisJson(const std::vector<texts::CrisisPerson>& persons,
+                       const std::vector<texts::PersonCrisisDay>& days, sys_days first,
+                       sys_days last) {
+    QJsonObject object;
+    object[QStringLiteral("from")] = DateText(first);
+    object[QStringLiteral("to")] = DateText(last);
+    QJsonArray personArray;
+    for (const texts::CrisisPerson& person : persons) {
+        personArray.append(
+            QJsonObject{{QStringLiteral("name"), QString::fromStdString(person.name)},
+                        {QStringLiteral("birthDate"), DateText(person.birth)}});
+    }
+    object[QStringLiteral("persons")] = personArray;
+    QJsonArray crisisArray;
+    for (const texts::PersonCrisisDay& day : days) {
+        const std::string& name = persons[day.person].name;
+        crisisArray.append(
+            QJsonObject{{QStringLiteral("date"), DateText(day.crisis.day)},
+                        {QStringLiteral("person"), QString::fromStdString(name)},
+                        {QStringLiteral("component"), CycleKey(day.crisis.cycle)},
+                        {QStringLiteral("summary"),
+                         QString::fromStdString(texts::CrisisSummary(day.crisis.cycle, name))}});
+    }
+    object[QStringLiteral("crisisDays")] = crisisArray;
     return Written(object);
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/Cycles.h"
 #include "model/Errors.h"
-#include "storage/DateText.h"
+#include "storage/ExportText.h"
 #include "storage/ModelText.h"
 
 #include <QUuid>
@@ -11,9 +11,6 @@ namespace pelmora::contacts {
 namespace {
 
 using namespace std::chrono;
-
-// The longest line of a vCard, in bytes, without its line end.
-constexpr qsizetype FoldAt = 75;
 
 // Every person of the same name gets the same card identity, so that an
 // address book that imports an export twice sees the same card.
@@ -31,34 +28,17 @@ QString EscapeText(const QString& text) {
     return escaped;
 }
 
-// One content line, folded: a line longer than FoldAt bytes goes on in the
-// next line after a blank, never inside a UTF-8 character.
-void AddLine(QByteArray& out, const QString& line) {
-    const QByteArray bytes = line.toUtf8();
-    qsizetype start = 0;
-    qsizetype limit = FoldAt;
-    while (bytes.size() - start > limit) {
-        qsizetype end = start + limit;
-        while (end > start && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) {
-            --end; // a continuation byte: the character starts before
-        }
-        out += bytes.mid(start, end - start);
-        out += "\r\n ";
-        start = end;
-        limit = FoldAt - 1; // the blank counts
-    }
-    out += bytes.mid(start);
-    out += "\r\n";
+// One content line of a card, folded as iCalendar folds.
+void AddLine(std::string& out, const QString& line) {
+    storage::AppendContentLine(out, line.toStdString());
 }
 
-QString DateDigits(sys_days date, const QString& separator) {
-    const year_month_day ymd{date};
-    const auto digits = [](int value, int width) {
-        return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
-    };
-    return digits(static_cast<int>(ymd.year()), 4) + separator +
-           digits(static_cast<int>(static_cast<unsigned>(ymd.month())), 2) + separator +
-           digits(static_cast<int>(static_cast<unsigned>(ymd.day())), 2);
+// The birth date as the card and the table write it: year first, with
+// dashes or without.
+QString DateDigits(sys_days date, bool dashes) {
+    std::string digits;
+    storage::AppendDate(digits, year_month_day{date}, dashes);
+    return QString::fromLatin1(digits);
 }
 
 QString CsvField(const QString& text) {
@@ -85,8 +65,8 @@ std::vector<ExportedPerson> CollectPersons(const storage::PersonStore& store,
 }
 
 QByteArray PersonsVCard(std::span<const ExportedPerson> persons) {
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(persons.size()) * 160);
+    std::string out;
+    out.reserve(persons.size() * 160);
     for (const ExportedPerson& person : persons) {
         AddLine(out, QStringLiteral("BEGIN:VCARD"));
         AddLine(out, QStringLiteral("VERSION:4.0"));
@@ -94,7 +74,7 @@ QByteArray PersonsVCard(std::span<const ExportedPerson> persons) {
                 QStringLiteral("UID:urn:uuid:") +
                     QUuid::createUuidV5(CardNamespace, person.name).toString(QUuid::WithoutBraces));
         AddLine(out, QStringLiteral("FN:") + EscapeText(person.name));
-        AddLine(out, QStringLiteral("BDAY:") + DateDigits(person.birthDate, QString()));
+        AddLine(out, QStringLiteral("BDAY:") + DateDigits(person.birthDate, false));
         for (const model::ComponentKind cycle : model::Cycles) {
             if (const auto result = person.testResults[model::ComponentIndex(cycle)]) {
                 AddLine(out, QStringLiteral("X-PELMORA-%1:%2")
@@ -104,7 +84,7 @@ QByteArray PersonsVCard(std::span<const ExportedPerson> persons) {
         }
         AddLine(out, QStringLiteral("END:VCARD"));
     }
-    return out;
+    return QByteArray::fromStdString(out);
 }
 
 QByteArray PersonsCsv(std::span<const ExportedPerson> persons, bool withHeader) {
@@ -117,7 +97,7 @@ QByteArray PersonsCsv(std::span<const ExportedPerson> persons, bool withHeader) 
         out += u"\r\n";
     }
     for (const ExportedPerson& person : persons) {
-        out += CsvField(person.name) + u',' + DateDigits(person.birthDate, QStringLiteral("-"));
+        out += CsvField(person.name) + u',' + DateDigits(person.birthDate, true);
         for (const auto& result : person.testResults) {
             out += u',';
             if (result) {

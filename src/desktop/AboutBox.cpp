@@ -26,6 +26,11 @@ QLabel* AddLine(QVBoxLayout* layout, const QString& text, const QString& name) {
 
 } // namespace
 
+QString AboutProgramLine() {
+    // Latin-1 in the program file, where the package check finds it.
+    return QString::fromLatin1("Pelmora v" PELMORA_VERSION);
+}
+
 QString AboutPlatformLine() {
 #if defined(Q_OS_LINUX)
     return QStringLiteral("for Linux");
@@ -48,7 +53,7 @@ void ShowAbout(QWidget* parent) {
     auto* layout = new QVBoxLayout(&box);
     layout->setContentsMargins(24, 16, 24, 20);
     layout->setSpacing(6);
-    QLabel* name = AddLine(layout, AboutProgramLine, "ProductName");
+    QLabel* name = AddLine(layout, AboutProgramLine(), "ProductName");
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);

@@ -7,8 +7,11 @@ class QWidget;
 namespace pelmora::desktop {
 
 inline constexpr char AboutTitle[] = "About Pelmora";
-inline constexpr char AboutProgramLine[] = "Pelmora v1.0";
 inline constexpr char AboutPurposeLine[] = "Professional analyzing biorhythms program ";
+
+// The program's name and version, "Pelmora v1.0": the version of the
+// package and of pelmora --version.
+QString AboutProgramLine();
 
 // The line under the program's name that names the platform Pelmora was
 // built for and runs on, e.g. "for Linux".

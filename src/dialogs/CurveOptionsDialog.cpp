@@ -56,7 +56,7 @@ CurveOptionsDialog::CurveOptionsDialog(QWidget* parent, SettFace face,
                                        storage::AppSettings& settings)
     : QDialog(parent), face_(face), settings_(settings) {
     BuildControls();
-    FormCreate();
+    SetUpAtStart();
 }
 
 QCheckBox* CurveOptionsDialog::CycleBox(ComponentKind kind) const {
@@ -80,7 +80,7 @@ void CurveOptionsDialog::BuildControls() {
     content->addWidget(averagePage_);
     content->addWidget(colorPage_);
 
-    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 }
@@ -145,7 +145,7 @@ QWidget* CurveOptionsDialog::BuildColorPage() {
     return page;
 }
 
-void CurveOptionsDialog::FormCreate() {
+void CurveOptionsDialog::SetUpAtStart() {
     setWindowTitle(FaceCaption(face_));
     const bool averageFace = face_ == SettFace::AverageLine;
     averagePage_->setVisible(averageFace);
@@ -223,7 +223,7 @@ bool CurveOptionsDialog::NothingChanged() const {
            (face_ != SettFace::LineColors || widthsSame) && !colorChanged_;
 }
 
-void CurveOptionsDialog::OkBtnClick() {
+void CurveOptionsDialog::AcceptChoices() {
     if (NothingChanged()) {
         reject();
         return;

@@ -52,19 +52,19 @@ public:
     QCheckBox* UseTestResultsBox() const { return useTestResultsBox_; }
     controls::ColourPicker* ColorBox(model::ComponentKind kind) const;
     controls::LimitedSpinBox* WidthEdit(model::ComponentKind kind) const;
-    controls::LabelButton* OkBtn() const { return okButton_; }
-    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+    controls::LabelButton* OkButton() const { return okButton_; }
+    controls::LabelButton* CancelButton() const { return cancelButton_; }
 
 private:
     void BuildControls();
     QWidget* BuildAveragePage();
     QWidget* BuildColorPage();
-    void FormCreate();
+    void SetUpAtStart();
     void LoadColors(controls::ColourPicker* picker, platform::Colour colour);
     void CycleBoxClick();
     void ColourChange(std::size_t row);
     bool NothingChanged() const;
-    void OkBtnClick();
+    void AcceptChoices();
 
     SettFace face_;
     storage::AppSettings& settings_;

@@ -37,7 +37,7 @@ DisplayOptionsDialog::DisplayOptionsDialog(QWidget* parent, storage::AppSettings
                                            int printerColourCount)
     : QDialog(parent), settings_(settings) {
     BuildControls();
-    FormCreate(printerColourCount);
+    SetUpAtStart(printerColourCount);
 }
 
 void DisplayOptionsDialog::BuildControls() {
@@ -72,12 +72,12 @@ void DisplayOptionsDialog::BuildControls() {
     content->addWidget(fontPicker_);
     content->addStretch(1);
 
-    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 }
 
-void DisplayOptionsDialog::FormCreate(int printerColourCount) {
+void DisplayOptionsDialog::SetUpAtStart(int printerColourCount) {
     minimiseToTray_->setChecked(settings_.minimizeToTray);
     startInTray_->setChecked(settings_.hideToTray);
     dayInfo_->setChecked(settings_.showDayInfo);
@@ -99,7 +99,7 @@ QString DisplayOptionsDialog::ChosenFontName() const {
     return fontPicker_->currentIndex() >= 0 ? fontPicker_->currentText() : settings_.printFontName;
 }
 
-void DisplayOptionsDialog::OkBtnClick() {
+void DisplayOptionsDialog::AcceptChoices() {
     storage::AppSettings chosen = settings_;
     chosen.minimizeToTray = minimiseToTray_->isChecked();
     chosen.hideToTray = startInTray_->isChecked();

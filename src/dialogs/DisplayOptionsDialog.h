@@ -46,14 +46,14 @@ public:
     QCheckBox* PrnOptions() const { return printOptions_; }
     QCheckBox* PrnColor() const { return printInColour_; }
     controls::FontPicker* FontBox() const { return fontPicker_; }
-    controls::LabelButton* OkBtn() const { return okButton_; }
-    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+    controls::LabelButton* OkButton() const { return okButton_; }
+    controls::LabelButton* CancelButton() const { return cancelButton_; }
 
 private:
     void BuildControls();
-    void FormCreate(int printerColourCount);
+    void SetUpAtStart(int printerColourCount);
     QString ChosenFontName() const;
-    void OkBtnClick();
+    void AcceptChoices();
 
     storage::AppSettings& settings_;
     QCheckBox* minimiseToTray_ = nullptr;

@@ -58,7 +58,7 @@ bool EditGradation(QWidget* parent, model::Gradation& bounds) {
 GradationDialog::GradationDialog(QWidget* parent, model::Gradation& bounds)
     : QDialog(parent), bounds_(bounds) {
     BuildControls();
-    FormCreate();
+    SetUpAtStart();
 }
 
 controls::LimitedSpinBox* GradationDialog::GoodEdit(ComponentKind cycle) const {
@@ -102,12 +102,12 @@ void GradationDialog::BuildControls() {
     content->addWidget(table);
     content->addStretch(1);
 
-    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 }
 
-void GradationDialog::FormCreate() {
+void GradationDialog::SetUpAtStart() {
     for (const ComponentKind cycle : model::Cycles) {
         GoodEdit(cycle)->setValue(bounds_.Good(cycle));
         BadEdit(cycle)->setValue(bounds_.Bad(cycle));
@@ -126,7 +126,7 @@ std::array<int, GradationDialog::BoundCount> GradationDialog::ShownValues() cons
     return values;
 }
 
-void GradationDialog::OkBtnClick() {
+void GradationDialog::AcceptChoices() {
     // A value still being typed counts as typed, brought into its range.
     for (std::size_t row = 0; row < good_.size(); ++row) {
         good_[row]->interpretText();

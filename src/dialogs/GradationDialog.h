@@ -31,17 +31,17 @@ public:
     // The spin edits of a cycle (Physical .. Intuitional).
     controls::LimitedSpinBox* GoodEdit(model::ComponentKind cycle) const;
     controls::LimitedSpinBox* BadEdit(model::ComponentKind cycle) const;
-    controls::LabelButton* OkBtn() const { return okButton_; }
-    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+    controls::LabelButton* OkButton() const { return okButton_; }
+    controls::LabelButton* CancelButton() const { return cancelButton_; }
 
 private:
     // A good and a bad bound per cycle.
     static constexpr std::size_t BoundCount = 2 * static_cast<std::size_t>(model::CycleCount);
 
     void BuildControls();
-    void FormCreate();
+    void SetUpAtStart();
     std::array<int, BoundCount> ShownValues() const;
-    void OkBtnClick();
+    void AcceptChoices();
 
     model::Gradation& bounds_;
     std::array<int, BoundCount> shown_ = {}; // good, bad per cycle

@@ -68,7 +68,7 @@ PersonEditor::PersonEditor(QWidget* parent, AddMode mode, const QString& sourceN
     : QDialog(parent), mode_(mode), sourceName_(sourceName), store_(store),
       labelFont_(PersonLabelFont(parent)) {
     BuildControls();
-    FormCreate(today);
+    SetUpAtStart(today);
 }
 
 int PersonEditor::NameWidthLimit(const QFont& labelFont) {
@@ -137,7 +137,7 @@ void PersonEditor::BuildControls() {
     SetDefaultButton(*this, okButton_);
 }
 
-void PersonEditor::FormCreate(sys_days today) {
+void PersonEditor::SetUpAtStart(sys_days today) {
     // Centring comes last, once the size is known.
     for (const std::string_view name : model::MonthNames) {
         month_->addItem(storage::TextOf(name));
@@ -147,11 +147,11 @@ void PersonEditor::FormCreate(sys_days today) {
 
     connect(nameField_, &QLineEdit::textEdited, this, &PersonEditor::UserNameChange);
     connect(nameField_, &QLineEdit::textChanged, this, &PersonEditor::UpdateContinue);
-    connect(month_, &QComboBox::currentIndexChanged, this, &PersonEditor::monthChange);
-    day_->onChange = [this](controls::WrappingSpinBox*) { dayChange(false); };
-    year_->onChange = [this](controls::WrappingSpinBox*) { dayChange(true); };
-    connect(okButton_, &controls::LabelButton::clicked, this, &PersonEditor::OkBtnClick);
-    connect(cancelButton_, &controls::LabelButton::clicked, this, &PersonEditor::CancelBtnClick);
+    connect(month_, &QComboBox::currentIndexChanged, this, &PersonEditor::MonthChosen);
+    day_->onChange = [this](controls::WrappingSpinBox*) { DayOrYearChanged(false); };
+    year_->onChange = [this](controls::WrappingSpinBox*) { DayOrYearChanged(true); };
+    connect(okButton_, &controls::LabelButton::clicked, this, &PersonEditor::AcceptChoices);
+    connect(cancelButton_, &controls::LabelButton::clicked, this, &PersonEditor::DiscardChoices);
 
     switch (mode_) {
     case AddMode::Add:
@@ -220,12 +220,12 @@ void PersonEditor::UserNameChange() {
     }
 }
 
-void PersonEditor::monthChange() {
+void PersonEditor::MonthChosen() {
     UpdateDayBound();
     UpdateContinue();
 }
 
-void PersonEditor::dayChange(bool yearChanged) {
+void PersonEditor::DayOrYearChanged(bool yearChanged) {
     if (yearChanged) {
         UpdateDayBound();
     }
@@ -255,7 +255,7 @@ void PersonEditor::UpdateContinue() {
                           year_->Value() >= 1);
 }
 
-void PersonEditor::OkBtnClick() {
+void PersonEditor::AcceptChoices() {
     const QString candidate = Candidate();
     if (const auto problem = storage::PersonNameProblem(candidate)) {
         ShowNameMessage(this, *problem);
@@ -292,7 +292,7 @@ void PersonEditor::OkBtnClick() {
     });
 }
 
-void PersonEditor::CancelBtnClick() {
+void PersonEditor::DiscardChoices() {
     reject();
 }
 

@@ -69,8 +69,8 @@ public:
     // "Stored date: <text>" of a source person whose stored date cannot be
     // read; hidden otherwise.
     QLabel* StoredDate() const { return storedDate_; }
-    controls::LabelButton* OkBtn() const { return okButton_; }
-    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+    controls::LabelButton* OkButton() const { return okButton_; }
+    controls::LabelButton* CancelButton() const { return cancelButton_; }
 
     // The widest name in pixels, measured in the font of the main window's
     // person labels: a name wider than this would crowd the person bar.
@@ -78,18 +78,18 @@ public:
 
 private:
     void BuildControls();
-    void FormCreate(std::chrono::sys_days today);
+    void SetUpAtStart(std::chrono::sys_days today);
     void ShowSourceDate(std::chrono::sys_days today);
     void ShowDate(std::chrono::sys_days date);
     void UserNameChange();
-    void monthChange();
-    void dayChange(bool yearChanged);
+    void MonthChosen();
+    void DayOrYearChanged(bool yearChanged);
     void UpdateDayBound();
     // The name as it will be stored: the field's text without outer blanks.
     QString Candidate() const;
     void UpdateContinue();
-    void OkBtnClick();
-    void CancelBtnClick();
+    void AcceptChoices();
+    void DiscardChoices();
 
     AddMode mode_;
     QString sourceName_;

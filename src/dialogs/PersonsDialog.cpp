@@ -124,7 +124,7 @@ PersonsDialog::PersonsDialog(QWidget* parent, storage::PersonStore& store, Perso
     : QDialog(parent), store_(store), host_(host), today_(today) {
     BuildControls();
     BuildMenu();
-    FormCreate();
+    SetUpAtStart();
 }
 
 template <typename Body> void PersonsDialog::Command(Body&& body) {
@@ -184,11 +184,11 @@ void PersonsDialog::BuildControls() {
     outer->addWidget(bar);
 
     connect(addButton_, &controls::LabelButton::clicked, this,
-            [this] { Command([this] { AddBtnClick(); }); });
+            [this] { Command([this] { AddPersonClick(); }); });
     connect(editButton_, &controls::LabelButton::clicked, this,
-            [this] { Command([this] { EditBtnClick(); }); });
+            [this] { Command([this] { EditPersonClick(); }); });
     connect(deleteButton_, &controls::LabelButton::clicked, this,
-            [this] { Command([this] { DelBtnClick(); }); });
+            [this] { Command([this] { DeletePersonClick(); }); });
 
     connect(namesList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { FollowSelection(namesList_, datesList_); });
@@ -211,9 +211,9 @@ void PersonsDialog::BuildMenu() {
                 [this, handler] { Command([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    addAction_ = entry(QStringLiteral("Add person"), &PersonsDialog::AddBtnClick);
-    editAction_ = entry(QStringLiteral("Edit person"), &PersonsDialog::EditBtnClick);
-    deleteAction_ = entry(QStringLiteral("Delete person"), &PersonsDialog::DelBtnClick);
+    addAction_ = entry(QStringLiteral("Add person"), &PersonsDialog::AddPersonClick);
+    editAction_ = entry(QStringLiteral("Edit person"), &PersonsDialog::EditPersonClick);
+    deleteAction_ = entry(QStringLiteral("Delete person"), &PersonsDialog::DeletePersonClick);
     personsMenu_->addSeparator();
     copyAction_ = entry(QStringLiteral("Copy person"), &PersonsDialog::CopyPersonClick);
     personsMenu_->addSeparator();
@@ -235,7 +235,7 @@ void PersonsDialog::BuildMenu() {
     }
 }
 
-void PersonsDialog::FormCreate() {
+void PersonsDialog::SetUpAtStart() {
     ShowRows(store_.ListPersonsByName());
     UpdateButtons();
     if (rows_->Count() > 0) {
@@ -372,7 +372,7 @@ void PersonsDialog::UpdateButtons() {
 
 // --- Commands ---
 
-void PersonsDialog::AddBtnClick() {
+void PersonsDialog::AddPersonClick() {
     QString name;
     if (!EditPerson(this, AddMode::Add, QString(), store_, &name)) {
         return;
@@ -381,7 +381,7 @@ void PersonsDialog::AddBtnClick() {
     RunQuestionnaire(this, name, store_);
 }
 
-void PersonsDialog::EditBtnClick() {
+void PersonsDialog::EditPersonClick() {
     if (!EnsureSelection()) {
         return;
     }
@@ -402,7 +402,7 @@ void PersonsDialog::EditBtnClick() {
     ResortAndSelect(name);
 }
 
-void PersonsDialog::DelBtnClick() {
+void PersonsDialog::DeletePersonClick() {
     if (!EnsureSelection()) {
         return;
     }
@@ -535,7 +535,7 @@ bool PersonsDialog::eventFilter(QObject* watched, QEvent* event) {
             return ListMouseDown(list, static_cast<QMouseEvent*>(event));
         }
         if (event->type() == QEvent::MouseButtonDblClick) {
-            ListDblClick(list);
+            EditActivatedPerson(list);
             return true;
         }
     }
@@ -562,17 +562,17 @@ bool PersonsDialog::ListKeyPress(const QKeyEvent& event) {
     case Qt::Key_Enter:
     case Qt::Key_F2:
         if (!event.isAutoRepeat() && editButton_->isEnabled()) {
-            Command([this] { EditBtnClick(); });
+            Command([this] { EditPersonClick(); });
         }
         break;
     case Qt::Key_Delete:
         if (!event.isAutoRepeat() && deleteButton_->isEnabled()) {
-            Command([this] { DelBtnClick(); });
+            Command([this] { DeletePersonClick(); });
         }
         break;
     case Qt::Key_Insert:
         if (!event.isAutoRepeat()) {
-            Command([this] { AddBtnClick(); });
+            Command([this] { AddPersonClick(); });
         }
         break;
     default:
@@ -644,9 +644,9 @@ bool PersonsDialog::ListMouseDown(QListView* list, QMouseEvent* event) {
     return true;
 }
 
-void PersonsDialog::ListDblClick(QListView* list) {
+void PersonsDialog::EditActivatedPerson(QListView* list) {
     if (list->model()->rowCount() > 0) {
-        Command([this] { EditBtnClick(); });
+        Command([this] { EditPersonClick(); });
     }
 }
 

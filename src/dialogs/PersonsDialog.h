@@ -73,9 +73,9 @@ public:
     // The rows both lists show: names in column 0, dates of birth in column 1.
     const PersonRowsModel* Rows() const { return rows_; }
     // The edit outside the visible area that holds the keyboard focus.
-    controls::LabelButton* AddBtn() const { return addButton_; }
-    controls::LabelButton* EditBtn() const { return editButton_; }
-    controls::LabelButton* DelBtn() const { return deleteButton_; }
+    controls::LabelButton* AddButton() const { return addButton_; }
+    controls::LabelButton* EditButton() const { return editButton_; }
+    controls::LabelButton* DeleteButton() const { return deleteButton_; }
     // The popup menu of the lists; its entries are found by their text.
     QMenu* UsersMenu() const { return personsMenu_; }
 
@@ -85,12 +85,12 @@ protected:
 private:
     void BuildControls();
     void BuildMenu();
-    void FormCreate();
+    void SetUpAtStart();
 
     // Handlers.
-    void AddBtnClick();
-    void EditBtnClick();
-    void DelBtnClick();
+    void AddPersonClick();
+    void EditPersonClick();
+    void DeletePersonClick();
     void CopyPersonClick();
     void SortByNameClick();
     void SortByDateClick();
@@ -102,7 +102,7 @@ private:
     void ListKeyDown(int key);
     void TypeAhead(const QString& typed);
     bool ListMouseDown(QListView* list, QMouseEvent* event);
-    void ListDblClick(QListView* list);
+    void EditActivatedPerson(QListView* list);
 
     // Rows and selection.
     // dates: the stored dates beside the names; read here when not given.

@@ -20,7 +20,7 @@ namespace pelmora::dialogs {
 namespace {
 
 const QSize ClientSize(403, 166);
-constexpr int PrevBtnWidth = 193;
+constexpr int PreviousButtonWidth = 193;
 
 } // namespace
 
@@ -115,12 +115,13 @@ void QuestionnaireDialog::BuildControls() {
 
     previousButton_ = MakeDialogButton(QStringLiteral("Previous question"), this);
     nextButton_ = MakeDialogButton(QStringLiteral("Next question"), this);
-    LayOutWithButtonBar(*this, content, previousButton_, nextButton_, PrevBtnWidth);
+    LayOutWithButtonBar(*this, content, previousButton_, nextButton_, PreviousButtonWidth);
     SetDefaultButton(*this, nextButton_);
 
-    connect(nextButton_, &controls::LabelButton::clicked, this, &QuestionnaireDialog::NextBtnClick);
+    connect(nextButton_, &controls::LabelButton::clicked, this,
+            &QuestionnaireDialog::GoToNextQuestion);
     connect(previousButton_, &controls::LabelButton::clicked, this,
-            &QuestionnaireDialog::PrevBtnClick);
+            &QuestionnaireDialog::GoToPreviousQuestion);
     connect(quickNext_, &QCheckBox::clicked, this, &QuestionnaireDialog::QuickNextClick);
     for (AnswerButton* answer : {yesButton_, noButton_}) {
         connect(answer, &AnswerButton::answerClicked, this, &QuestionnaireDialog::AnswerClicked);
@@ -150,7 +151,7 @@ void QuestionnaireDialog::QuestionSelect() {
         yesButton_->setAutoExclusive(true);
         noButton_->setAutoExclusive(true);
     }
-    UpdatePrevBtn();
+    UpdatePreviousButton();
     questionNumber_->setText(QString::number(current_ + 1) + QStringLiteral(" of ") +
                              QString::number(model::QuestionCount));
     const model::Answer stored = answers_.Stored(model::QuestionCode(entry));
@@ -160,11 +161,11 @@ void QuestionnaireDialog::QuestionSelect() {
     }
 }
 
-void QuestionnaireDialog::UpdatePrevBtn() {
+void QuestionnaireDialog::UpdatePreviousButton() {
     previousButton_->setEnabled(!quickNext_->isChecked() && current_ > 0);
 }
 
-void QuestionnaireDialog::NextBtnClick() {
+void QuestionnaireDialog::GoToNextQuestion() {
     const std::string_view entry = model::QuestionTable[static_cast<std::size_t>(current_)];
     answers_.Record(model::QuestionCode(entry), yesButton_->isChecked());
     if (current_ == model::QuestionCount - 1) {
@@ -175,7 +176,7 @@ void QuestionnaireDialog::NextBtnClick() {
     QuestionSelect();
 }
 
-void QuestionnaireDialog::PrevBtnClick() {
+void QuestionnaireDialog::GoToPreviousQuestion() {
     if (current_ == 0) {
         return;
     }
@@ -184,13 +185,13 @@ void QuestionnaireDialog::PrevBtnClick() {
 }
 
 void QuestionnaireDialog::QuickNextClick() {
-    UpdatePrevBtn();
+    UpdatePreviousButton();
 }
 
 void QuestionnaireDialog::AnswerClicked() {
     nextButton_->setEnabled(true);
     if (quickNext_->isChecked()) {
-        NextBtnClick();
+        GoToNextQuestion();
     }
 }
 
@@ -209,7 +210,7 @@ void QuestionnaireDialog::keyPressEvent(QKeyEvent* event) {
 
 void QuestionnaireDialog::AnswerSpaceUp() {
     if (quickNext_->isChecked()) {
-        NextBtnClick();
+        GoToNextQuestion();
     }
 }
 

@@ -62,11 +62,11 @@ public:
 
     QLabel* Nums() const { return questionNumber_; }
     QPlainTextEdit* Question() const { return question_; }
-    AnswerButton* YesBtn() const { return yesButton_; }
-    AnswerButton* NoBtn() const { return noButton_; }
+    AnswerButton* YesButton() const { return yesButton_; }
+    AnswerButton* NoButton() const { return noButton_; }
     QCheckBox* QuickNext() const { return quickNext_; }
-    controls::LabelButton* PrevBtn() const { return previousButton_; }
-    controls::LabelButton* NextBtn() const { return nextButton_; }
+    controls::LabelButton* PreviousButton() const { return previousButton_; }
+    controls::LabelButton* NextButton() const { return nextButton_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,9 +74,9 @@ protected:
 private:
     void BuildControls();
     void QuestionSelect();
-    void UpdatePrevBtn();
-    void NextBtnClick();
-    void PrevBtnClick();
+    void UpdatePreviousButton();
+    void GoToNextQuestion();
+    void GoToPreviousQuestion();
     void QuickNextClick();
     void AnswerClicked();
     void AnswerSpaceUp();

@@ -83,7 +83,7 @@ void RemindersDialog::BuildControls(const QStringList& persons, const QStringLis
     content->setContentsMargins(10, 10, 10, 10);
     content->addLayout(row, 1);
 
-    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 }
@@ -99,7 +99,7 @@ storage::ReminderSettings RemindersDialog::Shown() const {
     return shown;
 }
 
-void RemindersDialog::OkBtnClick() {
+void RemindersDialog::AcceptChoices() {
     const storage::ReminderSettings shown = Shown();
     if (shown == first_) {
         reject();

@@ -42,13 +42,13 @@ public:
     QCheckBox* CycleBox(model::ComponentKind cycle) const;
     QCheckBox* OnTheDayBox() const { return onTheDay_; }
     QCheckBox* DayBeforeBox() const { return dayBefore_; }
-    controls::LabelButton* OkBtn() const { return okButton_; }
-    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+    controls::LabelButton* OkButton() const { return okButton_; }
+    controls::LabelButton* CancelButton() const { return cancelButton_; }
 
 private:
     void BuildControls(const QStringList& persons, const QStringList& watched);
     storage::ReminderSettings Shown() const;
-    void OkBtnClick();
+    void AcceptChoices();
 
     storage::ReminderSettings& settings_;
     storage::ReminderSettings first_;

@@ -93,7 +93,7 @@ SearchWindow::SearchWindow(QWidget* mainWindow, storage::AppSettings& settings,
     : QDialog(mainWindow), settings_(settings), settingsFile_(settingsFile), persons_(persons),
       firstPerson_(std::move(firstPerson)) {
     BuildControls();
-    FormCreate(shownMonth);
+    SetUpAtStart(shownMonth);
 }
 
 SearchWindow::~SearchWindow() = default;
@@ -104,6 +104,36 @@ void SearchWindow::BuildControls() {
     setWindowTitle(QStringLiteral("Search of the best and worst days"));
     setModal(false);
 
+    QFrame* bounds = BuildBounds();
+    QGridLayout* span = BuildSpan();
+    BuildSearchButton();
+    QFrame* headerBar = BuildHeaderBar();
+    QHBoxLayout* lists = BuildLists();
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(0);
+    auto* top = new QVBoxLayout;
+    top->setContentsMargins(6, 6, 6, 0);
+    top->addWidget(bounds);
+    content->addLayout(top);
+    content->addLayout(span);
+    content->addWidget(searchButton_);
+    content->addWidget(headerBar);
+    content->addLayout(lists, 1);
+
+    exportCsvButton_ = MakeDialogButton(QStringLiteral("Export CSV..."), this);
+    exportCsvButton_->setObjectName(QStringLiteral("ExportCsvBtn"));
+    exportICalendarButton_ = MakeDialogButton(QStringLiteral("Export iCalendar..."), this);
+    exportICalendarButton_->setObjectName(QStringLiteral("ExportICalendarBtn"));
+    connect(exportCsvButton_, &controls::LabelButton::clicked, this, &SearchWindow::ExportCsvClick);
+    connect(exportICalendarButton_, &controls::LabelButton::clicked, this,
+            &SearchWindow::ExportICalendarClick);
+    LayOutWithButtonBar(*this, content, exportCsvButton_, exportICalendarButton_);
+    UpdateExportButtons();
+}
+
+QFrame* SearchWindow::BuildBounds() {
     // The two threshold ranges in a frame of thin lines: best left, worst right.
     auto* bounds = new QFrame(this);
     bounds->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -128,7 +158,10 @@ void SearchWindow::BuildControls() {
     worstRow->addStretch(1);
     boundsGrid->addLayout(bestRow, 1, 0);
     boundsGrid->addLayout(worstRow, 1, 1);
+    return bounds;
+}
 
+QGridLayout* SearchWindow::BuildSpan() {
     monthBox_ = new QComboBox(this);
     monthBox_->setObjectName(QStringLiteral("MonthBox"));
     monthBox_->setAccessibleName(QStringLiteral("Search since month"));
@@ -148,7 +181,10 @@ void SearchWindow::BuildControls() {
     spanGrid->addWidget(MakeText(QStringLiteral("Years forward"), this), 1, 0);
     spanGrid->addWidget(yearCount_, 1, 1);
     spanGrid->setColumnStretch(1, 1);
+    return spanGrid;
+}
 
+void SearchWindow::BuildSearchButton() {
     searchButton_ = new SearchButton(this);
     searchButton_->setObjectName(QStringLiteral("FindBtn"));
     searchButton_->SetAlignment(Qt::AlignHCenter);
@@ -157,9 +193,11 @@ void SearchWindow::BuildControls() {
     searchButton_->SetHoverLook(controls::HoverLook::DialogButton);
     searchButton_->setFixedHeight(
         std::max(StartButtonHeight, searchButton_->fontMetrics().height() + 8));
-    connect(searchButton_, &controls::LabelButton::clicked, this, &SearchWindow::FindBtnClick);
+    connect(searchButton_, &controls::LabelButton::clicked, this, &SearchWindow::StartSearch);
     SetDefaultButton(*this, searchButton_);
+}
 
+QFrame* SearchWindow::BuildHeaderBar() {
     // The header bar over the two lists, as high as the menu bar.
     auto* headerBar = new QFrame(this);
     headerBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -171,44 +209,26 @@ void SearchWindow::BuildControls() {
     headerRow->setSpacing(0);
     headerRow->addWidget(bestHeader_, 1);
     headerRow->addWidget(worstHeader_, 1);
+    return headerBar;
+}
 
+QHBoxLayout* SearchWindow::BuildLists() {
     bestDays_ = new DayListModel(this);
     worstDays_ = new DayListModel(this);
     bestList_ = MakeList("BestList", bestDays_, this);
     worstList_ = MakeList("WorstList", worstDays_, this);
     SetListCaptions(texts::FoundDaysHeader(true), texts::FoundDaysHeader(false));
     // A double click or Return on a found day (the lists' activation).
-    connect(bestList_, &QListView::activated, this, &SearchWindow::BestListDblClick);
-    connect(worstList_, &QListView::activated, this, &SearchWindow::BestListDblClick);
+    connect(bestList_, &QListView::activated, this, &SearchWindow::ChooseActivatedDay);
+    connect(worstList_, &QListView::activated, this, &SearchWindow::ChooseActivatedDay);
     auto* lists = new QHBoxLayout;
     lists->setSpacing(0);
     lists->addWidget(bestList_, 1);
     lists->addWidget(worstList_, 1);
-
-    auto* content = new QVBoxLayout;
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
-    auto* top = new QVBoxLayout;
-    top->setContentsMargins(6, 6, 6, 0);
-    top->addWidget(bounds);
-    content->addLayout(top);
-    content->addLayout(spanGrid);
-    content->addWidget(searchButton_);
-    content->addWidget(headerBar);
-    content->addLayout(lists, 1);
-
-    exportCsvButton_ = MakeDialogButton(QStringLiteral("Export CSV..."), this);
-    exportCsvButton_->setObjectName(QStringLiteral("ExportCsvBtn"));
-    exportICalendarButton_ = MakeDialogButton(QStringLiteral("Export iCalendar..."), this);
-    exportICalendarButton_->setObjectName(QStringLiteral("ExportICalendarBtn"));
-    connect(exportCsvButton_, &controls::LabelButton::clicked, this, &SearchWindow::ExportCsvClick);
-    connect(exportICalendarButton_, &controls::LabelButton::clicked, this,
-            &SearchWindow::ExportICalendarClick);
-    LayOutWithButtonBar(*this, content, exportCsvButton_, exportICalendarButton_);
-    UpdateExportButtons();
+    return lists;
 }
 
-void SearchWindow::FormCreate(std::chrono::year_month shownMonth) {
+void SearchWindow::SetUpAtStart(std::chrono::year_month shownMonth) {
     setFixedSize(ClientSize.expandedTo(minimumSizeHint()));
     CentreOverOwner(*this);
     best_->setValue(settings_.gradationBounds.goodBound[SearchPair]);
@@ -290,7 +310,7 @@ void SearchWindow::UpdateExportButtons() {
     exportICalendarButton_->setEnabled(found);
 }
 
-void SearchWindow::FindBtnClick() {
+void SearchWindow::StartSearch() {
     // One search at a time: a click while one runs is ignored.
     if (searching_) {
         return;
@@ -358,7 +378,7 @@ void SearchWindow::FinishSearch(model::SearchResult* result) {
     emit searchFinished();
 }
 
-void SearchWindow::BestListDblClick(const QModelIndex& index) {
+void SearchWindow::ChooseActivatedDay(const QModelIndex& index) {
     // Both lists show a DayListModel; the row's date is taken from it, not
     // read back from the row's text.
     const auto* days = qobject_cast<const DayListModel*>(index.model());

@@ -8,6 +8,9 @@
 #include <functional>
 
 class QComboBox;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QListView;
 class QSpinBox;
 
@@ -52,7 +55,7 @@ public:
     // Shows the window (raised and active).
     void ShowActive();
     bool Searching() const { return searching_; }
-    // Asks a running search to end after its current month (StopBtnClick).
+    // Asks a running search to end after its current month.
     void StopSearch();
 
 signals:
@@ -69,12 +72,20 @@ protected:
 private:
     void SetListCaptions(const QString& best, const QString& worst);
     void BuildControls();
-    void FormCreate(std::chrono::year_month shownMonth);
+    // The parts of the window, top to bottom: the frame of the two ranges,
+    // the span of the search, the start button, the bar over the lists and
+    // the two lists.
+    QFrame* BuildBounds();
+    QGridLayout* BuildSpan();
+    void BuildSearchButton();
+    QFrame* BuildHeaderBar();
+    QHBoxLayout* BuildLists();
+    void SetUpAtStart(std::chrono::year_month shownMonth);
     void FormDeactivate();
-    void FindBtnClick();
+    void StartSearch();
     void RunSearch();
     void FinishSearch(model::SearchResult* result);
-    void BestListDblClick(const QModelIndex& index);
+    void ChooseActivatedDay(const QModelIndex& index);
     void ResetLists();
     void UpdateExportButtons();
     void ExportCsvClick();

@@ -40,7 +40,7 @@ TestResultsDialog::TestResultsDialog(QWidget* parent, const QString& name,
                                      storage::PersonStore& store)
     : QDialog(parent), name_(name), store_(store) {
     BuildControls();
-    FormCreate();
+    SetUpAtStart();
 }
 
 QSpinBox* TestResultsDialog::Row(model::ComponentKind component) const {
@@ -83,12 +83,12 @@ void TestResultsDialog::BuildControls() {
     content->addLayout(grid);
     content->addStretch(1);
 
-    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { OkBtnClick(); });
+    const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
     okButton_ = buttons.ok;
     cancelButton_ = buttons.cancel;
 }
 
-void TestResultsDialog::FormCreate() {
+void TestResultsDialog::SetUpAtStart() {
     FixDialogSize(*this, ClientSize);
     CentreOverOwner(*this);
     setWindowTitle(QStringLiteral("Test results for ") + name_);
@@ -107,7 +107,7 @@ model::CycleScores TestResultsDialog::ShownValues() const {
     return values;
 }
 
-void TestResultsDialog::OkBtnClick() {
+void TestResultsDialog::AcceptChoices() {
     // A value still being typed counts as typed, brought into 0 .. 100.
     for (QSpinBox* spin : rows_) {
         spin->interpretText();

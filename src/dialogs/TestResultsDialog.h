@@ -38,14 +38,14 @@ public:
 
     // The spin edit of one of the four cycles (not Average).
     QSpinBox* Row(model::ComponentKind component) const;
-    controls::LabelButton* OkBtn() const { return okButton_; }
-    controls::LabelButton* CancelBtn() const { return cancelButton_; }
+    controls::LabelButton* OkButton() const { return okButton_; }
+    controls::LabelButton* CancelButton() const { return cancelButton_; }
 
 private:
     void BuildControls();
-    void FormCreate();
+    void SetUpAtStart();
     model::CycleScores ShownValues() const;
-    void OkBtnClick();
+    void AcceptChoices();
 
     QString name_;
     storage::PersonStore& store_;

@@ -159,7 +159,8 @@ void InfoArea::BuildDayListsPanel() {
     tabBar_ = MakeBand("tabBar", addPanel_);
     tabBar_->installEventFilter(this);
     tabBar_->setAccessibleName("Cycle of the lists");
-    // Left to right: WorstHeader, 3, 4, 6, 5 with the tags 1 .. 5.
+    // Left to right: the tabs of the four cycles and the Average, tagged 1 .. 5
+    // as their component kinds.
     static const char* const Names[] = {"PhysicalTab", "EmotionalTab", "IntellectualTab",
                                         "IntuitionalTab", "AverageTab"};
     for (int tag = 1; tag <= model::ComponentCount; ++tag) {

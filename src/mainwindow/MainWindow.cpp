@@ -79,7 +79,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     // hidden, so the window starts wide enough for all of its captions.
     resize(std::max(static_cast<int>(std::nearbyint(640 * scale)), personBar_->sizeHint().width()),
            static_cast<int>(std::nearbyint(480 * scale)));
-    Handle([this] { FormCreate(); });
+    Handle([this] { SetUpAtStart(); });
     created_ = true;
     ScheduleDateWatch();
     WireDesktop();
@@ -160,7 +160,7 @@ void MainWindow::SetBarHeights() {
     infoArea_->SetCaptionBarHeight(static_cast<int>(std::nearbyint(0.8 * h)));
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::SetUpAtStart() {
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this] { SetCaptionBarColours(); });
     SetCaptionBarColours();

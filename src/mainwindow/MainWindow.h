@@ -62,7 +62,7 @@ class MainWindow : public QWidget, private dialogs::PersonsHost {
 
 public:
     // Opens both files in the data folder and builds the initial state from
-    // them (FormCreate). The first layout of the window draws the curves.
+    // them (SetUpAtStart). The first layout of the window draws the curves.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -103,7 +103,7 @@ private:
     void BuildBands();
     void SetTabOrder();
     void SetBarHeights();
-    void FormCreate();
+    void SetUpAtStart();
     void SetUpChart();
     void KeepChartLabelsApart();
     void FormResize();

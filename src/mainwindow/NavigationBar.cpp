@@ -22,32 +22,34 @@ using controls::LabelButton;
 NavigationBar::NavigationBar(QWidget* parent) : QFrame(parent) {
     StyleAsBand(this, "NavigationBar");
     QHBoxLayout* row = RowLayout(this);
-    prevYearBtn_ = MakeBarLabel("PrevYearBtn", "Prev Year", this);
-    prevMonthBtn_ = MakeBarLabel("PrevMonthBtn", "Prev Month", this);
-    exDate_ = MakeBarLabel("ExDate", QString(), this);
-    exDate_->SetAutoSize(false);
-    exDate_->SetAlignment(Qt::AlignHCenter);
-    exDate_->setToolTip("Click to select the period");
-    nextMonthBtn_ = MakeBarLabel("NextMonthBtn", "Next Month", this);
-    nextYearBtn_ = MakeBarLabel("NextYearBtn", "Next Year", this);
+    previousYearButton_ = MakeBarLabel("PrevYearBtn", "Prev Year", this);
+    previousMonthButton_ = MakeBarLabel("PrevMonthBtn", "Prev Month", this);
+    periodCaption_ = MakeBarLabel("ExDate", QString(), this);
+    periodCaption_->SetAutoSize(false);
+    periodCaption_->SetAlignment(Qt::AlignHCenter);
+    periodCaption_->setToolTip("Click to select the period");
+    nextMonthButton_ = MakeBarLabel("NextMonthBtn", "Next Month", this);
+    nextYearButton_ = MakeBarLabel("NextYearBtn", "Next Year", this);
     row->addSpacing(4);
-    row->addWidget(prevYearBtn_);
+    row->addWidget(previousYearButton_);
     row->addSpacing(12);
-    row->addWidget(prevMonthBtn_);
-    row->addWidget(exDate_, 1);
-    row->addWidget(nextMonthBtn_);
+    row->addWidget(previousMonthButton_);
+    row->addWidget(periodCaption_, 1);
+    row->addWidget(nextMonthButton_);
     row->addSpacing(12);
-    row->addWidget(nextYearBtn_);
+    row->addWidget(nextYearButton_);
     row->addSpacing(4);
-    const std::pair<LabelButton*, int> moves[] = {
-        {prevYearBtn_, -12}, {prevMonthBtn_, -1}, {nextMonthBtn_, 1}, {nextYearBtn_, 12}};
+    const std::pair<LabelButton*, int> moves[] = {{previousYearButton_, -12},
+                                                  {previousMonthButton_, -1},
+                                                  {nextMonthButton_, 1},
+                                                  {nextYearButton_, 12}};
     for (const auto& [button, months] : moves) {
         button->SetHoverLook(HoverLook::Button);
         connect(button, &LabelButton::clicked, this,
                 [this, months = months] { emit moveRequested(months); });
     }
-    exDate_->SetHoverLook(HoverLook::Button);
-    connect(exDate_, &LabelButton::clicked, this,
+    periodCaption_->SetHoverLook(HoverLook::Button);
+    connect(periodCaption_, &LabelButton::clicked, this,
             [this] { platform::Guarded(this, [this] { ChoosePeriod(); }); });
 }
 
@@ -71,12 +73,12 @@ void NavigationBar::ShowMonth(year_month_day month) {
 
 void NavigationBar::ShowMonthCaption() {
     const year_month_day first{periodStart_};
-    exDate_->SetCaption(texts::MonthCaption(first));
+    periodCaption_->SetCaption(texts::MonthCaption(first));
     const texts::NavigationHints hints = texts::NavigationHintsFor(first);
-    prevYearBtn_->setToolTip(hints.prevYear);
-    prevMonthBtn_->setToolTip(hints.prevMonth);
-    nextMonthBtn_->setToolTip(hints.nextMonth);
-    nextYearBtn_->setToolTip(hints.nextYear);
+    previousYearButton_->setToolTip(hints.prevYear);
+    previousMonthButton_->setToolTip(hints.prevMonth);
+    nextMonthButton_->setToolTip(hints.nextMonth);
+    nextYearButton_->setToolTip(hints.nextYear);
     UpdateButtons();
 }
 
@@ -97,13 +99,13 @@ void NavigationBar::MoveMonths(int months) {
 LabelButton* NavigationBar::MoveButton(int months) const {
     switch (months) {
     case -12:
-        return prevYearBtn_;
+        return previousYearButton_;
     case -1:
-        return prevMonthBtn_;
+        return previousMonthButton_;
     case 1:
-        return nextMonthBtn_;
+        return nextMonthButton_;
     case 12:
-        return nextYearBtn_;
+        return nextYearButton_;
     default:
         return nullptr;
     }
@@ -135,7 +137,7 @@ void NavigationBar::SelectColumn(int column) {
 
 void NavigationBar::ChoosePeriod() {
     const sys_days today = platform::Today();
-    const auto chosen = AskPeriod(window(), exDate_->Caption(), periodStart_, today);
+    const auto chosen = AskPeriod(window(), periodCaption_->Caption(), periodStart_, today);
     if (chosen) {
         ShowMonth(*chosen);
     }
@@ -147,14 +149,15 @@ void NavigationBar::SetButtonsEnabled(bool enabled) {
 }
 
 void NavigationBar::UpdateButtons() {
-    exDate_->setEnabled(buttonsEnabled_);
+    periodCaption_->setEnabled(buttonsEnabled_);
     for (int months : {-12, -1, 1, 12}) {
         MoveButton(months)->setEnabled(buttonsEnabled_ && CanMove(months));
     }
 }
 
 QList<QWidget*> NavigationBar::TabChain() const {
-    return {prevYearBtn_, prevMonthBtn_, exDate_, nextMonthBtn_, nextYearBtn_};
+    return {previousYearButton_, previousMonthButton_, periodCaption_, nextMonthButton_,
+            nextYearButton_};
 }
 
 } // namespace pelmora::mainwindow

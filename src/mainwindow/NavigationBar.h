@@ -72,11 +72,11 @@ private:
     int column_ = 1;
     bool buttonsEnabled_ = true;
 
-    controls::LabelButton* prevYearBtn_ = nullptr;
-    controls::LabelButton* prevMonthBtn_ = nullptr;
-    controls::LabelButton* exDate_ = nullptr;
-    controls::LabelButton* nextMonthBtn_ = nullptr;
-    controls::LabelButton* nextYearBtn_ = nullptr;
+    controls::LabelButton* previousYearButton_ = nullptr;
+    controls::LabelButton* previousMonthButton_ = nullptr;
+    controls::LabelButton* periodCaption_ = nullptr;
+    controls::LabelButton* nextMonthButton_ = nullptr;
+    controls::LabelButton* nextYearButton_ = nullptr;
 };
 
 } // namespace pelmora::mainwindow

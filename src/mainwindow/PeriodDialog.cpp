@@ -47,7 +47,7 @@ PeriodDialog::PeriodDialog(QWidget* parent, const QString& shownMonth, sys_days 
     setWindowTitle("Period select");
     platform::SetFixedDialogBorder(*this);
     BuildControls();
-    FormCreate(shownMonth);
+    SetUpAtStart(shownMonth);
 }
 
 void PeriodDialog::BuildControls() {
@@ -84,7 +84,7 @@ void PeriodDialog::BuildControls() {
     column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void PeriodDialog::FormCreate(const QString& shownMonth) {
+void PeriodDialog::SetUpAtStart(const QString& shownMonth) {
     for (std::string_view name : model::MonthNames) {
         monthBox->addItem(storage::TextOf(name));
     }

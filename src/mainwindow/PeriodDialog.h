@@ -48,7 +48,7 @@ protected:
 
 private:
     void BuildControls();
-    void FormCreate(const QString& shownMonth);
+    void SetUpAtStart(const QString& shownMonth);
     // The year of the year field, brought into 1 .. 9999.
     int ShownYear() const;
     std::optional<std::chrono::year_month_day> SelectedMonth() const;

@@ -1,12 +1,52 @@
 #include "platform/ErrorGuard.h"
 
+#include "model/Errors.h"
+
 #include <cstdio>
+#include <new>
 
 namespace pelmora::platform {
 
+namespace {
+
+const char* const UnexpectedError =
+    "Pelmora met an unexpected error and did not finish what it was doing.";
+const char* const NoMemoryError = "There was not enough memory to finish what Pelmora was doing.";
+
+void PrintTechnical(const char* what) {
+    std::fprintf(stderr, "Pelmora: unexpected error: %s\n", what);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+QString ErrorText(const std::exception& error) {
+    if (dynamic_cast<const model::PelmoraError*>(&error) != nullptr) {
+        return QString::fromUtf8(error.what());
+    }
+    PrintTechnical(error.what());
+    return QString::fromLatin1(
+        dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? NoMemoryError : UnexpectedError);
+}
+
+QString CurrentErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return ErrorText(error);
+    } catch (...) {
+        PrintTechnical("not a standard exception");
+        return QString::fromLatin1(UnexpectedError);
+    }
+}
+
+void ShowErrorText(QWidget* parent, const QString& text) {
+    ShowMessage(parent, {QStringLiteral("Pelmora"), text, QMessageBox::Critical, QMessageBox::Ok,
+                         QMessageBox::Ok});
+}
+
 void ShowError(QWidget* parent, const std::exception& error) {
-    ShowMessage(parent, {QStringLiteral("Pelmora"), QString::fromUtf8(error.what()),
-                         QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok});
+    ShowErrorText(parent, ErrorText(error));
 }
 
 void PrintError(const std::exception& error) {

@@ -7,8 +7,18 @@
 
 namespace pelmora::platform {
 
+// What the user reads of an error. Pelmora's own errors (model::PelmoraError:
+// a failed write, a bad date) say what went wrong in their message. Anything
+// else (no memory left, a fault of the program) would show a technical text
+// such as "std::bad_alloc": it reads as a plain sentence instead, and its
+// technical text goes to standard error for whoever looks into it.
+QString ErrorText(const std::exception& error);
+// ErrorText of the exception being handled; call it only inside a catch.
+QString CurrentErrorText();
+
 // Shows an error that ended an operation the way the application's default
-// error handling does: a box titled "Pelmora" with the error's message.
+// error handling does: a box titled "Pelmora" with the error's text.
+void ShowErrorText(QWidget* parent, const QString& text);
 void ShowError(QWidget* parent, const std::exception& error);
 
 // Runs an event handler's body; an error thrown by it (a failed write, a bad
@@ -18,8 +28,8 @@ template <typename Body> bool Guarded(QWidget* parent, Body&& body) {
     try {
         std::forward<Body>(body)();
         return true;
-    } catch (const std::exception& error) {
-        ShowError(parent, error);
+    } catch (...) {
+        ShowErrorText(parent, CurrentErrorText());
         return false;
     }
 }

@@ -14,8 +14,12 @@
 namespace pelmora::storage {
 
 QString InstalledDataFolder(const QString& programDir) {
-    return QDir::cleanPath(programDir + QLatin1Char('/') +
-                           QString::fromUtf8(PELMORA_DATA_DIR_FROM_PROGRAM));
+    const auto below = [&programDir](const char* relative) {
+        return QDir::cleanPath(programDir + QLatin1Char('/') + QString::fromUtf8(relative));
+    };
+    // pelmora runs from bin/, the window from its own folder off the PATH.
+    const QString fromWindow = below(PELMORA_DATA_DIR_FROM_WINDOW);
+    return QFileInfo(fromWindow).isDir() ? fromWindow : below(PELMORA_DATA_DIR_FROM_PROGRAM);
 }
 
 QString ChooseDataFolder(const QString& homeEnv, const QString& programDir,

@@ -19,7 +19,8 @@ QString ChooseDataFolder(const QString& homeEnv, const QString& programDir,
                          const QString& configDir);
 
 // The folder of an installed Pelmora's shared files (its help pages), seen
-// from the program's folder: <prefix>/bin gives <prefix>/share/pelmora. An
+// from the program's folder: <prefix>/bin, and the window's
+// <prefix>/libexec/pelmora, give <prefix>/share/pelmora. An
 // installed program's folder belongs to the system's packages, so data files
 // never go there, not even for a user who may write to it.
 QString InstalledDataFolder(const QString& programDir);

@@ -30,11 +30,19 @@ bool TryWriteLock(int fd) {
 
 } // namespace
 
+QString LockFilePath(const QString& folder) {
+    return QDir(folder).filePath(LockFileName);
+}
+
 DataLock::DataLock(const QString& folder, std::chrono::milliseconds wait) {
-    const QByteArray path = QFile::encodeName(QDir(folder).filePath(LockFileName));
+    const QByteArray path = QFile::encodeName(LockFilePath(folder));
     fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0) {
-        held_ = true;
+        // Where this program may not write, neither may its writes: nobody
+        // is locked out by going on, and the write reports its own failure.
+        // Anywhere else going on would write without the lock.
+        missing_ = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+        held_ = !missing_;
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;

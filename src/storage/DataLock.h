@@ -17,9 +17,7 @@ inline constexpr std::chrono::milliseconds DataLockWait{2000};
 // The lock is waited for at most `wait`; meanwhile the program's pending
 // events are served (without user input), so its windows stay painted. When
 // it is still held then, Held() is false and the caller gives up with
-// HeldElsewhereMessage. Where no lock file can be made (a read-only folder)
-// there is nobody to lock out: Held() is true and the write goes on (and
-// fails there, if the folder cannot be written).
+// HeldElsewhereMessage. Where the lock file cannot be opened, see Missing().
 class DataLock {
 public:
     explicit DataLock(const QString& folder, std::chrono::milliseconds wait = DataLockWait);
@@ -28,11 +26,22 @@ public:
     DataLock& operator=(const DataLock&) = delete;
 
     bool Held() const { return held_; }
+    // The lock file could not be opened in a folder this program may write
+    // to (a lock file of another user that it may not open, no file
+    // descriptors left): a write would go on unprotected, so the caller
+    // refuses it with "Unable to write to <LockFilePath>". In a folder it may
+    // not write to, no write of it can succeed: there is nobody to lock out,
+    // Held() is true, and the write goes on to fail with its own error.
+    bool Missing() const { return missing_; }
 
 private:
     int fd_ = -1;
     bool held_ = false;
+    bool missing_ = false;
 };
+
+// The lock file of the data files in folder.
+QString LockFilePath(const QString& folder);
 
 // "Another program holds the data files in <folder>. Nothing was saved; try
 // again in a moment."

@@ -2,6 +2,7 @@
 
 #include "model/Calendar.h"
 #include "model/Errors.h"
+#include "storage/ExportText.h"
 
 namespace pelmora::storage {
 namespace {
@@ -61,10 +62,13 @@ private:
 
 QString DateToText(sys_days date) {
     const year_month_day ymd{date};
-    return QStringLiteral("%1.%2.%3")
-        .arg(static_cast<unsigned>(ymd.day()), 2, 10, QChar(u'0'))
-        .arg(static_cast<unsigned>(ymd.month()), 2, 10, QChar(u'0'))
-        .arg(static_cast<int>(ymd.year()), 4, 10, QChar(u'0'));
+    std::string text;
+    AppendNumber(text, static_cast<int>(unsigned(ymd.day())), 2);
+    text += '.';
+    AppendNumber(text, static_cast<int>(unsigned(ymd.month())), 2);
+    text += '.';
+    AppendNumber(text, static_cast<int>(ymd.year()), 4);
+    return QString::fromLatin1(text);
 }
 
 QString InvalidDateMessage(const QString& text) {

@@ -533,8 +533,14 @@ QStringList IniDocument::SectionKeys(const QString& section) const {
 
 void IniDocument::SetStoredValue(const QString& section, const QString& key,
                                  const QString& storedValue) {
-    if (!CanHoldSection(section) || !CanHoldKey(key) || !CanHoldValue(storedValue)) {
-        throw IniSyntaxError("section, key or value cannot be stored");
+    if (!CanHoldSection(section)) {
+        throw IniSyntaxError(section);
+    }
+    if (!CanHoldKey(key)) {
+        throw IniSyntaxError(key);
+    }
+    if (!CanHoldValue(storedValue)) {
+        throw IniSyntaxError(storedValue);
     }
     Changed();
     const qsizetype found = FindSection(section.toCaseFolded());
@@ -586,7 +592,7 @@ bool IniDocument::EraseSection(const QString& section) {
 
 bool IniDocument::MoveSection(const QString& formerName, const QString& newName) {
     if (!CanHoldSection(newName)) {
-        throw IniSyntaxError("section cannot be stored");
+        throw IniSyntaxError(newName);
     }
     const qsizetype found = FindSection(formerName.toCaseFolded());
     if (found < 0) {

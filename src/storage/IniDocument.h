@@ -15,10 +15,17 @@ namespace pelmora::storage {
 
 // Thrown by IniDocument when asked to store a section, key or value that the
 // INI syntax cannot hold so that it reads back the same; ProfileFile turns it
-// into "Unable to write to <path>".
+// into CannotStoreMessage, naming the text refused.
 class IniSyntaxError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit IniSyntaxError(const QString& refused)
+        : std::runtime_error(QStringLiteral("'%1' cannot be stored").arg(refused).toStdString()),
+          refused_(refused) {}
+
+    const QString& Refused() const { return refused_; }
+
+private:
+    QString refused_;
 };
 
 // The parsed contents of one INI file, line by line, so that a rewrite keeps

@@ -85,6 +85,12 @@ QString UnableToWriteMessage(const QString& path) {
     return QStringLiteral("Unable to write to %1").arg(path);
 }
 
+QString CannotStoreMessage(const QString& text, const QString& path) {
+    return QStringLiteral("'%1' cannot be stored in %2: it holds a character or a blank that "
+                          "the file cannot keep in that place.")
+        .arg(text, path);
+}
+
 QString UnableToReadMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Unable to read %1: %2.\nPelmora leaves this file as it is and cannot "
                           "save changes to it.")
@@ -259,6 +265,10 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
         fail();
     }
     const DataLock lock(info.absolutePath());
+    if (lock.Missing()) {
+        throw model::PelmoraError(
+            UnableToWriteMessage(LockFilePath(info.absolutePath())).toStdString());
+    }
     if (!lock.Held()) {
         throw model::PelmoraError(HeldElsewhereMessage(info.absolutePath()).toStdString());
     }
@@ -272,8 +282,9 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     }
     try {
         change(doc);
-    } catch (const IniSyntaxError&) {
-        fail();
+    } catch (const IniSyntaxError& error) {
+        // Nothing is wrong with the disk: the text itself cannot be kept.
+        throw model::PelmoraError(CannotStoreMessage(error.Refused(), path_).toStdString());
     }
     ReplaceWholeFile(path_, doc.SerializeAndKeep());
     cache_->document = std::move(doc);

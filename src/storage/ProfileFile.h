@@ -45,9 +45,10 @@ inline constexpr qint64 MaxDataFileSize = 64LL * 1024 * 1024;
 // one it replaces where the system allows. The first read removes temporary
 // files that interrupted writes of this file left behind (older than a
 // minute, so another running Pelmora's write in progress is not disturbed). A write that cannot be
-// carried out (read-only file or folder, full disk, a section or key that the syntax cannot hold, a
-// value with a line break) throws model::PelmoraError "Unable to write to <full path>" and leaves
-// the file exactly as it was. A missing parent folder is created by the first write.
+// carried out (read-only file or folder, full disk, a lock file that cannot be opened) throws
+// model::PelmoraError "Unable to write to <full path>", and a section, key or value that the
+// syntax cannot hold (a line break in a value) throws CannotStoreMessage; either leaves the file
+// exactly as it was. A missing parent folder is created by the first write.
 class ProfileFile {
 public:
     // Does not touch the disk.
@@ -122,6 +123,11 @@ private:
 
 // "Unable to write to <path>".
 QString UnableToWriteMessage(const QString& path);
+
+// What a write that the INI syntax cannot hold says (a line break in a value,
+// a "]" in a section name): "'<text>' cannot be stored in <path>: ...". The
+// disk is not to blame, so it never reads like UnableToWriteMessage.
+QString CannotStoreMessage(const QString& text, const QString& path);
 
 // What the user is told once at start about a file that exists but cannot be
 // read: "Unable to read <path>: <reason>." and that Pelmora leaves it alone.

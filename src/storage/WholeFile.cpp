@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,20 +34,28 @@ bool IsTemporaryOf(const QString& entry, const QString& fileName) {
 }
 
 // The replacement keeps the owner, group and mode of the file it replaces,
-// where the system allows (only root may give a file to another user; a
-// group the writer is not in is refused as well). The mode is set after the
+// where the system allows: only root may give a file to another user, and a
+// group the writer is not in is refused as well (EPERM); the file then stays
+// the writer's. Any other failure, and a mode that cannot be set, fails the
+// write: the temporary file starts at 0600, so going on would leave the data
+// file unreadable to the group that could read it. The mode is set after the
 // owner, since a change of owner may clear some of its bits.
-void KeepOwnerAndMode(int fd, const struct stat& old) {
+bool KeepOwnerAndMode(int fd, const struct stat& old) {
     struct stat now {};
-    if (fd < 0 || ::fstat(fd, &now) != 0) {
-        return;
+    if (::fstat(fd, &now) != 0) {
+        return false;
     }
-    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (errno != EPERM) {
+            return false;
+        }
+        if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0 &&
+            errno != EPERM) {
+            return false;
         }
     }
-    ::fchmod(fd, old.st_mode & 07777);
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // The mode a new file gets: read and write for all, less the umask.
@@ -72,11 +81,9 @@ bool WriteReplacement(const QString& target, QByteArrayView bytes, const struct 
     bool written =
         file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() && ::fsync(fd) == 0;
     if (written) {
-        if (old != nullptr) {
-            KeepOwnerAndMode(fd, *old);
-        } else {
-            ::fchmod(fd, NewFileMode());
-        }
+        written = old != nullptr ? KeepOwnerAndMode(fd, *old) : ::fchmod(fd, NewFileMode()) == 0;
+    }
+    if (written) {
         written = ::rename(QFile::encodeName(file.fileName()).constData(),
                            QFile::encodeName(target).constData()) == 0;
     }
@@ -86,12 +93,16 @@ bool WriteReplacement(const QString& target, QByteArrayView bytes, const struct 
 }
 
 // Makes the rename of a finished write durable: the folder entry is synced.
-void SyncFolder(const QString& folder) {
+// False when that fails; a file system that cannot sync a folder (EINVAL)
+// keeps its entries by its own means and counts as synced.
+bool SyncFolder(const QString& folder) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    if (fd < 0) {
+        return false;
     }
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
 }
 
 } // namespace
@@ -147,8 +158,12 @@ void ReplaceWholeFile(const QString& path, QByteArrayView bytes) {
         fail();
     }
     // The rename happened in the target's folder, which is the link's only
-    // when no link was followed.
-    SyncFolder(QFileInfo(target).absolutePath());
+    // when no link was followed. Should its entry not reach the disk, the new
+    // contents are in place but may be lost in a crash: the write is not
+    // done, and the user is told so rather than left to rely on it.
+    if (!SyncFolder(QFileInfo(target).absolutePath())) {
+        fail();
+    }
 }
 
 void WriteExportedFile(const QString& path, QByteArrayView bytes) {

@@ -19,7 +19,10 @@ namespace pelmora::storage {
 // file gets read and write for all less the umask. A missing parent folder, a
 // file or folder that cannot be written, or a write cut short (full disk)
 // throws model::PelmoraError "Unable to write to <path>" and leaves what was on
-// disk unchanged, with no temporary file behind and no folder made.
+// disk unchanged, with no temporary file behind and no folder made. The one
+// failure after the rename, a folder entry that cannot be synced, throws the
+// same error with the new contents in place, since they may not survive a
+// crash.
 //
 // The one place that replaces files: the data files (through ProfileFile,
 // which adds the folder lock) and the exported files.

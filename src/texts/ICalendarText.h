@@ -1,30 +1,24 @@
 #pragma once
 
+#include "storage/ExportText.h"
+
 #include <chrono>
 #include <string>
 #include <string_view>
 
 namespace pelmora::texts {
 
-// The pieces Pelmora's exported files share: numbers and dates as digits, and
-// the iCalendar (RFC 5545) content lines with their escaping and folding.
-
-// Appends n (not negative) with at least `width` digits (leading zeros).
-void AppendNumber(std::string& out, int n, int width);
-
-// Appends "yyyy-mm-dd" (dashes) or "yyyymmdd", four-digit year.
-void AppendDate(std::string& out, std::chrono::year_month_day date, bool dashes);
-
-// "yyyy-mm-dd", four-digit year.
-std::string IsoDate(std::chrono::year_month_day date);
+// The iCalendar (RFC 5545) pieces of Pelmora's exported calendars. Numbers,
+// dates and the folded content lines are storage's, shared with the vCard
+// export; they are named here too for the calendar's builders.
+using storage::AppendContentLine;
+using storage::AppendDate;
+using storage::AppendNumber;
+using storage::IsoDate;
 
 // TEXT value escaping: backslash, semicolon and comma get a backslash, a line
 // break becomes "\n", a carriage return is dropped.
 std::string EscapeText(std::string_view text);
-
-// Appends one content line and its CR LF, folded after at most 75 octets with
-// CR LF and a blank; a fold never splits a UTF-8 sequence.
-void AppendContentLine(std::string& out, std::string_view line);
 
 // A short stable tag of a text (16 hexadecimal digits), for UIDs that must
 // stay the same from one export to the next.

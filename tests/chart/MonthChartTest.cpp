@@ -4,6 +4,7 @@
 #include "support/GuiFixture.h"
 #include "support/Pointer.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <cmath>
 #include <limits>
@@ -154,7 +155,7 @@ TEST_F(MonthChartTest, NarrowPlotWithoutColumnsIgnoresPlotting) {
     EXPECT_EQ(picture.pixel(0, 0), platform::ToQColor(grid->Color()).rgb());
 }
 
-TEST_F(MonthChartTest, ResizeHandlerRunsAndItsFailureEndsTheLayoutQuietly) {
+TEST_F(MonthChartTest, ResizeHandlerRunsAndItsFailureEndsTheLayoutAndIsShownAfterIt) {
     auto grid = MonthGrid(676, 300);
     int calls = 0;
     auto counting = QObject::connect(grid.get(), &MonthChart::resized, [&calls] { ++calls; });
@@ -169,6 +170,12 @@ TEST_F(MonthChartTest, ResizeHandlerRunsAndItsFailureEndsTheLayoutQuietly) {
     EXPECT_NO_THROW(grid->SetBounds(0, 0, 676, 300));
     EXPECT_EQ(grid->PlotSize(), laidOut); // the rest of the layout was skipped
     EXPECT_GT(CurvePixels(*grid), 0);     // and so was the clearing
+    // The error is shown once the layout is over, not in the middle of it.
+    EXPECT_TRUE(shownMessages.empty());
+    ExpectMessage("Pelmora", "handler failed");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shownMessages.size(), 1u);
+    EXPECT_EQ(shownMessages[0].text, "handler failed");
 }
 
 TEST_F(MonthChartTest, WorldToPixelRoundsHalfToEven) {
@@ -217,6 +224,17 @@ TEST_F(MonthChartTest, LinesDrawTheirVisiblePart) {
     grid->PlotLine(platform::clBlue, 7.2, 3, 6.8, 3); // both ends on one pixel
     EXPECT_TRUE(IsColour(*grid, 7, 27, platform::clBlue));
     EXPECT_EQ(CurvePixels(*grid), 1);
+}
+
+// A segment that only touches the plot in a corner draws that corner's pixel.
+TEST_F(MonthChartTest, ASegmentFromACornerOutwardsDrawsTheCorner) {
+    auto grid = UnitGrid();
+    // Bottom left, on downwards; top left, on up and to the right.
+    grid->PlotLine(platform::clRed, 0, 0, 0, -5);
+    grid->PlotLine(platform::clBlue, 0, 30, 5, 35);
+    EXPECT_TRUE(IsColour(*grid, 0, 30, platform::clRed));
+    EXPECT_TRUE(IsColour(*grid, 0, 0, platform::clBlue));
+    EXPECT_EQ(CurvePixels(*grid), 2);
 }
 
 TEST_F(MonthChartTest, PixelToWorldClampsIntoThePlotArea) {

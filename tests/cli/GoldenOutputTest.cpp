@@ -50,6 +50,46 @@ TEST(GoldenOutputTest, EveryCommandWritesItsGoldenFile) {
     }
 }
 
+// Each number option takes the ends of its range and nothing beyond them;
+// a date needs a year from 1 on.
+TEST(GoldenOutputTest, NumbersAndDatesTakeTheirWholeRangeAndNoMore) {
+    const struct {
+        QStringList command;
+        const char* option;
+        int lowest;
+        int highest;
+    } ranges[] = {
+        {{"search", "--from", "9000-01"}, "--years", 1, 999},
+        {{"search", "--years", "1"}, "--best", 51, 99},
+        {{"search", "--years", "1"}, "--worst", 1, 49},
+        {{"crisis"}, "--days", 1, 36600},
+        {{"crisis"}, "--months", 1, 1200},
+    };
+    const auto exitCode = [](const QStringList& arguments) {
+        return RunCommandLine(arguments, FixtureEnvironment()).exitCode;
+    };
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(range.option);
+        const auto with = [&range](int value) {
+            return range.command + QStringList{range.option, QString::number(value)};
+        };
+        EXPECT_EQ(exitCode(with(range.lowest)), ExitOk);
+        EXPECT_EQ(exitCode(with(range.highest)), ExitOk);
+        EXPECT_EQ(exitCode(with(range.lowest - 1)), ExitUsageError);
+        EXPECT_EQ(exitCode(with(range.highest + 1)), ExitUsageError);
+    }
+    for (const QStringList& arguments :
+         {QStringList{"day", "--date", "0000-01-01"}, QStringList{"month", "--month", "0000-12"},
+          QStringList{"crisis", "--from", "0000-12-31"},
+          // the month after the span is in the year 10000
+          QStringList{"search", "--from", "9001-01", "--years", "999"}}) {
+        const CommandResult result = RunCommandLine(arguments, FixtureEnvironment());
+        EXPECT_EQ(result.exitCode, ExitUsageError) << arguments.join(' ').toStdString();
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(exitCode({"day", "--date", "0001-01-01"}), ExitOk);
+}
+
 // Which arguments the command line takes, and which start the window.
 TEST(GoldenOutputTest, CommandsAndHelpRunWithoutAWindowFilesAndQtOptionsOpenIt) {
     const QString existing = testing::FixtureFolder() + "/pelmora.dat";

@@ -136,10 +136,27 @@ TEST(JsonSchemaTest, EveryFormConformsToItsSchema) {
         {"month.schema.json", {"month", "--json", "--month", "2024-02"}},
         {"month.schema.json", {"month", "--json", "--month", "2023-12", "--shape", "enhanced"}},
         {"compat.schema.json", {"compat", "--json", "--person", "Ann", "--with", "Bob"}},
+        {"search.schema.json", {"search", "--json", "--from", "2024-01", "--years", "2"}},
+        {"crisis.schema.json",
+         {"crisis", "--json", "--person", "Ann", "--person", "Zoë, Jr.", "--months", "1"}},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.arguments.join(' ').toStdString());
         EXPECT_EQ(SchemaChecker(form.schema).Check(Output(form.arguments)), QStringList());
+    }
+}
+
+// A person is born on the birth day itself, not the day after.
+TEST(JsonSchemaTest, BornFromTheBirthDayOn) {
+    const struct {
+        const char* date;
+        bool born;
+        double livedDays;
+    } days[] = {{"1965-03-06", false, -1}, {"1965-03-07", true, 0}, {"1965-03-08", true, 1}};
+    for (const auto& day : days) {
+        const QJsonObject object = Output({"day", "--json", "--person", "Ann", "--date", day.date});
+        EXPECT_EQ(object["born"].toBool(!day.born), day.born) << day.date;
+        EXPECT_EQ(object["livedDays"].toDouble(), day.livedDays) << day.date;
     }
 }
 

@@ -76,6 +76,8 @@ TEST_F(ProgramTest, EveryErrorIsOneLineAnExitCodeAndNoOutput) {
         {{"search", "--csv", "--ics"}, ExitUsageError, "--csv and --ics exclude each other"},
         {{"search", "--from", "9999-01", "--years", "2"}, ExitUsageError, "after the year 9999"},
         {{"crisis", "--days", "3", "--months", "1"}, ExitUsageError, "exclude each other"},
+        {{"crisis", "--ics", "--json"}, ExitUsageError, "--ics and --json exclude each other"},
+        {{"search", "--json", "--csv"}, ExitUsageError, "--csv and --json exclude each other"},
         {{"crisis", "--from", "9999-12-30", "--days", "5"}, ExitUsageError, "after the year 9999"},
         {{"day", "--person", "Zed"}, ExitDataError, "no person is named 'Zed'"},
         {{"day", "--person", "Broken"},
@@ -207,6 +209,15 @@ TEST_F(ProgramTest, JqReadsEveryJsonForm) {
         {{"compat", "--person", "Ann", "--with", "Zoë, Jr.", "--date", "2024-03-05", "--json"},
          "[.compatibility[].percent], [.persons[].name]",
          "[4,36,64,53]\n[\"Ann\",\"Zoë, Jr.\"]\n"},
+        // The same days as the CSV and text forms (golden search.csv, crisis.txt).
+        {{"search", "--from", "2024-01", "--years", "1", "--best", "75", "--worst", "25", "--json"},
+         R"([.days[:4][] | .date + "," + .kind + "," + (.percent|tostring)])",
+         R"(["2024-01-16,worst,25","2024-01-27,best,77","2024-01-28,best,80","2024-02-01,worst,23"])"
+         "\n"},
+        {{"crisis", "--person", "Ann", "--person", "Zoë, Jr.", "--months", "1", "--from",
+          "2024-03-01", "--json"},
+         R"(.to, (.crisisDays|length), (.crisisDays[4] | .date + " " + .summary))",
+         "\"2024-03-31\"\n14\n\"2024-03-12 Emotional crisis for Zoë, Jr.\"\n"},
     };
     for (const Query& query : queries) {
         SCOPED_TRACE(query.arguments.join(' ').toStdString());

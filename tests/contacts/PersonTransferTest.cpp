@@ -170,13 +170,28 @@ TEST(PersonExport, TheVCardAsWritten) {
               lines[2]);
     // A line longer than 75 bytes is folded, never inside a character.
     const QString wide = QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀");
-    const QByteArray folded =
-        PersonsVCard(std::vector<ExportedPerson>{{wide + wide, Ymd(1985, 4, 12), {}}});
-    for (const QByteArray& line : folded.split('\n')) {
-        EXPECT_LE(line.size(), 76) << line.toStdString(); // with its CR
-        EXPECT_TRUE(QString::fromUtf8(line).toUtf8() == line);
+    for (const QString& name : {wide + wide, QString(100, u'x')}) {
+        const QByteArray folded =
+            PersonsVCard(std::vector<ExportedPerson>{{name, Ymd(1985, 4, 12), {}}});
+        for (const QByteArray& line : folded.split('\n')) {
+            EXPECT_LE(line.size(), 76) << line.toStdString(); // with its CR
+            EXPECT_TRUE(QString::fromUtf8(line).toUtf8() == line);
+        }
+        EXPECT_EQ(ReadVCards(folded, Today).at(0).name, name);
     }
-    EXPECT_EQ(ReadVCards(folded, Today).at(0).name, wide + wide);
+}
+
+// A name with a separator of any kind is quoted, so that a spreadsheet that
+// splits at ";" keeps it in one cell.
+TEST(PersonExport, TheCsvAsWritten) {
+    EXPECT_EQ(PersonsCsv(std::vector<ExportedPerson>{
+                  {"Doe; Jane", Ymd(1985, 4, 12), {71, std::nullopt, std::nullopt, 0}},
+                  {"Say \"hi\", Bo", Ymd(65, 3, 7), {}},
+                  {"Plain", Ymd(2000, 2, 29), {}}}),
+              "Name,Birth date,Physical,Emotional,Intellectual,Intuitional\r\n"
+              "\"Doe; Jane\",1985-04-12,71,,,0\r\n"
+              "\"Say \"\"hi\"\", Bo\",0065-03-07,,,,\r\n"
+              "Plain,2000-02-29,,,,\r\n");
 }
 
 TEST(PersonExport, AnUnreadableDateStopsTheExportWithTheReason) {

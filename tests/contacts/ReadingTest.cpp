@@ -65,6 +65,11 @@ TEST(VCardReading, CardsOfEveryVersion) {
         {"without FN the name is given and family name",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Doe;Jane;Q.;Dr.;\r\nBDAY:2001-03-04\r\nEND:VCARD\r\n",
          {{"Jane Doe", Ymd(2001, 3, 4)}}},
+        {"an empty FN falls back to N; an escape ends a quoted-printable value",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\r\nN:Doe;Jane\r\nBDAY:2001-03-04\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:Ren=C3=A9\r\n"
+         "BDAY:19990909\r\nEND:VCARD\r\n",
+         {{"Jane Doe", Ymd(2001, 3, 4)}, {QString::fromUtf8("René"), Ymd(1999, 9, 9)}}},
         {"no year, no birthday, Apple's left-out year, text and half dates",
          "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:A\r\nBDAY:--0412\r\nEND:VCARD\r\n"
          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:B\r\nEND:VCARD\r\n"
@@ -151,6 +156,9 @@ TEST(CsvReading, TablesAsSpreadsheetsWriteThem) {
          {{"Anna Long", Ymd(1970, 1, 5)},
           {"Bo", std::nullopt, BirthdayProblem::NoYear},
           {"Cy", std::nullopt, BirthdayProblem::Missing}}},
+        {"a column only half of dates is not the birthday",
+         "a,b,c\nAnna,x,1970-01-05\nBob,1985-03-03,1985-03-03\n",
+         {{"Anna", Ymd(1970, 1, 5)}, {"Bob", Ymd(1985, 3, 3)}}},
         {"no line end at the end, a quoted empty last field",
          "Name,Birthday\nAnn,1970-01-05\nCarl,\"\"",
          {{"Ann", Ymd(1970, 1, 5)}, {"Carl", std::nullopt, BirthdayProblem::Missing}}},
@@ -170,6 +178,8 @@ TEST(CsvReading, TheGuessedColumnsAndOrder) {
     EXPECT_EQ(columns.order, DateOrder::DayMonthYear);
     EXPECT_EQ(table.header, QStringList({"Nr", "Full name", "Born"}));
     ASSERT_EQ(table.rows.size(), 2u);
+    // As many semicolons as tabs: the semicolon.
+    EXPECT_EQ(ReadCsv("Name;Birthday\tNote\n").separator, u';');
 }
 
 struct DateCase {

@@ -115,6 +115,9 @@ TEST_F(ScrollingMenuTest, ManyNamesAreFilteredByWhatIsTyped) {
     ASSERT_GE(again.size(), TypeAheadMenu::ListedAtLeast);
     EXPECT_EQ(again, names.first(again.size()));
     EXPECT_EQ(menu.MoreNote()->isVisible(), again.size() < names.size());
+    // Case does not matter to the filter.
+    QTest::keyClicks(&menu, "PERSON 37");
+    EXPECT_EQ(listed(), QStringList{"Person 37"});
     menu.hide();
 }
 

@@ -110,7 +110,7 @@ TEST_F(WindowPlacementTest, ClosingMaximisedKeepsTheLastNormalGeometry) {
         PlacedWindow placed(Ini());
         placed.Show();
         placed.window.showMaximized();
-        QTRY_VERIFY(placed.window.isMaximized());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return placed.window.isMaximized(); }));
     }
     EXPECT_EQ(Stored("State"), 2);
     EXPECT_EQ(Stored("Left"), 150);

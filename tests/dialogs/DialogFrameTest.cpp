@@ -100,7 +100,7 @@ TEST(DialogFrame, FixedDialogsHaveOnlyACloseBoxAndTheirWholeTitle) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY(!dialog.isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isMinimized(); }));
     EXPECT_TRUE(dialog.isVisible());
 }
 

@@ -176,7 +176,7 @@ TEST_F(DialogKeysTest, PersonEditorByKeys) {
     Show(blanks);
     ASSERT_EQ(blanks.focusWidget(), blanks.UserName());
     QTest::keyClicks(blanks.UserName(), "   ");
-    EXPECT_FALSE(blanks.OkBtn()->isEnabled());
+    EXPECT_FALSE(blanks.OkButton()->isEnabled());
     Key(blanks, Qt::Key_Return);
     EXPECT_TRUE(blanks.isVisible());
     Key(blanks, Qt::Key_Escape);
@@ -202,19 +202,19 @@ TEST_F(DialogKeysTest, QuestionnaireByKeys) {
     Key(form, Qt::Key_Return); // nothing answered yet: Return does not go on
     EXPECT_EQ(form.CurrentQuestion(), 0);
     Key(form, Qt::Key_N);
-    EXPECT_TRUE(form.NoBtn()->isChecked());
+    EXPECT_TRUE(form.NoButton()->isChecked());
     Key(form, Qt::Key_Return);
     ASSERT_EQ(form.CurrentQuestion(), 1);
 
     // Back to the first question with the keyboard, and the answer changed.
     QWidget* answer = form.focusWidget();
-    while (QApplication::focusWidget() != form.PrevBtn()) {
+    while (QApplication::focusWidget() != form.PreviousButton()) {
         Key(form, Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), answer) << "Tab never reached Previous question";
     }
     Key(form, Qt::Key_Space);
     EXPECT_EQ(form.CurrentQuestion(), 0);
-    EXPECT_TRUE(form.NoBtn()->isChecked());
+    EXPECT_TRUE(form.NoButton()->isChecked());
     answer->setFocus();
     Key(form, Qt::Key_Y);
     Key(form, Qt::Key_Return);

@@ -75,7 +75,7 @@ TEST_F(CurveOptionsDialogTest, AColourFreedByOneRowIsOfferedToTheOthers) {
     EXPECT_EQ(physical.SelectedColor(), pc::clRed);
 
     PickColour(&physical, pc::clGreen);
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(settings.curveColours, (std::array<Colour, 5>{pc::clGreen, pc::clBlue, pc::clMaroon,
                                                             pc::clLime, pc::clYellow}));
@@ -93,7 +93,7 @@ TEST_F(CurveOptionsDialogTest, OkWithoutAChangeEndsWithCancel) {
         if (face == SettFace::LineColors) {
             PickColour(form->ColorBox(ComponentKind::Physical), pc::clRed);
         }
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_EQ(form->result(), QDialog::Rejected);
         EXPECT_FALSE(form->isVisible());
     }
@@ -116,12 +116,12 @@ TEST_F(CurveOptionsDialogTest, OkNeedsMoreThanOneCheckedBox) {
         settings = storage::AppSettings{};
         settings.useTestResults = c.testResults;
         auto form = Open(SettFace::AverageLine);
-        EXPECT_TRUE(form->OkBtn()->isEnabled());
+        EXPECT_TRUE(form->OkButton()->isEnabled());
         for (int i = 0; i < c.uncheck; ++i) {
             ClickBox(form->CycleBox(model::Cycles[static_cast<std::size_t>(i)]));
         }
-        EXPECT_EQ(form->OkBtn()->isEnabled(), c.okEnabled);
-        Click(form->OkBtn());
+        EXPECT_EQ(form->OkButton()->isEnabled(), c.okEnabled);
+        Click(form->OkButton());
         EXPECT_EQ(form->isVisible(), !c.okEnabled);
     }
 }
@@ -132,7 +132,7 @@ TEST_F(CurveOptionsDialogTest, AverageFaceStoresTheCyclesAndTestResults) {
     EXPECT_FALSE(form->ColorBox(ComponentKind::Physical)->isVisible());
     ClickBox(form->CycleBox(ComponentKind::Intellectual));
     ClickBox(form->UseTestResultsBox());
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(settings.componentsInAverage, (std::array<bool, 4>{true, true, false, true}));
     EXPECT_FALSE(settings.useTestResults);
@@ -153,7 +153,7 @@ TEST_F(CurveOptionsDialogTest, WidthsStopAtTheirBoundsAndCannotBeTyped) {
     EXPECT_EQ(average->text(), "10");
     QTest::keyClick(average, Qt::Key_Down);
     QTest::keyClick(physical, Qt::Key_Up);
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(settings.curveWidths, (std::array<int, 5>{2, 2, 3, 4, 9}));
 }
@@ -166,7 +166,7 @@ TEST_F(CurveOptionsDialogTest, AColourOutsideThePaletteIsKept) {
     EXPECT_EQ(form->ColorBox(ComponentKind::Physical)->SelectedColor(), 0x123456u);
     PickColour(form->ColorBox(ComponentKind::Emotional), pc::clNavy);
     EXPECT_EQ(form->ColorBox(ComponentKind::Physical)->SelectedColor(), 0x123456u);
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(settings.curveColours[0], 0x123456u);
     EXPECT_EQ(settings.curveColours[1], pc::clNavy);
@@ -215,7 +215,7 @@ TEST_F(GradationDialogTest, OkWithoutAChangeEndsWithCancel) {
     auto form = Open();
     QTest::keyClick(form->BadEdit(ComponentKind::Physical), Qt::Key_Up);
     QTest::keyClick(form->BadEdit(ComponentKind::Physical), Qt::Key_Down);
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_EQ(bounds.goodBound, before.goodBound);
     EXPECT_EQ(bounds.badBound, before.badBound);
@@ -226,7 +226,7 @@ TEST_F(GradationDialogTest, OneChangeStoresAllEightAndLeavesTheSearchPair) {
     controls::LimitedSpinBox* emotional = form->BadEdit(ComponentKind::Emotional);
     emotional->selectAll();
     QTest::keyClicks(emotional, "20");
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(bounds.goodBound, (std::array<int, 5>{90, 85, 100, 50, 77}));
     EXPECT_EQ(bounds.badBound, (std::array<int, 5>{10, 20, 0, 50, 23}));
@@ -235,7 +235,7 @@ TEST_F(GradationDialogTest, OneChangeStoresAllEightAndLeavesTheSearchPair) {
 TEST_F(GradationDialogTest, CancelStoresNothing) {
     auto form = Open();
     QTest::keyClick(form->GoodEdit(ComponentKind::Physical), Qt::Key_Down);
-    Click(form->CancelBtn());
+    Click(form->CancelButton());
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_EQ(bounds.Good(ComponentKind::Physical), 90);
 }
@@ -294,7 +294,7 @@ TEST_F(DisplayOptionsDialogTest, OkStoresEveryOptionOrEndsWithCancelWithoutAChan
     auto unchanged = Open();
     ClickBox(unchanged->DayInfo());
     ClickBox(unchanged->DayInfo());
-    Click(unchanged->OkBtn());
+    Click(unchanged->OkButton());
     EXPECT_EQ(unchanged->result(), QDialog::Rejected);
 
     auto form = Open();
@@ -305,7 +305,7 @@ TEST_F(DisplayOptionsDialogTest, OkStoresEveryOptionOrEndsWithCancelWithoutAChan
     QTest::keyClick(form->FontBox(), Qt::Key_Down);
     const QString font = form->FontBox()->currentText();
     EXPECT_NE(font, "DejaVu Sans");
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_FALSE(settings.showDayInfo);
     EXPECT_TRUE(settings.showAddInfo);
@@ -321,7 +321,7 @@ TEST_F(DisplayOptionsDialogTest, APrintFontThatIsNotInstalledIsKept) {
     auto form = Open();
     EXPECT_EQ(form->FontBox()->currentIndex(), -1);
     ClickBox(form->PrnOptions());
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_TRUE(settings.printOptions);
     EXPECT_EQ(settings.printFontName, "No Such Font Pelmora");

@@ -46,13 +46,13 @@ TEST_F(PersonEditorTest, AddModeOpensEmptyAndContinueNeedsAName) {
     EXPECT_EQ(form->Month()->itemText(11), "December");
     EXPECT_EQ(form->Day()->text(), "1");
     EXPECT_EQ(form->Year()->text(), "1999");
-    EXPECT_FALSE(form->OkBtn()->isEnabled());
+    EXPECT_FALSE(form->OkButton()->isEnabled());
     EXPECT_EQ(form->focusWidget(), form->UserName());
 
     QTest::keyClicks(form->UserName(), "x");
-    EXPECT_TRUE(form->OkBtn()->isEnabled());
+    EXPECT_TRUE(form->OkButton()->isEnabled());
     QTest::keyClick(form->UserName(), Qt::Key_Backspace);
-    EXPECT_FALSE(form->OkBtn()->isEnabled());
+    EXPECT_FALSE(form->OkButton()->isEnabled());
 }
 
 // The day's upper bound follows month and year; a day above a new bound is
@@ -104,7 +104,7 @@ TEST_F(PersonEditorTest, ContinueFollowsDayAndYearFields) {
         form->Month()->setCurrentText(c.month);
         form->Day()->setText(c.day);
         form->Year()->setText(c.year);
-        EXPECT_EQ(form->OkBtn()->isEnabled(), c.enabled);
+        EXPECT_EQ(form->OkButton()->isEnabled(), c.enabled);
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(PersonEditorTest, AddStoresANewPersonAtTheEnd) {
     auto form = Open(AddMode::Add);
     QTest::keyClicks(form->UserName(), "Carl");
     SetDate(*form, 7, 3, 1965);
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(form->StoredName(), "Carl");
     EXPECT_EQ(Persons(), AnnaAndBob + "[Carl]\r\nBIRTHDAY=07.03.1965\r\n");
@@ -128,11 +128,11 @@ TEST_F(PersonEditorTest, CopyProposesTheSourceDateWithoutResults) {
     EXPECT_EQ(form->Day()->text(), "5");
     EXPECT_EQ(form->Month()->currentText(), "January");
     EXPECT_EQ(form->Year()->text(), "1970");
-    EXPECT_TRUE(form->OkBtn()->isEnabled());
+    EXPECT_TRUE(form->OkButton()->isEnabled());
     // The name is not put in the edit's focus, so typing cannot replace it.
     EXPECT_NE(form->focusWidget(), form->UserName());
 
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(Persons(), AnnaAndBob + "[Anna (copy)]\r\nBIRTHDAY=05.01.1970\r\n");
 }
@@ -145,7 +145,7 @@ TEST_F(PersonEditorTest, CopyOfALongNameProposesANameThatCanBeStored) {
         WritePersons(QByteArray("[") + source + "]\r\nBIRTHDAY=05.01.1970\r\n");
         auto form = Open(AddMode::Copy, source);
         EXPECT_EQ(form->UserName()->text(), "Maximilian Al (copy)");
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_EQ(form->result(), QDialog::Accepted);
         EXPECT_EQ(form->StoredName(), "Maximilian Al (copy)");
     }
@@ -159,7 +159,7 @@ TEST_F(PersonEditorTest, EditKeepingOrRecasingTheNameIsNoClash) {
         EXPECT_EQ(form->windowTitle(), "Edit person Anna");
         form->UserName()->setText(newName);
         form->Day()->SetValue(6);
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_EQ(form->result(), QDialog::Accepted);
         // The person is written anew at the end, keeping its results.
         EXPECT_EQ(Persons(), "[Bob]\r\nBIRTHDAY=03.03.1985\r\n[" + newName.toUtf8() +
@@ -184,7 +184,7 @@ TEST_F(PersonEditorTest, ATakenNameInAnyCaseIsRefusedAndNothingIsWritten) {
         ExpectMessage("Please, choose another name",
                       QStringLiteral("Person %1 already exists. Please, choose another name.")
                           .arg(QLatin1String(c.name)));
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->UserName()->text(), c.name);
         EXPECT_EQ(Persons(), AnnaAndBob);
@@ -199,7 +199,7 @@ TEST_F(PersonEditorTest, NamesThatWouldBreakThePersonFileAreRefused) {
         auto form = Open(AddMode::Add);
         form->UserName()->setText(name);
         ExpectMessage("Please, choose another name", "A name must have 1 to 20 characters");
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(Persons(), AnnaAndBob);
     }
@@ -250,7 +250,7 @@ TEST_F(PersonEditorTest, AFailedWriteKeepsTheEditorOpen) {
     auto form = Open(AddMode::Add);
     QTest::keyClicks(form->UserName(), "Carl");
     ExpectMessage("Pelmora", "Unable to write to");
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->StoredName(), "");
     EXPECT_EQ(form->UserName()->text(), "Carl");
@@ -270,7 +270,7 @@ TEST_F(PersonEditorTest, UnreadableStoredDateCanBeMended) {
         EXPECT_EQ(form->Day()->Value(), 7);
         EXPECT_EQ(form->Month()->currentText(), "September");
         EXPECT_EQ(form->Year()->Value(), 1999);
-        EXPECT_TRUE(form->OkBtn()->isEnabled());
+        EXPECT_TRUE(form->OkButton()->isEnabled());
         // The line stands above the date fields and nothing overlaps it.
         EXPECT_LT(form->StoredDate()->geometry().bottom(), form->Month()->geometry().top());
     }
@@ -278,7 +278,7 @@ TEST_F(PersonEditorTest, UnreadableStoredDateCanBeMended) {
 
     auto form = Open(AddMode::Edit, "Anna");
     SetDate(*form, 28, 2, 1970);
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->StoredName(), "Anna");
     EXPECT_EQ(Persons(), "[Bob]\r\nBIRTHDAY=03.03.1985\r\n"
                          "[Anna]\r\nBIRTHDAY=28.02.1970\r\nPhysical=71\r\n");
@@ -288,14 +288,14 @@ TEST_F(PersonEditorTest, ExecReturnsTheStoredNameOrCancel) {
     QString stored;
     pelmora::testing::WhenModal<PersonEditor>([](PersonEditor* form) {
         QTest::keyClicks(form->UserName(), "Dora");
-        Click(form->OkBtn());
+        Click(form->OkButton());
     });
     EXPECT_TRUE(EditPerson(nullptr, AddMode::Add, QString(), *store, &stored));
     EXPECT_EQ(stored, "Dora");
 
     pelmora::testing::WhenModal<PersonEditor>([](PersonEditor* form) {
         QTest::keyClicks(form->UserName(), "Emil");
-        Click(form->CancelBtn());
+        Click(form->CancelButton());
     });
     EXPECT_FALSE(EditPerson(nullptr, AddMode::Add, QString(), *store, &stored));
     EXPECT_EQ(store->ListPersons(), QStringList{"Dora"});

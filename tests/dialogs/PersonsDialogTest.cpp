@@ -143,8 +143,8 @@ TEST_F(PersonsDialogTest, OpensSortedByNameWithStoredDates) {
                                                   "03.03.1985", "12.12.1960", "02.02.1992"}));
     EXPECT_TRUE(form->SortedByName());
     EXPECT_EQ(Selected(), 0);
-    EXPECT_TRUE(form->EditBtn()->isEnabled());
-    EXPECT_TRUE(form->DelBtn()->isEnabled());
+    EXPECT_TRUE(form->EditButton()->isEnabled());
+    EXPECT_TRUE(form->DeleteButton()->isEnabled());
     EXPECT_EQ(form->focusWidget(), form->UsersBox());
     EXPECT_GE(form->width(), 254);
     EXPECT_GE(form->height(), 210);
@@ -154,11 +154,11 @@ TEST_F(PersonsDialogTest, OpensSortedByNameWithStoredDates) {
     EXPECT_EQ(form->UsersBox()->height() % rowHeight, 0);
     EXPECT_EQ(form->DateBox()->visualRect(Index(form->DateBox(), 0)).height(), rowHeight);
     // Buttons are side by side in the bar below the lists: Add, Edit, Delete.
-    EXPECT_LT(form->AddBtn()->mapTo(form.get(), QPoint()).x(),
-              form->EditBtn()->mapTo(form.get(), QPoint()).x());
-    EXPECT_LT(form->EditBtn()->mapTo(form.get(), QPoint()).x(),
-              form->DelBtn()->mapTo(form.get(), QPoint()).x());
-    EXPECT_GE(form->AddBtn()->mapTo(form.get(), QPoint()).y(), form->UsersBox()->height());
+    EXPECT_LT(form->AddButton()->mapTo(form.get(), QPoint()).x(),
+              form->EditButton()->mapTo(form.get(), QPoint()).x());
+    EXPECT_LT(form->EditButton()->mapTo(form.get(), QPoint()).x(),
+              form->DeleteButton()->mapTo(form.get(), QPoint()).x());
+    EXPECT_GE(form->AddButton()->mapTo(form.get(), QPoint()).y(), form->UsersBox()->height());
 }
 
 // The popup's entries and their enabling: an empty list allows only adding,
@@ -186,8 +186,8 @@ TEST_F(PersonsDialogTest, PopupEntriesFollowTheNumberOfRows) {
         SCOPED_TRACE(c.persons.toStdString());
         WritePersons(c.persons);
         Open();
-        EXPECT_EQ(form->EditBtn()->isEnabled(), c.buttons);
-        EXPECT_EQ(form->DelBtn()->isEnabled(), c.buttons);
+        EXPECT_EQ(form->EditButton()->isEnabled(), c.buttons);
+        EXPECT_EQ(form->DeleteButton()->isEnabled(), c.buttons);
         OpenMenu();
         QStringList shown;
         for (QAction* action : form->UsersMenu()->actions()) {
@@ -261,7 +261,7 @@ TEST_F(PersonsDialogTest, KeyboardAloneEditsAndAddsPersons) {
 
     QApplication::setActiveWindow(form.get()); // back from the editor
     QTest::keyClick(keys, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form->AddBtn());
+    ASSERT_EQ(QApplication::focusWidget(), form->AddButton());
     WhenModal<PersonEditor>([](PersonEditor* editor) {
         EXPECT_EQ(editor->windowTitle(), "Add person");
         QTest::keyClicks(editor->focusWidget(), "Carl");
@@ -269,7 +269,7 @@ TEST_F(PersonsDialogTest, KeyboardAloneEditsAndAddsPersons) {
             [](QuestionnaireDialog* test) { QTest::keyClick(test, Qt::Key_Escape); });
         QTest::keyClick(editor->focusWidget(), Qt::Key_Return);
     });
-    QTest::keyClick(form->AddBtn(), Qt::Key_Space);
+    QTest::keyClick(form->AddButton(), Qt::Key_Space);
     EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Anna", "Bob", "Carl"}));
     QApplication::setActiveWindow(form.get());
     QTest::keyClick(form->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -361,14 +361,14 @@ TEST_F(PersonsDialogTest, DeleteAsksThenSelectsTheNextRow) {
         ExpectMessage("Delete person " + name,
                       "Are you sure you want to delete the person " + name + "?",
                       QMessageBox::Cancel);
-        Click(form->DelBtn());
+        Click(form->DeleteButton());
         EXPECT_EQ(Persons(), three);
         ASSERT_FALSE(shownMessages.empty());
         EXPECT_EQ(shownMessages.back().defaultButton, QMessageBox::Cancel);
         EXPECT_EQ(shownMessages.back().buttons, QMessageBox::Ok | QMessageBox::Cancel);
 
         ExpectMessage("Delete person " + name, "", QMessageBox::Ok);
-        Click(form->DelBtn());
+        Click(form->DeleteButton());
         EXPECT_EQ(Rows(form->UsersBox()), c.left);
         EXPECT_EQ(form->DateBox()->model()->rowCount(), 2);
         EXPECT_EQ(Selected(), c.selected);
@@ -386,8 +386,8 @@ TEST_F(PersonsDialogTest, DeletingTheLastPersonEmptiesTheList) {
     EXPECT_EQ(form->UsersBox()->model()->rowCount(), 0);
     EXPECT_EQ(form->DateBox()->model()->rowCount(), 0);
     EXPECT_EQ(Selected(), -1);
-    EXPECT_FALSE(form->EditBtn()->isEnabled());
-    EXPECT_FALSE(form->DelBtn()->isEnabled());
+    EXPECT_FALSE(form->EditButton()->isEnabled());
+    EXPECT_FALSE(form->DeleteButton()->isEnabled());
     EXPECT_EQ(Persons(), "");
 }
 
@@ -440,7 +440,7 @@ TEST_F(PersonsDialogTest, DeletingAShownPersonUpdatesTheMainWindow) {
         Open();
         ClickRow(form->UsersBox(), static_cast<int>(Rows(form->UsersBox()).indexOf(c.deleted)));
         ExpectMessage("Delete person " + c.deleted, "", QMessageBox::Ok);
-        Click(form->DelBtn());
+        Click(form->DeleteButton());
         EXPECT_EQ(host.log, c.log);
         EXPECT_EQ(host.captions[0], c.firstAfter);
         EXPECT_EQ(host.compatibility, c.compatibilityAfter);
@@ -460,7 +460,7 @@ TEST_F(PersonsDialogTest, RenamingAShownPersonRenamesItsLabel) {
     WhenModal<PersonEditor>([](PersonEditor* editor) {
         EXPECT_EQ(editor->windowTitle(), "Edit person Anna");
         editor->UserName()->setText("Zoe");
-        QTest::mouseClick(editor->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(editor->OkButton(), Qt::LeftButton);
     });
     QTest::mouseDClick(form->UsersBox()->viewport(), Qt::LeftButton, Qt::NoModifier,
                        form->UsersBox()->visualRect(Index(form->UsersBox(), 0)).center());
@@ -474,9 +474,9 @@ TEST_F(PersonsDialogTest, RenamingAShownPersonRenamesItsLabel) {
     WhenModal<PersonEditor>([](PersonEditor* editor) {
         EXPECT_EQ(editor->windowTitle(), "Edit person Carl");
         editor->UserName()->setText("Al");
-        QTest::mouseClick(editor->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(editor->OkButton(), Qt::LeftButton);
     });
-    Click(form->EditBtn());
+    Click(form->EditButton());
     EXPECT_TRUE(host.log.isEmpty()) << host.log.join(",").toStdString();
     EXPECT_EQ(host.captions[1], "carl");
     EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Al", "Bob", "Zoe"}));
@@ -524,7 +524,7 @@ TEST_F(PersonsDialogTest, UnreadableDateStopsTheDateSortOnce) {
     ClickRow(form->UsersBox(), 1);
     WhenModal<PersonEditor>([](PersonEditor* editor) {
         EXPECT_EQ(editor->StoredDate()->text(), "Stored date: 31.02.2000");
-        QTest::mouseClick(editor->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(editor->OkButton(), Qt::LeftButton);
     });
     ChooseEntry("Copy person");
     EXPECT_EQ(shownMessages.size(), 1u);
@@ -560,9 +560,9 @@ TEST_F(PersonsDialogTest, AddingOpensTheQuestionnaireForTheNewPerson) {
                 testedFor = test->windowTitle();
                 test->close();
             });
-            QTest::mouseClick(editor->OkBtn(), Qt::LeftButton);
+            QTest::mouseClick(editor->OkButton(), Qt::LeftButton);
         });
-        Click(form->AddBtn());
+        Click(form->AddButton());
         EXPECT_EQ(testedFor, "Test to Bob");
         EXPECT_EQ(Rows(form->UsersBox()), c.rows);
         EXPECT_EQ(Selected(), c.selected);
@@ -593,7 +593,7 @@ TEST_F(PersonsDialogTest, TestResultsRefreshTheWindowForAShownPerson) {
         Open();
         WhenModal<TestResultsDialog>([](TestResultsDialog* results) {
             results->Row(model::ComponentKind::Physical)->setValue(80);
-            QTest::mouseClick(results->OkBtn(), Qt::LeftButton);
+            QTest::mouseClick(results->OkButton(), Qt::LeftButton);
         });
         ChooseEntry("View/Edit test results");
         EXPECT_EQ(store->ReadTestResult("Anna", model::ComponentKind::Physical), 80);
@@ -604,8 +604,8 @@ TEST_F(PersonsDialogTest, TestResultsRefreshTheWindowForAShownPerson) {
     WhenModal<QuestionnaireDialog>([](QuestionnaireDialog* test) {
         EXPECT_EQ(test->windowTitle(), "Test to Anna");
         for (int i = 0; i < model::QuestionCount && test->isVisible(); ++i) {
-            QTest::mouseClick(test->YesBtn(), Qt::LeftButton);
-            QTest::mouseClick(test->NextBtn(), Qt::LeftButton);
+            QTest::mouseClick(test->YesButton(), Qt::LeftButton);
+            QTest::mouseClick(test->NextButton(), Qt::LeftButton);
         }
     });
     ExpectMessage("Test is over", "");

@@ -37,20 +37,20 @@ TEST_F(QuestionnaireDialogTest, OpensOnTheFirstQuestionWithNothingAnswered) {
     EXPECT_EQ(form->windowTitle(), "Test to Anna");
     EXPECT_EQ(form->Nums()->text(), "1 of 70");
     EXPECT_EQ(form->Question()->toPlainText(), "Do you smile and laugh as often as other people?");
-    EXPECT_FALSE(form->YesBtn()->isChecked());
-    EXPECT_FALSE(form->NoBtn()->isChecked());
-    EXPECT_FALSE(form->PrevBtn()->isEnabled());
-    EXPECT_FALSE(form->NextBtn()->isEnabled());
+    EXPECT_FALSE(form->YesButton()->isChecked());
+    EXPECT_FALSE(form->NoButton()->isChecked());
+    EXPECT_FALSE(form->PreviousButton()->isEnabled());
+    EXPECT_FALSE(form->NextButton()->isEnabled());
 
-    Click(form->NoBtn());
-    EXPECT_TRUE(form->NextBtn()->isEnabled());
-    Click(form->NextBtn());
+    Click(form->NoButton());
+    EXPECT_TRUE(form->NextButton()->isEnabled());
+    Click(form->NextButton());
     EXPECT_EQ(form->Nums()->text(), "2 of 70");
     EXPECT_EQ(form->Question()->toPlainText(),
               "Do you want people to think about you better that you are?");
-    EXPECT_TRUE(form->PrevBtn()->isEnabled());
-    EXPECT_FALSE(form->NextBtn()->isEnabled());
-    EXPECT_FALSE(form->YesBtn()->isChecked() || form->NoBtn()->isChecked());
+    EXPECT_TRUE(form->PreviousButton()->isEnabled());
+    EXPECT_FALSE(form->NextButton()->isEnabled());
+    EXPECT_FALSE(form->YesButton()->isChecked() || form->NoButton()->isChecked());
 }
 
 // Answering every question the same way: the scores are written in the order
@@ -74,8 +74,8 @@ TEST_F(QuestionnaireDialogTest, AllSeventyAnswersAreScoredAndStored) {
                                           .arg(c.intuitional));
         for (int i = 0; i < model::QuestionCount; ++i) {
             ASSERT_EQ(form->CurrentQuestion(), i);
-            Click(c.yes ? form->YesBtn() : form->NoBtn());
-            Click(form->NextBtn());
+            Click(c.yes ? form->YesButton() : form->NoButton());
+            Click(form->NextButton());
         }
         EXPECT_EQ(form->result(), QDialog::Accepted);
         EXPECT_FALSE(form->isVisible());
@@ -93,38 +93,38 @@ TEST_F(QuestionnaireDialogTest, AllSeventyAnswersAreScoredAndStored) {
 }
 
 TEST_F(QuestionnaireDialogTest, GoingBackShowsTheAnswerAndAChangeReplacesIt) {
-    Click(form->YesBtn());
-    Click(form->NextBtn());
-    Click(form->NoBtn());
-    Click(form->PrevBtn()); // the No on question 2 is not recorded
+    Click(form->YesButton());
+    Click(form->NextButton());
+    Click(form->NoButton());
+    Click(form->PreviousButton()); // the No on question 2 is not recorded
     EXPECT_EQ(form->CurrentQuestion(), 0);
-    EXPECT_TRUE(form->YesBtn()->isChecked());
-    EXPECT_TRUE(form->NextBtn()->isEnabled());
+    EXPECT_TRUE(form->YesButton()->isChecked());
+    EXPECT_TRUE(form->NextButton()->isEnabled());
 
-    Click(form->NoBtn());
-    Click(form->NextBtn());
-    EXPECT_FALSE(form->YesBtn()->isChecked() || form->NoBtn()->isChecked());
+    Click(form->NoButton());
+    Click(form->NextButton());
+    EXPECT_FALSE(form->YesButton()->isChecked() || form->NoButton()->isChecked());
     EXPECT_EQ(form->Answers().Entries(), std::vector<std::string>{"4.20.0.0"});
 }
 
 TEST_F(QuestionnaireDialogTest, QuickJumpGoesOnAtTheClickAndKeepsTheButton) {
-    Click(form->YesBtn());
-    Click(form->NextBtn());
+    Click(form->YesButton());
+    Click(form->NextButton());
     Click(form->QuickNext());
-    EXPECT_FALSE(form->PrevBtn()->isEnabled());
+    EXPECT_FALSE(form->PreviousButton()->isEnabled());
 
-    Click(form->YesBtn());
+    Click(form->YesButton());
     EXPECT_EQ(form->CurrentQuestion(), 2);
-    EXPECT_TRUE(form->YesBtn()->isChecked());
-    Click(form->YesBtn());
+    EXPECT_TRUE(form->YesButton()->isChecked());
+    Click(form->YesButton());
     EXPECT_EQ(form->CurrentQuestion(), 3);
-    Click(form->NoBtn());
+    Click(form->NoButton());
     EXPECT_EQ(form->CurrentQuestion(), 4);
     EXPECT_EQ(form->Answers().Entries(),
               (std::vector<std::string>{"4.20.0.1", "1.01.1.1", "2.01.1.1", "3.01.1.0"}));
 
     Click(form->QuickNext());
-    EXPECT_TRUE(form->PrevBtn()->isEnabled());
+    EXPECT_TRUE(form->PreviousButton()->isEnabled());
 }
 
 // An answer checked with Space or an arrow key counts as a click: "Next
@@ -137,29 +137,29 @@ TEST_F(QuestionnaireDialogTest, AnAnswerCheckedByKeysCountsAsAClick) {
     const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), k, modifiers);
     };
-    form->YesBtn()->setFocus();
+    form->YesButton()->setFocus();
     key(Qt::Key_Space);
-    EXPECT_TRUE(form->NextBtn()->isEnabled());
+    EXPECT_TRUE(form->NextButton()->isEnabled());
     EXPECT_EQ(form->CurrentQuestion(), 0);
     key(Qt::Key_Return);
     ASSERT_EQ(form->CurrentQuestion(), 1);
-    form->YesBtn()->setFocus();
+    form->YesButton()->setFocus();
     key(Qt::Key_Space);
     key(Qt::Key_Right);
-    EXPECT_TRUE(form->NoBtn()->isChecked());
+    EXPECT_TRUE(form->NoButton()->isChecked());
     key(Qt::Key_Return);
     ASSERT_EQ(form->CurrentQuestion(), 2);
 
     // Quick jump: Space goes on, the answer stays checked and "Next question"
     // waits; an arrow key checks the other answer and enables it only.
     form->QuickNext()->setChecked(true);
-    form->YesBtn()->setFocus();
+    form->YesButton()->setFocus();
     key(Qt::Key_Space);
     ASSERT_EQ(form->CurrentQuestion(), 3);
-    EXPECT_FALSE(form->NextBtn()->isEnabled());
+    EXPECT_FALSE(form->NextButton()->isEnabled());
     key(Qt::Key_Right);
-    EXPECT_TRUE(form->NoBtn()->isChecked());
-    EXPECT_TRUE(form->NextBtn()->isEnabled());
+    EXPECT_TRUE(form->NoButton()->isChecked());
+    EXPECT_TRUE(form->NextButton()->isEnabled());
     EXPECT_EQ(form->CurrentQuestion(), 3);
     key(Qt::Key_Return);
     ASSERT_EQ(form->CurrentQuestion(), 4);
@@ -173,8 +173,8 @@ TEST_F(QuestionnaireDialogTest, AnAnswerCheckedByKeysCountsAsAClick) {
 
 TEST_F(QuestionnaireDialogTest, ClosingEarlyStoresNothing) {
     for (int i = 0; i < 69; ++i) {
-        Click(form->YesBtn());
-        Click(form->NextBtn());
+        Click(form->YesButton());
+        Click(form->NextButton());
     }
     EXPECT_EQ(form->Nums()->text(), "70 of 70");
     form->close();
@@ -188,15 +188,15 @@ TEST_F(QuestionnaireDialogTest, AFailedWriteKeepsTheLastQuestionOpen) {
     form = std::make_unique<QuestionnaireDialog>(nullptr, "Anna", *store);
     form->show();
     for (int i = 0; i < 69; ++i) {
-        Click(form->YesBtn());
-        Click(form->NextBtn());
+        Click(form->YesButton());
+        Click(form->NextButton());
     }
-    Click(form->YesBtn());
+    Click(form->YesButton());
     ExpectMessage("Pelmora", "Unable to write to");
-    Click(form->NextBtn());
+    Click(form->NextButton());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->CurrentQuestion(), 69);
-    EXPECT_TRUE(form->NextBtn()->isEnabled());
+    EXPECT_TRUE(form->NextButton()->isEnabled());
 }
 
 } // namespace

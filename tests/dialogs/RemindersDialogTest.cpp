@@ -50,7 +50,7 @@ TEST_F(RemindersDialogTest, OkStoresAChangeAndOnlyAChange) {
     {
         // Ok without a change keeps "the first person shown" as it is.
         auto form = Open({"Anna"});
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_EQ(form->result(), QDialog::Rejected);
         EXPECT_FALSE(settings.persons.has_value());
     }
@@ -59,7 +59,7 @@ TEST_F(RemindersDialogTest, OkStoresAChangeAndOnlyAChange) {
         testing::TogglePerson(form->PersonList(), "<b>Carl</b>");
         testing::ClickBox(form->CycleBox(ComponentKind::Intellectual));
         testing::ClickBox(form->DayBeforeBox());
-        Click(form->CancelBtn());
+        Click(form->CancelButton());
         EXPECT_EQ(form->result(), QDialog::Rejected);
         EXPECT_EQ(settings, storage::ReminderSettings{});
     }
@@ -70,7 +70,7 @@ TEST_F(RemindersDialogTest, OkStoresAChangeAndOnlyAChange) {
         testing::ClickBox(form->CycleBox(ComponentKind::Intellectual));
         testing::ClickBox(form->DayBeforeBox());
         testing::ClickBox(form->OnTheDayBox());
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_EQ(form->result(), QDialog::Accepted);
     }
     storage::ReminderSettings expected;

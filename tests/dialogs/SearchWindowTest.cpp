@@ -146,10 +146,10 @@ TEST_F(SearchWindowTest, OneYearFromJanuary2000AtTheNarrowestThresholds) {
                       ->text(QAccessible::Name),
                   Caption(*form, header));
     }
-    auto* findBtn = Child<LabelButton>(*form, "FindBtn");
-    EXPECT_EQ(findBtn->Caption(), "Start search");
-    EXPECT_EQ(findBtn->FontColor(), platform::clBlue);
-    EXPECT_TRUE(findBtn->FontUnderline());
+    auto* searchButton = Child<LabelButton>(*form, "FindBtn");
+    EXPECT_EQ(searchButton->Caption(), "Start search");
+    EXPECT_EQ(searchButton->FontColor(), platform::clBlue);
+    EXPECT_TRUE(searchButton->FontUnderline());
 }
 
 // Escape during a long search ends it after the current month: what was found
@@ -289,7 +289,8 @@ TEST_F(SearchWindowTest, TurningTopMostKeepsTheNativeWindow) {
     QWidget other;
     other.show();
     other.activateWindow();
-    QTRY_VERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }));
     EXPECT_TRUE(form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(form->winId(), native);
     EXPECT_TRUE(form->isVisible());

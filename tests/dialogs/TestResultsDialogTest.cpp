@@ -56,7 +56,7 @@ TEST_F(TestResultsDialogTest, OkWithoutAChangeWritesNothing) {
             row->setValue(c.changedTo);
             row->setValue(first);
         }
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_EQ(form->result(), QDialog::Rejected);
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(Persons(), Anna + Bob);
@@ -67,7 +67,7 @@ TEST_F(TestResultsDialogTest, OneChangeWritesAllFourKeys) {
     WritePersons(Anna + Bob);
     auto form = Open("Anna");
     form->Row(ComponentKind::Intellectual)->setValue(45);
-    Click(form->OkBtn());
+    Click(form->OkButton());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(Persons(), "[Anna]\r\nBIRTHDAY=05.01.1970\r\nPhysical=50\r\nEmotional=50\r\n"
                          "Intellectual=45\r\nIntuitional=50\r\n" +
@@ -76,7 +76,7 @@ TEST_F(TestResultsDialogTest, OneChangeWritesAllFourKeys) {
     // Bob's existing keys are replaced in place; the 120 becomes the 100 shown.
     auto bob = Open("Bob");
     bob->Row(ComponentKind::Physical)->setValue(70);
-    Click(bob->OkBtn());
+    Click(bob->OkButton());
     EXPECT_TRUE(Persons().endsWith("[Bob]\r\nBIRTHDAY=03.03.1985\r\nIntuitional=100\r\n"
                                    "Physical=70\r\nEmotional=50\r\nIntellectual=50\r\n"));
 }
@@ -85,7 +85,7 @@ TEST_F(TestResultsDialogTest, CancelWritesNothing) {
     WritePersons(Anna);
     auto form = Open("Anna");
     form->Row(ComponentKind::Physical)->setValue(90);
-    Click(form->CancelBtn());
+    Click(form->CancelButton());
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_EQ(Persons(), Anna);
 }
@@ -108,7 +108,7 @@ TEST_F(TestResultsDialogTest, ATypedValueIsStoredWithinRange) {
         edit->selectAll();
         QTest::keyClicks(edit, c.typed);
         EXPECT_EQ(edit->text(), QString::number(c.stored));
-        Click(form->OkBtn());
+        Click(form->OkButton());
         EXPECT_EQ(store->ReadTestResult("Anna", ComponentKind::Physical), c.stored);
         EXPECT_EQ(row->value(), c.stored);
     }

@@ -69,11 +69,11 @@ TEST_F(AddPersonFlowTest, ClickingTheEmptyLabelAddsTestsAndShowsThePerson) {
             tested = true;
             EXPECT_EQ(test->windowTitle(), "Test to Anna");
             for (int i = 0; i < model::QuestionCount && test->isVisible(); ++i) {
-                QTest::mouseClick(test->YesBtn(), Qt::LeftButton);
-                QTest::mouseClick(test->NextBtn(), Qt::LeftButton);
+                QTest::mouseClick(test->YesButton(), Qt::LeftButton);
+                QTest::mouseClick(test->NextButton(), Qt::LeftButton);
             }
         });
-        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     ExpectMessage("Test is over", "Physical  \t\t71%");
     QTest::mouseClick(Child<controls::LabelButton>(window, "User1Label"), Qt::LeftButton);

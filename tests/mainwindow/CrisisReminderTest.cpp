@@ -128,7 +128,7 @@ TEST_F(CrisisReminderTest, TheRemindersDialogChoosesWhomToWatch) {
         EXPECT_EQ(form->PersonList()->Ticked(), QStringList{"Bob"});
         pelmora::testing::TogglePerson(form->PersonList(), "Anna");
         pelmora::testing::TogglePerson(form->PersonList(), "Bob");
-        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     MenuEntry("OptionsMenu", "Reminders ...")->trigger();
     EXPECT_TRUE(

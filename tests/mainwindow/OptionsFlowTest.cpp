@@ -70,7 +70,7 @@ TEST_F(OptionsFlowTest, LineColourAndWidthReachTheChartAndTheFile) {
         EXPECT_EQ(form->windowTitle(), "Line color and width");
         PickColour(form->ColorBox(ComponentKind::Physical), platform::clLime);
         QTest::keyClick(form->WidthEdit(ComponentKind::Physical), Qt::Key_Up);
-        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     ChooseOption("Line color and width");
     EXPECT_EQ(ColourPixels(platform::clRed), 0);
@@ -92,7 +92,7 @@ TEST_F(OptionsFlowTest, AverageWidthAlsoWidensTheSecondPersonsAverage) {
         for (int i = 0; i < 2; ++i) {
             QTest::keyClick(form->WidthEdit(ComponentKind::Average), Qt::Key_Up);
         }
-        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     ChooseOption("Line color and width");
     EXPECT_GT(ColourPixels(platform::clPurple), 2 * purpleBefore);
@@ -108,7 +108,7 @@ TEST_F(OptionsFlowTest, AverageLineChangesTheCurveTheTextsAndTheFile) {
         EXPECT_EQ(form->windowTitle(), "Average line");
         ClickBox(form->CycleBox(ComponentKind::Physical));
         ClickBox(form->UseTestResultsBox());
-        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     ChooseOption("Average line");
     EXPECT_NE(Plot(), plotBefore);
@@ -127,7 +127,7 @@ TEST_F(OptionsFlowTest, OkWithoutAChangeRefreshesNothing) {
     const QString day = Memo("DayMemo")->toPlainText();
     const QString good = Memo("leftListMemo")->toPlainText();
     WriteHomeFile("pelmora.dat", AnnaMoved);
-    auto ok = [](auto* form) { QTest::mouseClick(form->OkBtn(), Qt::LeftButton); };
+    auto ok = [](auto* form) { QTest::mouseClick(form->OkButton(), Qt::LeftButton); };
     WhenModal<dialogs::CurveOptionsDialog>(ok);
     ChooseOption("Average line");
     WhenModal<dialogs::CurveOptionsDialog>(ok);
@@ -154,7 +154,7 @@ TEST_F(OptionsFlowTest, GradationRebuildsTheAdditionalInfoOnly) {
         controls::LimitedSpinBox* bad = form->BadEdit(ComponentKind::Emotional);
         bad->selectAll();
         QTest::keyClicks(bad, "40");
-        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     ChooseOption("Good and bad days gradation");
     EXPECT_GT(Lines(Memo("rightListMemo")).size(), badBefore.size());
@@ -180,7 +180,7 @@ TEST_F(OptionsFlowTest, DisplayOptionsLayOutTheInformationArea) {
 
     WhenModal<dialogs::DisplayOptionsDialog>([](dialogs::DisplayOptionsDialog* form) {
         ClickBox(form->DayInfo());
-        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     ChooseOption("Display and print");
     EXPECT_TRUE(area->isVisible());
@@ -189,7 +189,7 @@ TEST_F(OptionsFlowTest, DisplayOptionsLayOutTheInformationArea) {
 
     WhenModal<dialogs::DisplayOptionsDialog>([](dialogs::DisplayOptionsDialog* form) {
         ClickBox(form->CommInfo());
-        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     ChooseOption("Display and print");
     EXPECT_FALSE(area->isVisible());
@@ -197,7 +197,7 @@ TEST_F(OptionsFlowTest, DisplayOptionsLayOutTheInformationArea) {
 
     WhenModal<dialogs::DisplayOptionsDialog>([](dialogs::DisplayOptionsDialog* form) {
         ClickBox(form->DayInfo());
-        QTest::mouseClick(form->OkBtn(), Qt::LeftButton);
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     ChooseOption("Display and print");
     EXPECT_TRUE(area->isVisible());
@@ -216,7 +216,7 @@ TEST_F(OptionsFlowTest, ColourPrintFollowsThePrinter) {
             EXPECT_EQ(form->PrnColor()->isEnabled(), colours > 2);
             // A black-and-white printer loads the setting as off.
             EXPECT_EQ(form->PrnColor()->isChecked(), colours > 2);
-            QTest::mouseClick(form->CancelBtn(), Qt::LeftButton);
+            QTest::mouseClick(form->CancelButton(), Qt::LeftButton);
         });
         ChooseOption("Display and print");
         const QByteArray ini = CloseAndReadSettings();

@@ -51,9 +51,9 @@ TEST_F(PersonsFlowTest, UnreadableBirthDateIsReportedOnceAndMendedInThePersonsDi
             editor->Month()->setCurrentIndex(1);
             editor->Day()->SetValue(28);
             mended = true;
-            QTest::mouseClick(editor->OkBtn(), Qt::LeftButton);
+            QTest::mouseClick(editor->OkButton(), Qt::LeftButton);
         });
-        QTest::mouseClick(persons->EditBtn(), Qt::LeftButton);
+        QTest::mouseClick(persons->EditButton(), Qt::LeftButton);
         EXPECT_EQ(row(1).data().toString(), "28.02.2000");
         persons->close();
     });

@@ -200,7 +200,7 @@ TEST_F(ScreenChartTest, LegendFollowsANewNameInCompatibilityMode) {
     WhenModal<dialogs::PersonEditor>([](dialogs::PersonEditor* form) {
         form->UserName()->selectAll();
         QTest::keyClicks(form->UserName(), "Maximilian Wolfgang");
-        emit form->OkBtn()->clicked();
+        emit form->OkButton()->clicked();
     });
     QTest::keyClick(Label("User1Label"), Qt::Key_Menu);
     Press(Qt::Key_Return); // "Edit person"

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace pelmora::output {
 namespace {
@@ -35,19 +36,19 @@ TEST_F(PictureTest, CopyAndSaveGiveTheSameImage) {
     CopyPictureToClipboard(picture);
     const QImage pasted =
         QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    for (const char* name : {"chart.bmp", "chart.png"}) {
+    // The format follows the name's ending, whatever its case.
+    const std::pair<const char*, QByteArray> files[] = {
+        {"chart.bmp", "BM"}, {"chart.png", "\x89PNG"}, {"chart.PNG", "\x89PNG"}};
+    for (const auto& [name, signature] : files) {
         const QString file = folder.filePath(name);
         SavePictureToFile(picture, file);
         QImage saved(file);
         ASSERT_FALSE(saved.isNull()) << name;
         EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), pasted) << name;
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.read(signature.size()), signature) << name;
     }
-    QFile bmp(folder.filePath("chart.bmp"));
-    ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
-    EXPECT_EQ(bmp.read(2), "BM");
-    QFile png(folder.filePath("chart.png"));
-    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-    EXPECT_EQ(png.read(4), "\x89PNG");
     EXPECT_EQ(pasted.size(), QSize(706, 213));
 }
 

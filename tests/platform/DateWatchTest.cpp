@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTimeZone>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace pelmora::platform {
@@ -52,6 +53,27 @@ TEST(DateWatchTest, SpeaksOnlyWhenTheDateMoved) {
     EXPECT_EQ(changes[0][1].value<sys_days>(), sys_days{2027y / 1 / 1});
     EXPECT_EQ(watch.Today(), sys_days{2027y / 1 / 1});
     SetFixedToday(std::nullopt);
+}
+
+// The look after midnight is a single shot: each one arms the next.
+TEST(DateWatchTest, EachMidnightArmsTheNext) {
+    DateWatch watch(nullptr);
+    QTimer* midnight = nullptr;
+    for (QTimer* timer : watch.findChildren<QTimer*>()) {
+        if (timer->isSingleShot()) {
+            midnight = timer;
+        }
+    }
+    ASSERT_NE(midnight, nullptr);
+    for (int night = 0; night < 2; ++night) {
+        EXPECT_TRUE(midnight->isActive()) << night;
+        // As it fires: the single shot is over, then its timeout runs.
+        midnight->stop();
+        ASSERT_TRUE(QMetaObject::invokeMethod(midnight, "timeout"));
+        EXPECT_TRUE(midnight->isActive()) << night;
+        EXPECT_GT(midnight->remainingTime(), 0);
+        EXPECT_LE(midnight->remainingTime(), 25 * 3600 * 1000);
+    }
 }
 
 } // namespace

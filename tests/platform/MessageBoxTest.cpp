@@ -5,6 +5,9 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 namespace pelmora {
 namespace {
@@ -22,6 +25,30 @@ TEST_F(ErrorGuardTest, ErrorEndsTheHandlerAndIsShownTitledPelmora) {
     EXPECT_FALSE(after);
     ASSERT_EQ(shownMessages.size(), 1u);
     EXPECT_EQ(shownMessages[0].text, "Unable to write to /x/pelmora.ini");
+}
+
+// Only Pelmora's own errors are shown by their text: anything else would
+// show a technical text, and reads as a plain sentence.
+TEST_F(ErrorGuardTest, OtherErrorsAreShownAsAPlainSentence) {
+    const struct {
+        const char* what;
+        std::function<void()> body;
+        const char* shown;
+    } cases[] = {
+        {"out of memory", [] { throw std::bad_alloc(); },
+         "There was not enough memory to finish what Pelmora was doing."},
+        {"a fault", [] { throw std::out_of_range("vector::_M_range_check: __n (which is 7)"); },
+         "Pelmora met an unexpected error and did not finish what it was doing."},
+        {"not a standard exception", [] { throw 42; },
+         "Pelmora met an unexpected error and did not finish what it was doing."},
+    };
+    for (const auto& c : cases) {
+        shownMessages.clear();
+        ExpectMessage("Pelmora", c.shown);
+        EXPECT_FALSE(platform::Guarded(nullptr, c.body)) << c.what;
+        ASSERT_EQ(shownMessages.size(), 1u) << c.what;
+        EXPECT_EQ(shownMessages[0].text, c.shown) << c.what;
+    }
 }
 
 TEST_F(ErrorGuardTest, BodyWithoutErrorShowsNothing) {

@@ -75,7 +75,7 @@ TEST_F(OwnedWindowsTest, AnOpenDialogFollowsItsOwnerWhenTheOwnerTurnsTopMost) {
     MakeOwnerTopMost();
     EXPECT_TRUE(TopMost(chooser));
     EXPECT_TRUE(chooser.isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), &chooser);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &chooser; }));
     chooser.close();
 }
 

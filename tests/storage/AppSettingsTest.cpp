@@ -223,9 +223,14 @@ TEST(DataFolder, Choice) {
     EXPECT_EQ(ChooseDataFolder("", "", config), config + "/pelmora");
     // An installed program's folder is never used, even when writable.
     QDir(folder.Path("")).mkpath("usr/bin");
+    QDir(folder.Path("")).mkpath("usr/libexec/pelmora");
     QDir(folder.Path("")).mkpath("usr/share/pelmora");
-    EXPECT_EQ(InstalledDataFolder(folder.Path("usr/bin")), folder.Path("usr/share/pelmora"));
-    EXPECT_EQ(ChooseDataFolder("", folder.Path("usr/bin"), config), config + "/pelmora");
+    for (const char* programFolder : {"usr/bin", "usr/libexec/pelmora"}) {
+        EXPECT_EQ(InstalledDataFolder(folder.Path(programFolder)), folder.Path("usr/share/pelmora"))
+            << programFolder;
+        EXPECT_EQ(ChooseDataFolder("", folder.Path(programFolder), config), config + "/pelmora")
+            << programFolder;
+    }
     qputenv("PELMORA_HOME", folder.Path("env").toUtf8());
     EXPECT_EQ(DataFilePath("pelmora.dat"), folder.Path("env") + "/pelmora.dat");
     qunsetenv("PELMORA_HOME");

@@ -74,6 +74,7 @@ TEST(ProfileFile, ReadsValuesKeysAndSections) {
                         "dq=\"quoted text\"\r\n"
                         "sq='x'\r\n"
                         "half=\"open\r\n"
+                        "mixed=\"abc'\r\n"
                         "Dup=first\r\n"
                         "dup=second\r\n"
                         "a garbage line\r\n"
@@ -96,6 +97,7 @@ TEST(ProfileFile, ReadsValuesKeysAndSections) {
     EXPECT_EQ(file.ReadText("Main", "dq", ""), "quoted text");
     EXPECT_EQ(file.ReadText("Main", "sq", ""), "x");
     EXPECT_EQ(file.ReadText("Main", "half", ""), "\"open");
+    EXPECT_EQ(file.ReadText("Main", "mixed", ""), "\"abc'"); // quotes of two kinds
     EXPECT_EQ(file.ReadText("main", "DUP", ""), "first");
     EXPECT_EQ(file.ReadText("Main", "eq", ""), "a=b");
     EXPECT_EQ(file.ReadText("Main", "late", "default"), "default"); // first [Main] only
@@ -104,7 +106,7 @@ TEST(ProfileFile, ReadsValuesKeysAndSections) {
     EXPECT_EQ(file.SectionNames(), QStringList({"Main", "Other", "main"}));
     EXPECT_EQ(file.SectionKeys("main"),
               QStringList({"hex", "dollar", "bad", "empty", "spaced", "two", "zero", "yes", "dq",
-                           "sq", "half", "Dup", "dup", "eq"}));
+                           "sq", "half", "mixed", "Dup", "dup", "eq"}));
     EXPECT_EQ(file.SectionEntries("Other"), QStringList({"k=v"}));
     EXPECT_TRUE(file.SectionKeys("Nowhere").isEmpty());
 }
@@ -286,8 +288,9 @@ TEST(WholeFile, ReadWithinStopsOneBytePastTheLimit) {
 TEST(ProfileFile, TextsReadBackAsWritten) {
     TempFolder folder;
     ProfileFile file(folder.Path("sub/dir/t.ini")); // missing folders are created
-    const QString texts[] = {"plain", "'quoted'", "\"dq\"", " lead",     "trail\t",          "",
-                             "\"",    "a\tb",     "x=y",    u"Zoë 😀"_qs, QString(5000, u'v')};
+    const QString texts[] = {"plain",   "'quoted'", "\"dq\"",    " lead",
+                             "trail\t", "",         "\"",        "\"abc'",
+                             "a\tb",    "x=y",      u"Zoë 😀"_qs, QString(5000, u'v')};
     int n = 0;
     for (const QString& text : texts) {
         file.WriteText("T", QString::number(n++), text);
@@ -328,9 +331,17 @@ TEST(ProfileFile, RefusesWhatWouldReadBackDifferently) {
                           {"", "k", "v"},     {"S", "a=b", "v"},    {"S", "[k", "v"},
                           {"S", ";k", "v"},   {"S", "k ", "v"},     {"S", "", "v"},
                           {"S", "k", "a\nb"}, {"S", "k", "a\r[x]"}, {"a\nb", "k", "v"}};
+    // The message names the text refused, not the disk.
     for (const Case& c : cases) {
-        ExpectUnableToWrite(path, [&] { file.WriteText(c.section, c.key, c.value); });
+        const QString refused = c.section != "S" ? c.section : c.key != "k" ? c.key : c.value;
+        try {
+            file.WriteText(c.section, c.key, c.value);
+            ADD_FAILURE() << "stored " << refused.toStdString();
+        } catch (const model::PelmoraError& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), CannotStoreMessage(refused, path));
+        }
     }
+    EXPECT_TRUE(CannotStoreMessage("a]b", path).startsWith("'a]b' cannot be stored in " + path));
     EXPECT_EQ(folder.Get("r.ini"), before);
     EXPECT_EQ(file.ReadText("S", "k", ""), "v");
 }
@@ -415,6 +426,15 @@ TEST(ProfileFile, ReadOnlyFileOrFolderKeepsTheOldContent) {
     QFile::setPermissions(folder.Path("rodir"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(QFileInfo::exists(folder.Path("rodir/p.ini")));
+
+    // A lock file this user may not open, in a folder it may write to: the
+    // write is refused rather than made without the lock.
+    folder.Put(".pelmora.lock", "");
+    QFile::setPermissions(folder.Path(".pelmora.lock"), QFile::ReadOwner);
+    folder.Put("locked.ini", before);
+    ProfileFile locked(folder.Path("locked.ini"));
+    ExpectUnableToWrite(folder.Path(".pelmora.lock"), [&] { locked.WriteText("S", "k", "w"); });
+    EXPECT_EQ(folder.Get("locked.ini"), before);
 }
 
 } // namespace

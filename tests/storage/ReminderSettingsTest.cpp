@@ -43,7 +43,7 @@ TEST(ReminderSettingsTest, SentRecordsReadBackAndBadLinesAreLeftOut) {
     folder.Put("pelmora.ini", "[Reminders sent]\r\nSent1=01.01.2027,day,Anna\r\n"
                               "Sent2=02.01.2027,before,Bob, jr.\r\nSent3=garbage\r\n"
                               "Sent4=31.02.2027,day,Anna\r\nSent5=01.01.2027,later,Anna\r\n"
-                              "Sent6=01.01.2027,day,\r\n");
+                              "Sent6=01.01.2027,day,\r\nSent7=1.1.2027,day,Anna\r\n");
     ProfileFile file(folder.Path("pelmora.ini"));
     const std::vector<SentReminder> expected = {{"Anna", sys_days{2027y / 1 / 1}, false},
                                                 {"Bob, jr.", sys_days{2027y / 1 / 2}, true}};
@@ -52,6 +52,15 @@ TEST(ReminderSettingsTest, SentRecordsReadBackAndBadLinesAreLeftOut) {
     EXPECT_EQ(LoadSentReminders(file), std::vector<SentReminder>{expected[1]});
     EXPECT_EQ(folder.Get("pelmora.ini"),
               "[Reminders sent]\r\nSent1=02.01.2027,before,Bob, jr.\r\n");
+}
+
+// A person named twice is watched once; an empty name is nobody.
+TEST(ReminderSettingsTest, EachWatchedPersonOnce) {
+    TempFolder folder;
+    folder.Put("pelmora.ini", "[Reminders]\r\nPersons=4\r\nPerson1=Anna\r\nPerson2=Bob\r\n"
+                              "Person3=Anna\r\nPerson4=\r\n");
+    EXPECT_EQ(LoadReminderSettings(ProfileFile(folder.Path("pelmora.ini"))).persons,
+              (QStringList{"Anna", "Bob"}));
 }
 
 TEST(ReminderSettingsTest, TheMainSettingsSaveLeavesTheRemindersAlone) {

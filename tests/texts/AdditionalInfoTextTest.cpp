@@ -1,4 +1,5 @@
 #include "texts/AdditionalInfoText.h"
+#include "TextsTestUtil.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -8,11 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <ostream>
-
-// Readable failure output for the texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -26,10 +22,7 @@ using pelmora::texts::DayListsText;
 using pelmora::texts::InfoPerson;
 using pelmora::texts::InfoState;
 using pelmora::texts::PersonsMode;
-
-sys_days Date(int y, unsigned m, unsigned d) {
-    return sys_days{year{y} / month{m} / day{d}};
-}
+using pelmora::texts::testing::Date;
 
 constexpr int AverageTab = 5;
 

@@ -1,14 +1,10 @@
 #include "texts/DayInfoText.h"
+#include "TextsTestUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <ostream>
-
-// Readable failure output for the texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -20,10 +16,7 @@ using pelmora::texts::DayInfoText;
 using pelmora::texts::InfoPerson;
 using pelmora::texts::InfoState;
 using pelmora::texts::PersonsMode;
-
-sys_days Date(int y, unsigned m, unsigned d) {
-    return sys_days{year{y} / month{m} / day{d}};
-}
+using pelmora::texts::testing::Date;
 
 InfoPerson Person(const QString& name, sys_days birth, CycleScores scores = {50, 50, 50, 50}) {
     return InfoPerson{name, birth, scores};

@@ -1,4 +1,5 @@
 #include "texts/PrintTexts.h"
+#include "TextsTestUtil.h"
 #include "texts/AdditionalInfoText.h"
 #include "texts/DayInfoText.h"
 
@@ -6,10 +7,6 @@
 
 #include <chrono>
 #include <ostream>
-
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace pelmora::texts {
 
@@ -22,10 +19,7 @@ namespace {
 
 using namespace std::chrono;
 using model::ShapeMode;
-
-sys_days Date(int y, unsigned m, unsigned d) {
-    return sys_days{year{y} / month{m} / day{d}};
-}
+using testing::Date;
 
 // A font of 10 pixels per character and lines 50 pixels high: every
 // position follows from the formulas by hand.
