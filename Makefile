@@ -59,9 +59,10 @@ release-configure: deps
 	  || cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) \
 	  -DCMAKE_BUILD_TYPE=Release -DPELMORA_WERROR=ON -DPELMORA_TESTS=ON -DPELMORA_BENCH=ON
 
-# The benchmarks alone, built in release.
+# The benchmarks alone, built in release, with the programs that bench/startup
+# and bench/command-line start.
 bench-build: release-configure
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_all
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_all pelmora pelmora-window
 
 # Every test again on the release build (-O3), which CI runs, so that an
 # optimiser's warning or a fault that only shows optimised cannot land.
@@ -80,7 +81,7 @@ bench: bench-build
 	    QT_QPA_PLATFORM=offscreen $$b; \
 	  fi; \
 	done
-	@if [ -x bench/startup ]; then bench/startup $(BENCH_BUILD); fi
+	bench/startup $(BENCH_BUILD)
 	bench/command-line $(BENCH_BUILD)
 
 fuzz: deps

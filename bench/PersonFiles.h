@@ -4,14 +4,16 @@
 // persons: a person file of N persons (birthday and four test results each,
 // about 97 bytes a person, as an imported list of a client base would be)
 // and a settings file with a short history, with the two files opened as the
-// main window holds them.
+// main window holds them; and address books to import.
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 
 namespace pelmora::bench {
@@ -41,6 +43,37 @@ inline QByteArray GeneratedSettingsFile(int count) {
                    "\tPerson " + QByteArray::number((i * 31) % count) + "\r\n";
     }
     return content;
+}
+
+inline std::chrono::sys_days BirthOf(int i) {
+    using namespace std::chrono;
+    return sys_days{year{1930 + i % 80} / month{static_cast<unsigned>(1 + i % 12)} /
+                    day{static_cast<unsigned>(1 + i % 28)}};
+}
+
+// count cards as an address book writes them: vCard 3.0, N and FN, a
+// birthday, some a name too long or without a year, a few without birthday.
+inline QByteArray AddressBook(int count) {
+    QByteArray file;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        file += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Family " + number + ";Given;;;\r\n";
+        file += i % 50 == 0 ? "FN:A very long name of person " + number + "\r\n"
+                            : "FN:Given Family " + number + "\r\n";
+        file += "EMAIL;TYPE=INTERNET:given" + number + "@example.org\r\n";
+        if (i % 100 == 1) {
+            file += "BDAY:--0412\r\n";
+        } else if (i % 100 != 2) {
+            const std::chrono::year_month_day birth{BirthOf(i)};
+            file += QStringLiteral("BDAY:%1-%2-%3\r\n")
+                        .arg(static_cast<int>(birth.year()))
+                        .arg(static_cast<unsigned>(birth.month()), 2, 10, QChar(u'0'))
+                        .arg(static_cast<unsigned>(birth.day()), 2, 10, QChar(u'0'))
+                        .toLatin1();
+        }
+        file += "END:VCARD\r\n";
+    }
+    return file;
 }
 
 inline bool WriteFileBytes(const QString& path, const QByteArray& content) {

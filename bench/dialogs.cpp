@@ -1,16 +1,24 @@
 // The Persons dialog over large person files: opening it (both lists filled,
-// sorted by name) and sorting its rows by date of birth.
+// sorted by name) and sorting its rows by date of birth; and the memory the
+// dialogs over a large person file leave behind.
+#include "dialogs/CrisisExportDialog.h"
+#include "dialogs/ImportPersonsDialog.h"
 #include "dialogs/PersonsDialog.h"
+#include "dialogs/RemindersDialog.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
+#include "storage/ReminderSettings.h"
 
 #include "PersonFiles.h"
 #include "QtBenchMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +38,73 @@ public:
     void RefreshMainWindow() override {}
     void ExportPersons(const QStringList&) override {}
 };
+
+// What the dialogs over 100,000 persons leave in memory: the resident
+// memory after each dialog was opened, shown and closed once, in order,
+// against the memory before the first (counters in MiB). Each dialog runs
+// once; its time is of no interest. It is registered first, so that it
+// runs before the other benchmarks of this program have grown the heap.
+double ResidentMiB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+template <typename Dialog> void ShowOnce(Dialog& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    dialog.close();
+    QApplication::processEvents();
+}
+
+void BM_DialogMemory100000(benchmark::State& state) {
+    bench::PersonFolder persons(100000);
+    if (!persons.ok) {
+        state.SkipWithError("cannot write the person file");
+        return;
+    }
+    QuietHost host;
+    const dialogs::ImportFile book{QStringLiteral("contacts.vcf"), bench::AddressBook(10000),
+                                   false};
+    const std::vector<std::pair<const char*, std::function<void()>>> opens{
+        {"persons",
+         [&] {
+             dialogs::PersonsDialog form(nullptr, *persons.store, host, Today);
+             ShowOnce(form);
+         }},
+        {"reminders",
+         [&] {
+             storage::ReminderSettings settings;
+             dialogs::RemindersDialog form(nullptr, persons.store->ListPersonsByName(), {},
+                                           settings);
+             ShowOnce(form);
+         }},
+        {"crisis",
+         [&] {
+             dialogs::CrisisExportDialog form(nullptr, persons.store->ListPersonsByName(), {},
+                                              Today);
+             ShowOnce(form);
+         }},
+        {"import",
+         [&] {
+             dialogs::ImportPersonsDialog form(nullptr, *persons.store, book, Today);
+             ShowOnce(form);
+         }},
+    };
+    for (auto _ : state) {
+        const double before = ResidentMiB();
+        state.counters["before_MiB"] = before;
+        for (const auto& [name, open] : opens) {
+            open();
+            state.counters[std::string(name) + "_MiB"] = ResidentMiB() - before;
+        }
+    }
+}
+BENCHMARK(BM_DialogMemory100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Creating the dialog fills and sorts both lists; showing it lays them out
 // and paints the first rows.

@@ -4,6 +4,8 @@
 #include "model/Cycles.h"
 #include "model/Search.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -117,8 +119,11 @@ void BM_Search999YearsUnlisted(benchmark::State& state) {
 }
 BENCHMARK(BM_Search999YearsUnlisted)->Unit(benchmark::kMillisecond);
 
-// The same days, four bare sines per day.
-void BM_SearchFloor(benchmark::State& state) {
+// The same days with the four cycles from std::sin on each day, and nothing
+// else: what a search that called the sine per day would spend at least. The
+// search does not (it runs several times faster), so this is no floor of it;
+// it shows what its way of stepping the cycles saves.
+void BM_SearchDaysBySine(benchmark::State& state) {
     std::int64_t days = 0;
     for (auto _ : state) {
         days = 0;
@@ -137,8 +142,8 @@ void BM_SearchFloor(benchmark::State& state) {
     state.counters["days"] = static_cast<double>(days);
     state.SetItemsProcessed(state.iterations() * days);
 }
-BENCHMARK(BM_SearchFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchDaysBySine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()

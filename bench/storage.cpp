@@ -4,6 +4,7 @@
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
+#include "BenchMain.h"
 #include "PersonFiles.h"
 
 #include <QFile>
@@ -183,4 +184,4 @@ BENCHMARK(BM_RenamePerson20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+PELMORA_BENCHMARK_MAIN()

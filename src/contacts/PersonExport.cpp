@@ -54,17 +54,17 @@ QString CsvField(const QString& text) {
 
 std::vector<ExportedPerson> CollectPersons(const storage::PersonStore& store,
                                            const QStringList& names, sys_days today) {
-    const std::vector<sys_days> births = store.ReadBirthDates(names, today);
+    const std::vector<storage::StoredPerson> stored = store.ReadStoredPersons(names, today);
     std::vector<ExportedPerson> persons;
-    persons.reserve(births.size());
+    persons.reserve(stored.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
-        persons.push_back(
-            {names[i], births[static_cast<std::size_t>(i)], store.ReadStoredTestResults(names[i])});
+        const storage::StoredPerson& person = stored[static_cast<std::size_t>(i)];
+        persons.push_back({names[i], person.birthDate, person.testResults});
     }
     return persons;
 }
 
-QByteArray PersonsVCard(const std::vector<ExportedPerson>& persons) {
+QByteArray PersonsVCard(std::span<const ExportedPerson> persons) {
     std::string out;
     out.reserve(persons.size() * 160);
     for (const ExportedPerson& person : persons) {
@@ -87,12 +87,15 @@ QByteArray PersonsVCard(const std::vector<ExportedPerson>& persons) {
     return QByteArray::fromStdString(out);
 }
 
-QByteArray PersonsCsv(const std::vector<ExportedPerson>& persons) {
-    QString out = QStringLiteral("Name,Birth date");
-    for (const model::ComponentKind cycle : model::Cycles) {
-        out += u',' + storage::ComponentText(cycle);
+QByteArray PersonsCsv(std::span<const ExportedPerson> persons, bool withHeader) {
+    QString out;
+    if (withHeader) {
+        out = QStringLiteral("Name,Birth date");
+        for (const model::ComponentKind cycle : model::Cycles) {
+            out += u',' + storage::ComponentText(cycle);
+        }
+        out += u"\r\n";
     }
-    out += u"\r\n";
     for (const ExportedPerson& person : persons) {
         out += CsvField(person.name) + u',' + DateDigits(person.birthDate, true);
         for (const auto& result : person.testResults) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <span>
 #include <vector>
 
 namespace pelmora::contacts {
@@ -28,12 +29,13 @@ std::vector<ExportedPerson> CollectPersons(const storage::PersonStore& store,
 // FN, BDAY ("19850412") and the stored test results as X-PELMORA-PHYSICAL,
 // -EMOTIONAL, -INTELLECTUAL and -INTUITIONAL. UTF-8, CR LF, lines folded at
 // 75 bytes. ReadVCards reads it back to the same persons.
-QByteArray PersonsVCard(const std::vector<ExportedPerson>& persons);
+QByteArray PersonsVCard(std::span<const ExportedPerson> persons);
 
 // The persons as CSV: the header "Name,Birth date,Physical,Emotional,
 // Intellectual,Intuitional", dates as yyyy-mm-dd, a result that is not stored
 // left empty; fields quoted where RFC 4180 needs it. UTF-8 without a byte
-// order mark, CR LF.
-QByteArray PersonsCsv(const std::vector<ExportedPerson>& persons);
+// order mark, CR LF. Without the header, for the later parts of a file
+// written in parts.
+QByteArray PersonsCsv(std::span<const ExportedPerson> persons, bool withHeader = true);
 
 } // namespace pelmora::contacts

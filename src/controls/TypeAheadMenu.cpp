@@ -2,6 +2,7 @@
 
 #include "controls/ScrollingMenu.h"
 
+#include <QActionEvent>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -147,7 +148,17 @@ bool TypeAheadMenu::TypeAhead(const QString& typed) {
     return false;
 }
 
+void TypeAheadMenu::actionEvent(QActionEvent* event) {
+    if (renaming_ && event->type() == QEvent::ActionChanged) {
+        renamed_ = event->action();
+        return;
+    }
+    QMenu::actionEvent(event);
+}
+
 void TypeAheadMenu::ApplyFilter(const QString& text) {
+    renaming_ = true;
+    renamed_ = nullptr;
     // Every name is looked at, so the note can say how many are not listed;
     // the entries only take the first ones that hold the text.
     qsizetype matching = 0;
@@ -169,6 +180,12 @@ void TypeAheadMenu::ApplyFilter(const QString& text) {
     const qsizetype more = matching - listed_.size();
     moreNote_->setText(QStringLiteral("%1 more: type to narrow the list").arg(more));
     moreNote_->setVisible(more > 0);
+    renaming_ = false;
+    if (renamed_ != nullptr) {
+        // One change stands for them all: the menu measures every entry.
+        QActionEvent changed(QEvent::ActionChanged, renamed_);
+        QMenu::actionEvent(&changed);
+    }
     if (matching > 0 && !text.isEmpty()) {
         setActiveAction(listed_.first());
     }

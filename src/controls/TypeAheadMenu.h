@@ -39,6 +39,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
 
 private:
     bool TypeAhead(const QString& typed);
@@ -54,8 +55,13 @@ private:
     QWidgetAction* filterAction_ = nullptr;
     QAction* moreNote_ = nullptr;
     QList<QAction*> listed_; // the entries under a filter field, reused for each filter
-    QString typed_;          // the start of a name typed so far
-    QElapsedTimer typedAt_;  // since the last letter typed
+    // While a filter renames the listed entries: the menu is laid out once
+    // at the end, not once for every entry changed (a shown menu measures
+    // all its entries at each change).
+    bool renaming_ = false;
+    QAction* renamed_ = nullptr;
+    QString typed_;         // the start of a name typed so far
+    QElapsedTimer typedAt_; // since the last letter typed
 };
 
 } // namespace pelmora::controls

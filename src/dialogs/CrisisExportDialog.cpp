@@ -1,9 +1,11 @@
 #include "dialogs/CrisisExportDialog.h"
 
+#include "dialogs/PersonTickList.h"
+
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -42,15 +44,10 @@ CrisisExportDialog::CrisisExportDialog(QWidget* parent, const QStringList& perso
     monthsBox_->setObjectName(QStringLiteral("MonthsBox"));
     monthsBox_->setRange(1, MaxMonths);
     monthsBox_->setValue(CrisisExportChoice().months);
-    personList_ = new QListWidget(this);
+    // Names are shown as plain text: a list row never reads markup.
+    personList_ = new PersonTickList(persons, checked, this);
     personList_->setObjectName(QStringLiteral("PersonList"));
-    personList_->setAccessibleName(QStringLiteral("Persons"));
-    for (const QString& name : persons) {
-        // Names are shown as plain text: a list item never reads markup.
-        auto* item = new QListWidgetItem(name, personList_);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        item->setCheckState(checked.contains(name) ? Qt::Checked : Qt::Unchecked);
-    }
+    personList_->View()->setAccessibleName(QStringLiteral("Persons"));
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Export ..."));
 
@@ -64,7 +61,7 @@ CrisisExportDialog::CrisisExportDialog(QWidget* parent, const QStringList& perso
 
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(personList_, &QListWidget::itemChanged, this, [this] { UpdateOk(); });
+    connect(personList_, &PersonTickList::tickedChanged, this, &CrisisExportDialog::UpdateOk);
     UpdateOk();
 }
 
@@ -72,16 +69,12 @@ CrisisExportChoice CrisisExportDialog::Choice() const {
     CrisisExportChoice choice;
     choice.from = FromQDate(fromEdit_->date());
     choice.months = monthsBox_->value();
-    for (int i = 0; i < personList_->count(); ++i) {
-        if (personList_->item(i)->checkState() == Qt::Checked) {
-            choice.persons << personList_->item(i)->text();
-        }
-    }
+    choice.persons = personList_->Ticked();
     return choice;
 }
 
 void CrisisExportDialog::UpdateOk() {
-    buttons_->button(QDialogButtonBox::Ok)->setEnabled(!Choice().persons.isEmpty());
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(personList_->TickedCount() > 0);
 }
 
 } // namespace pelmora::dialogs

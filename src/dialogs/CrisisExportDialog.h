@@ -6,13 +6,14 @@
 
 class QDateEdit;
 class QDialogButtonBox;
-class QListWidget;
 class QSpinBox;
 
 namespace pelmora::dialogs {
 
+class PersonTickList;
+
 // What the crisis days export covers: the months from the first day on, and
-// the persons in the list's order.
+// the ticked persons in the list's order.
 struct CrisisExportChoice {
     std::chrono::sys_days from{};
     int months = 12;
@@ -20,25 +21,27 @@ struct CrisisExportChoice {
 };
 
 // "Export crisis days": the first day, the number of months (1 .. 1200) and
-// a list of all persons with a check box each. OK is enabled while at least
-// one person is checked.
+// a list of all persons with a check box each, the checked ones on top, then
+// the others, with a filter field above them. OK is
+// enabled while at least one person is checked.
 class CrisisExportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // persons: every person; checked: those checked at first (the persons
+    // persons: every person, in name order; checked: those checked at first (the persons
     // shown); from: the first day offered.
     CrisisExportDialog(QWidget* parent, const QStringList& persons, const QStringList& checked,
                        std::chrono::sys_days from);
 
     CrisisExportChoice Choice() const;
+    PersonTickList* PersonList() const { return personList_; }
 
 private:
     void UpdateOk();
 
     QDateEdit* fromEdit_ = nullptr;
     QSpinBox* monthsBox_ = nullptr;
-    QListWidget* personList_ = nullptr;
+    PersonTickList* personList_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
 };
 

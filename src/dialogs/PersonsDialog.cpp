@@ -16,10 +16,10 @@
 #include "platform/MessageBox.h"
 #include "storage/AppSettings.h"
 #include "storage/DateText.h"
+#include "storage/PersonNameOrder.h"
 #include "storage/PersonStore.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -91,41 +91,21 @@ void SetUpList(QListView& list, int rowHeight, const QString& name, QObject* mou
     list.viewport()->installEventFilter(mouseFilter);
 }
 
-// Names in alphabetical order without regard to case, in the user's
-// language where it orders letters beyond A to Z (so "Émile" stands among
-// the E's).
-QStringList SortByName(const QStringList& names) {
-    QCollator collator;
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
-    keys.reserve(static_cast<std::size_t>(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        keys.emplace_back(collator.sortKey(names[i].toCaseFolded()), i);
-    }
-    std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
-        const int order = a.first.compare(b.first);
-        if (order != 0) {
-            return order < 0;
-        }
-        return names[a.second].compare(names[b.second], Qt::CaseInsensitive) < 0;
-    });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (const auto& key : keys) {
-        sorted.append(names[key.second]);
-    }
-    return sorted;
-}
-
 // The rows ordered by date of birth, earliest first, in the order of the
 // list's selection sort (model::OrderByBirth). Each date is read once; one
-// that cannot be read throws model::PelmoraError naming the person.
+// that cannot be read throws model::PelmoraError naming the person. dates
+// receives the stored texts in the new order, for the rows.
 QStringList SortByBirthDate(const QStringList& names, const storage::PersonStore& store,
-                            sys_days today) {
-    const std::vector<sys_days> births = store.ReadBirthDates(names, today);
+                            sys_days today, QStringList& dates) {
+    QStringList texts;
+    const std::vector<sys_days> births = store.ReadBirthDates(names, today, &texts);
     QStringList sorted;
     sorted.reserve(names.size());
+    dates.clear();
+    dates.reserve(names.size());
     for (const std::size_t i : model::OrderByBirth(births)) {
         sorted.append(names[static_cast<qsizetype>(i)]);
+        dates.append(texts[static_cast<qsizetype>(i)]);
     }
     return sorted;
 }
@@ -256,7 +236,7 @@ void PersonsDialog::BuildMenu() {
 }
 
 void PersonsDialog::SetUpAtStart() {
-    ShowRows(SortByName(store_.ListPersons()));
+    ShowRows(store_.ListPersonsByName());
     UpdateButtons();
     if (rows_->Count() > 0) {
         SelectRow(0);
@@ -268,25 +248,34 @@ void PersonsDialog::SetUpAtStart() {
 
 // --- Rows and selection ---
 
-void PersonsDialog::ShowRows(const QStringList& names) {
+void PersonsDialog::ShowRows(const QStringList& names, QStringList dates) {
+    if (dates.size() != names.size()) {
+        dates = store_.ReadBirthDateTexts(names, today_);
+    }
     // Both lists take the new rows in one step, whatever their length.
-    const QStringList dates = store_.ReadBirthDateTexts(names, today_);
     following_ = true;
     rows_->SetRows(names, dates);
     following_ = false;
 }
 
-QStringList PersonsDialog::SortedNames(QStringList names) {
+QStringList PersonsDialog::SortedNames(QStringList names, QStringList& dates) {
+    dates.clear();
     if (!sortedByName_) {
         try {
-            return SortByBirthDate(names, store_, today_);
+            return SortByBirthDate(names, store_, today_, dates);
         } catch (const model::PelmoraError& error) {
             // Shown once; the rows keep the order by name that they can have.
             platform::ShowError(this, error);
             sortedByName_ = true;
         }
     }
-    return SortByName(names);
+    return storage::SortByName(names);
+}
+
+void PersonsDialog::ShowSorted(const QStringList& names) {
+    QStringList dates;
+    const QStringList sorted = SortedNames(names, dates);
+    ShowRows(sorted, dates);
 }
 
 QStringList PersonsDialog::ShownNames() const {
@@ -295,7 +284,7 @@ QStringList PersonsDialog::ShownNames() const {
 
 void PersonsDialog::ResortAndSelect(const QString& name) {
     store_.ReloadPersons();
-    ShowRows(SortedNames(store_.ListPersons()));
+    ShowSorted(store_.ListPersons());
     SelectRow(static_cast<int>(ShownNames().indexOf(name)));
     UpdateButtons();
 }
@@ -471,7 +460,7 @@ void PersonsDialog::SortByNameClick() {
     sortedByName_ = true;
     const int row = SelectedRow();
     const int top = namesList_->TopIndex();
-    ShowRows(SortByName(ShownNames()));
+    ShowRows(storage::SortByName(ShownNames()));
     // The row number stays; after a re-sort it may show another person.
     SelectRow(row);
     namesList_->SetTopIndex(top);
@@ -481,7 +470,7 @@ void PersonsDialog::SortByDateClick() {
     sortedByName_ = false;
     const int row = SelectedRow();
     const int top = namesList_->TopIndex();
-    ShowRows(SortedNames(ShownNames()));
+    ShowSorted(ShownNames());
     SelectRow(row);
     namesList_->SetTopIndex(top);
 }

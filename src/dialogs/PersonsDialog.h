@@ -105,8 +105,12 @@ private:
     void EditActivatedPerson(QListView* list);
 
     // Rows and selection.
-    void ShowRows(const QStringList& names);
-    QStringList SortedNames(QStringList names);
+    // dates: the stored dates beside the names; read here when not given.
+    void ShowRows(const QStringList& names, QStringList dates = {});
+    // The names in the dialog's order; dates receives their stored dates when
+    // the order needed them, and is left empty otherwise.
+    QStringList SortedNames(QStringList names, QStringList& dates);
+    void ShowSorted(const QStringList& names);
     QStringList ShownNames() const;
     void ResortAndSelect(const QString& name);
     int SelectedRow() const;

@@ -2,6 +2,7 @@
 
 #include "controls/LabelButton.h"
 #include "dialogs/DialogFrame.h"
+#include "dialogs/PersonTickList.h"
 #include "model/Cycles.h"
 #include "storage/ModelText.h"
 
@@ -9,7 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
 
 namespace pelmora::dialogs {
@@ -44,16 +45,10 @@ void RemindersDialog::BuildControls(const QStringList& persons, const QStringLis
     setWindowTitle(QStringLiteral("Reminders"));
 
     auto* personsBox = new QGroupBox(QStringLiteral("Remind of the crisis days of"), this);
-    personList_ = new QListWidget(personsBox);
+    // Names are shown as the plain text they are.
+    personList_ = new PersonTickList(persons, watched, personsBox);
     personList_->setObjectName("ReminderPersons");
-    personList_->setAccessibleName(QStringLiteral("Persons to remind of"));
-    for (const QString& name : persons) {
-        // Names are shown as the plain text they are.
-        auto* item = new QListWidgetItem(name, personList_);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        item->setCheckState(watched.contains(name, Qt::CaseInsensitive) ? Qt::Checked
-                                                                        : Qt::Unchecked);
-    }
+    personList_->View()->setAccessibleName(QStringLiteral("Persons to remind of"));
     auto* personsColumn = new QVBoxLayout(personsBox);
     personsColumn->addWidget(personList_);
 
@@ -95,13 +90,7 @@ void RemindersDialog::BuildControls(const QStringList& persons, const QStringLis
 
 storage::ReminderSettings RemindersDialog::Shown() const {
     storage::ReminderSettings shown = settings_;
-    QStringList persons;
-    for (int i = 0; i < personList_->count(); ++i) {
-        if (personList_->item(i)->checkState() == Qt::Checked) {
-            persons.append(personList_->item(i)->text());
-        }
-    }
-    shown.persons = persons;
+    shown.persons = personList_->Ticked();
     for (std::size_t i = 0; i < cycles_.size(); ++i) {
         shown.cycles[i] = cycles_[i]->isChecked();
     }

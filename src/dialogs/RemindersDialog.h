@@ -8,7 +8,6 @@
 #include <array>
 
 class QCheckBox;
-class QListWidget;
 class QWidget;
 
 namespace pelmora::controls {
@@ -17,11 +16,15 @@ class LabelButton;
 
 namespace pelmora::dialogs {
 
+class PersonTickList;
+
 // Shows "Reminders" modally, centred over parent's window: the persons
-// whose crisis days are reminded of (persons: every stored person, in the
-// list's order; the watched ones are ticked), the cycles, and whether the
+// whose crisis days are reminded of (persons: every stored person in name
+// order; the watched ones are ticked and stand on top, then the others, with
+// a filter field above them), the cycles, and whether the
 // reminder comes on the day and the day before. On "Ok" with a change the
-// choice is stored into settings (the persons as chosen from then on) and the
+// choice is stored into settings (the ticked persons, in the list's order,
+// from then on) and the
 // result is true; "Ok" without a change, "Cancel" and the close box give
 // false.
 bool EditReminders(QWidget* parent, const QStringList& persons, const QStringList& watched,
@@ -35,7 +38,7 @@ public:
     RemindersDialog(QWidget* parent, const QStringList& persons, const QStringList& watched,
                     storage::ReminderSettings& settings);
 
-    QListWidget* PersonList() const { return personList_; }
+    PersonTickList* PersonList() const { return personList_; }
     QCheckBox* CycleBox(model::ComponentKind cycle) const;
     QCheckBox* OnTheDayBox() const { return onTheDay_; }
     QCheckBox* DayBeforeBox() const { return dayBefore_; }
@@ -49,7 +52,7 @@ private:
 
     storage::ReminderSettings& settings_;
     storage::ReminderSettings first_;
-    QListWidget* personList_ = nullptr;
+    PersonTickList* personList_ = nullptr;
     std::array<QCheckBox*, model::CycleCount> cycles_ = {};
     QCheckBox* onTheDay_ = nullptr;
     QCheckBox* dayBefore_ = nullptr;

@@ -27,7 +27,7 @@ void MainWindow::ExportCrisisDays() {
             shown << personBar_->PersonName(person);
         }
     }
-    dialogs::CrisisExportDialog ask(this, store_->ListPersons(), shown, platform::Today());
+    dialogs::CrisisExportDialog ask(this, store_->ListPersonsByName(), shown, platform::Today());
     if (ask.exec() != QDialog::Accepted) {
         return;
     }

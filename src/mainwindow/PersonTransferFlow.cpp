@@ -6,6 +6,7 @@
 
 #include "contacts/PersonExport.h"
 #include "dialogs/ImportPersonsDialog.h"
+#include "dialogs/WorkProgress.h"
 #include "mainwindow/PersonBar.h"
 #include "mainwindow/TopBar.h"
 #include "model/Errors.h"
@@ -23,8 +24,12 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
+#include <span>
 
 namespace pelmora::mainwindow {
+
+using namespace std::chrono;
 
 namespace {
 
@@ -68,6 +73,13 @@ QByteArray ReadImportFile(const QString& path) {
                  .arg(storage::MaxDataFileSize / (qint64{1024} * 1024)));
     }
     return bytes;
+}
+
+// Persons an export reads or writes per step: about a frame's work.
+constexpr qsizetype ExportStep = 5000;
+
+int ExportSteps(qsizetype persons) {
+    return static_cast<int>((persons + ExportStep - 1) / ExportStep);
 }
 
 // A file name offered for an export: the person's name, with what a file
@@ -131,8 +143,21 @@ void MainWindow::ExportPersons(const QStringList& names) {
     }
     // Every date is read before a file is asked for: a person whose date
     // cannot be read ends the export with the reason.
-    const std::vector<contacts::ExportedPerson> persons =
-        contacts::CollectPersons(*store_, names, platform::Today());
+    const sys_days today = platform::Today();
+    std::vector<contacts::ExportedPerson> persons;
+    persons.reserve(static_cast<std::size_t>(names.size()));
+    {
+        dialogs::WorkProgress reading(this, QStringLiteral("Reading the persons ..."),
+                                      ExportSteps(names.size()));
+        for (qsizetype at = 0; at < names.size(); at += ExportStep) {
+            const std::vector<contacts::ExportedPerson> part =
+                contacts::CollectPersons(*store_, names.mid(at, ExportStep), today);
+            persons.insert(persons.end(), part.begin(), part.end());
+            if (!reading.Advance()) {
+                return;
+            }
+        }
+    }
     QFileDialog chooser(this, QStringLiteral("Export persons"),
                         storage::SaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook),
                         VCardFilter + QStringLiteral(";;") + CsvFilter);
@@ -150,8 +175,22 @@ void MainWindow::ExportPersons(const QStringList& names) {
     const bool csv = QFileInfo(path).suffix().compare(u"csv", Qt::CaseInsensitive) == 0 ||
                      (chooser.selectedNameFilter() == CsvFilter &&
                       QFileInfo(path).suffix().compare(u"vcf", Qt::CaseInsensitive) != 0);
-    storage::WriteExportedFile(path, csv ? contacts::PersonsCsv(persons)
-                                         : contacts::PersonsVCard(persons));
+    // The file is made in memory step by step and written at once at the
+    // end, so a cancelled export leaves no file behind.
+    QByteArray bytes;
+    {
+        dialogs::WorkProgress writing(this, QStringLiteral("Writing the persons ..."),
+                                      ExportSteps(names.size()));
+        const std::span<const contacts::ExportedPerson> all(persons);
+        for (std::size_t at = 0; at < all.size(); at += ExportStep) {
+            const auto part = all.subspan(at, std::min<std::size_t>(ExportStep, all.size() - at));
+            bytes += csv ? contacts::PersonsCsv(part, at == 0) : contacts::PersonsVCard(part);
+            if (!writing.Advance()) {
+                return;
+            }
+        }
+    }
+    storage::WriteExportedFile(path, bytes);
     storage::RememberSaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook, path);
 }
 

@@ -73,7 +73,7 @@ void ReminderFlow::Run(sys_days today) {
 void ReminderFlow::EditSettings(QWidget* parent, sys_days today) {
     storage::ReminderSettings settings = storage::LoadReminderSettings(settingsFile_);
     const QStringList watched = texts::WatchedNames(settings, host_.firstPersonShown());
-    if (!dialogs::EditReminders(parent, store_.ListPersons(), watched, settings)) {
+    if (!dialogs::EditReminders(parent, store_.ListPersonsByName(), watched, settings)) {
         return;
     }
     storage::SaveReminderSettings(settingsFile_, settings);

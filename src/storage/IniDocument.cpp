@@ -445,14 +445,49 @@ std::optional<QString> IniDocument::StoredValue(const QString& section, const QS
 
 QStringList IniDocument::StoredValues(const QStringList& sections, const QString& key,
                                       const QString& fallback) const {
-    const QString folded = key.toCaseFolded();
-    QStringList values;
-    values.reserve(sections.size());
+    return StoredValues(sections, QStringList{key}, QStringList{fallback}).front();
+}
+
+std::vector<QStringList> IniDocument::StoredValues(const QStringList& sections,
+                                                   const QStringList& keys,
+                                                   const QStringList& fallbacks) const {
+    QStringList folded;
+    for (const QString& key : keys) {
+        folded.append(key.toCaseFolded());
+    }
+    std::vector<QStringList> values(static_cast<std::size_t>(keys.size()));
+    for (QStringList& list : values) {
+        list.reserve(sections.size());
+    }
+    // The lines of each section are read once for all keys; of two equal
+    // keys the first counts.
+    std::vector<bool> found(static_cast<std::size_t>(keys.size()));
     for (const QString& section : sections) {
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            values[static_cast<std::size_t>(k)].append(fallbacks[k]);
+        }
         const qsizetype s = FindSection(section.toCaseFolded());
-        const qsizetype line = s < 0 ? -1 : FindEntry(static_cast<size_t>(s), folded);
-        values.append(line < 0 ? fallback
-                               : LineReader(LineBytes(static_cast<size_t>(line))).Value());
+        if (s < 0) {
+            continue;
+        }
+        std::fill(found.begin(), found.end(), false);
+        qsizetype missing = keys.size();
+        for (size_t i = FirstLineOf(static_cast<size_t>(s));
+             missing > 0 && i < EndOf(static_cast<size_t>(s)); ++i) {
+            const LineReader line(LineBytes(i));
+            if (line.Kind() != LineKind::Entry) {
+                continue;
+            }
+            for (qsizetype k = 0; k < keys.size(); ++k) {
+                const auto at = static_cast<std::size_t>(k);
+                if (!found[at] && line.NameIs(folded[k])) {
+                    found[at] = true;
+                    values[at].last() = line.Value();
+                    --missing;
+                    break;
+                }
+            }
+        }
     }
     return values;
 }

@@ -67,6 +67,10 @@ public:
     // fallback where there is none.
     QStringList StoredValues(const QStringList& sections, const QString& key,
                              const QString& fallback) const;
+    // StoredValues of several keys, one list for each key (fallbacks: one
+    // for each key); each section is looked up once for all of them.
+    std::vector<QStringList> StoredValues(const QStringList& sections, const QStringList& keys,
+                                          const QStringList& fallbacks) const;
     bool HasSection(const QString& section) const;
     QStringList SectionNames() const;
     // The names of the sections that are read: of sections whose names differ

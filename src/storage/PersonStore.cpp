@@ -4,8 +4,10 @@
 #include "model/Questionnaire.h"
 #include "storage/DateText.h"
 #include "storage/IniDocument.h"
+#include "storage/IniText.h"
 #include "storage/ModelText.h"
 #include "storage/PersonName.h"
+#include "storage/PersonNameOrder.h"
 #include "storage/ProfileFile.h"
 
 #include <QHash>
@@ -70,6 +72,16 @@ QStringList ValidNames(QStringList readNames) {
 
 void PersonStore::ReloadPersons() {
     persons_ = ValidNames(personFile_.ReadSectionNames());
+    personsByName_.clear();
+    byNameValid_ = false;
+}
+
+const QStringList& PersonStore::ListPersonsByName() const {
+    if (!byNameValid_) {
+        personsByName_ = SortByName(persons_);
+        byNameValid_ = true;
+    }
+    return personsByName_;
 }
 
 std::chrono::sys_days PersonStore::ReadBirthDate(const QString& name,
@@ -86,9 +98,12 @@ QStringList PersonStore::ReadBirthDateTexts(const QStringList& names,
     return personFile_.ReadTexts(names, BirthdayKey, DateToText(today));
 }
 
-std::vector<std::chrono::sys_days> PersonStore::ReadBirthDates(const QStringList& names,
-                                                               std::chrono::sys_days today) const {
-    const QStringList texts = ReadBirthDateTexts(names, today);
+namespace {
+
+// The dates of the stored texts of the names; the first that is not a date
+// throws, naming the person.
+std::vector<std::chrono::sys_days>
+ParseBirthDates(const QStringList& names, const QStringList& texts, std::chrono::sys_days today) {
     std::vector<std::chrono::sys_days> births;
     births.reserve(static_cast<std::size_t>(names.size()));
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -97,6 +112,19 @@ std::vector<std::chrono::sys_days> PersonStore::ReadBirthDates(const QStringList
             throw model::PelmoraError(UnreadableBirthDateMessage(names[i], texts[i]).toStdString());
         }
         births.push_back(*birth);
+    }
+    return births;
+}
+
+} // namespace
+
+std::vector<std::chrono::sys_days> PersonStore::ReadBirthDates(const QStringList& names,
+                                                               std::chrono::sys_days today,
+                                                               QStringList* storedTexts) const {
+    QStringList texts = ReadBirthDateTexts(names, today);
+    std::vector<std::chrono::sys_days> births = ParseBirthDates(names, texts, today);
+    if (storedTexts != nullptr) {
+        *storedTexts = std::move(texts);
     }
     return births;
 }
@@ -305,17 +333,26 @@ QStringList PersonNames(const QStringList& sectionNames) {
 
 // --- Persons brought in from an address book ---
 
-StoredTestResults PersonStore::ReadStoredTestResults(const QString& name) const {
-    StoredTestResults results{};
+std::vector<StoredPerson> PersonStore::ReadStoredPersons(const QStringList& names,
+                                                         std::chrono::sys_days today) const {
+    QStringList keys{QString::fromLatin1(BirthdayKey)};
+    // A missing result reads as the empty text, which is no number either.
+    QStringList defaults{DateToText(today)};
     for (const model::ComponentKind cycle : model::Cycles) {
-        // Two defaults that differ tell a stored number from a missing one.
-        const int low = personFile_.ReadInt(name, ComponentText(cycle), 0);
-        const int high = personFile_.ReadInt(name, ComponentText(cycle), 1);
-        if (low == high) {
-            results[model::ComponentIndex(cycle)] = low;
+        keys.append(ComponentText(cycle));
+        defaults.append(QString());
+    }
+    const std::vector<QStringList> texts = personFile_.ReadTexts(names, keys, defaults);
+    const std::vector<std::chrono::sys_days> births = ParseBirthDates(names, texts[0], today);
+    std::vector<StoredPerson> persons(births.size());
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        persons[i].birthDate = births[i];
+        for (const model::ComponentKind cycle : model::Cycles) {
+            const std::size_t c = model::ComponentIndex(cycle);
+            persons[i].testResults[c] = ParseIniInt(texts[c + 1][static_cast<qsizetype>(i)]);
         }
     }
-    return results;
+    return persons;
 }
 
 ImportCount PersonStore::ImportPersons(const std::vector<ImportedPerson>& persons) {

@@ -42,6 +42,12 @@ inline constexpr char HistorySection[] = "HistoryList";
 // a key that is missing or not a number (read as 50 elsewhere).
 using StoredTestResults = std::array<std::optional<int>, model::CycleCount>;
 
+// What an export gives of a person: the birth date and the results as stored.
+struct StoredPerson {
+    std::chrono::sys_days birthDate{};
+    StoredTestResults testResults{};
+};
+
 // One person of an import. update: the person is already there (case
 // ignored) and gets this birth date; otherwise it is a new person.
 // testResults: the results the file carried; the missing ones are not
@@ -73,6 +79,9 @@ public:
     // All person names in file order (the order in which the sections were
     // last created: the last one is the person written last). See PersonNames.
     const QStringList& ListPersons() const { return persons_; }
+    // The same names in name order (SortByName), sorted at the first call
+    // after the list was read and kept until it is read again.
+    const QStringList& ListPersonsByName() const;
     // Reads the list from the file again (also done after every change here).
     void ReloadPersons();
 
@@ -88,8 +97,10 @@ public:
     // stored text that is not a date throws model::PelmoraError with
     // UnreadableBirthDateMessage, so a caller that needs them all stops
     // before it has done anything with them.
+    // storedTexts, when given, receives the texts read (ReadBirthDateTexts).
     std::vector<std::chrono::sys_days> ReadBirthDates(const QStringList& names,
-                                                      std::chrono::sys_days today) const;
+                                                      std::chrono::sys_days today,
+                                                      QStringList* storedTexts = nullptr) const;
     // ReadBirthDate for callers that go on without the date: a stored text
     // that is not a date gives nullopt and, when storedText is given, the
     // text.
@@ -136,9 +147,12 @@ public:
     void RenameInHistory(const QString& formerName, const QString& newName);
     void DropFromHistory(const QString& name);
 
-    // The stored test results of the person, for an export that gives back
-    // exactly what is stored.
-    StoredTestResults ReadStoredTestResults(const QString& name) const;
+    // The birth date and the test results as stored of each of the names, in
+    // their order, for an export that gives back exactly what is stored: one
+    // look at the file and one search per person for all five keys. A birth
+    // date that cannot be read throws as ReadBirthDates does.
+    std::vector<StoredPerson> ReadStoredPersons(const QStringList& names,
+                                                std::chrono::sys_days today) const;
     // All persons of an import in one rewrite of the person file, under its
     // lock: afterwards either all of them are there or, when anything fails,
     // none. The names are checked again on the file as it is under the lock,
@@ -152,6 +166,9 @@ private:
     ProfileFile& personFile_;
     ProfileFile& settingsFile_;
     QStringList persons_;
+    // persons_ in name order, once asked for; empty and stale while not.
+    mutable QStringList personsByName_;
+    mutable bool byNameValid_ = false;
 };
 
 // The persons among the sections of the person file, in file order: of

@@ -179,11 +179,22 @@ QString ProfileFile::ReadText(const QString& section, const QString& key,
 
 QStringList ProfileFile::ReadTexts(const QStringList& sections, const QString& key,
                                    const QString& defaultText) const {
-    // The default in its stored form decodes back to itself.
-    QStringList texts =
-        Document().StoredValues(sections, key, IniDocument::EncodeValue(defaultText));
-    for (QString& text : texts) {
-        text = IniDocument::DecodeValue(text);
+    return ReadTexts(sections, QStringList{key}, QStringList{defaultText}).front();
+}
+
+std::vector<QStringList> ProfileFile::ReadTexts(const QStringList& sections,
+                                                const QStringList& keys,
+                                                const QStringList& defaultTexts) const {
+    // The defaults in their stored form decode back to themselves.
+    QStringList storedDefaults;
+    for (const QString& text : defaultTexts) {
+        storedDefaults.append(IniDocument::EncodeValue(text));
+    }
+    std::vector<QStringList> texts = Document().StoredValues(sections, keys, storedDefaults);
+    for (QStringList& list : texts) {
+        for (QString& text : list) {
+            text = IniDocument::DecodeValue(text);
+        }
     }
     return texts;
 }

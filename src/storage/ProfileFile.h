@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace pelmora::storage {
 
@@ -69,6 +70,10 @@ public:
     // look at the file for all of them.
     QStringList ReadTexts(const QStringList& sections, const QString& key,
                           const QString& defaultText) const;
+    // ReadTexts of several keys (defaultTexts: one for each key), one list
+    // for each key, each section found once for all of them.
+    std::vector<QStringList> ReadTexts(const QStringList& sections, const QStringList& keys,
+                                       const QStringList& defaultTexts) const;
     // The value as an integer (ParseIniInt); invalid or empty gives the default.
     int ReadInt(const QString& section, const QString& key, int defaultValue) const;
     // ReadInt with default 1 for true, 0 for false; true when not 0.

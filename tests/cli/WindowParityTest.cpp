@@ -6,11 +6,11 @@
 #include "mainwindow/MainWindowFixture.h"
 
 #include "dialogs/CrisisExportDialog.h"
+#include "dialogs/TickLists.h"
 #include "support/FileDialogs.h"
 
 #include <QDateEdit>
 #include <QFileDialog>
-#include <QListWidget>
 #include <QLocale>
 #include <QSpinBox>
 
@@ -147,14 +147,9 @@ TEST_F(WindowParityTest, CrisisExportWritesTheCommandLinesCalendar) {
     QStringList offered;
     QStringList checked;
     WhenModal<dialogs::CrisisExportDialog>([&](dialogs::CrisisExportDialog* dialog) {
-        auto* list = dialog->findChild<QListWidget*>("PersonList");
-        for (int i = 0; i < list->count(); ++i) {
-            offered << list->item(i)->text();
-            if (list->item(i)->checkState() == Qt::Checked) {
-                checked << list->item(i)->text();
-            }
-        }
-        list->item(2)->setCheckState(Qt::Checked);
+        offered = pelmora::testing::ListedNames(dialog->PersonList());
+        checked = dialog->PersonList()->Ticked();
+        pelmora::testing::TogglePerson(dialog->PersonList(), "Zo\u00eb, Jr.");
         dialog->findChild<QDateEdit*>("FromEdit")->setDate(QDate(2024, 3, 1));
         dialog->findChild<QSpinBox*>("MonthsBox")->setValue(2);
         dialog->accept();

@@ -151,8 +151,8 @@ TEST(PersonExport, AnExportImportsBackUnchanged) {
 }
 
 TEST(PersonExport, TheVCardAsWritten) {
-    const QByteArray card = PersonsVCard(
-        {{QString::fromUtf8("Zoë, Jr.;"), Ymd(1985, 4, 12), {71, std::nullopt, std::nullopt, 0}}});
+    const QByteArray card = PersonsVCard(std::vector<ExportedPerson>{
+        {QString::fromUtf8("Zoë, Jr.;"), Ymd(1985, 4, 12), {71, std::nullopt, std::nullopt, 0}}});
     const QList<QByteArray> lines = card.split('\n');
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[0], "BEGIN:VCARD\r");
@@ -164,12 +164,15 @@ TEST(PersonExport, TheVCardAsWritten) {
     EXPECT_EQ(lines[6], "X-PELMORA-INTUITIONAL:0\r");
     EXPECT_EQ(lines[7], "END:VCARD\r");
     // The same name, the same card.
-    EXPECT_EQ(PersonsVCard({{QString::fromUtf8("Zoë, Jr.;"), Ymd(2000, 1, 1), {}}}).split('\n')[2],
+    EXPECT_EQ(PersonsVCard(std::vector<ExportedPerson>{
+                               {QString::fromUtf8("Zoë, Jr.;"), Ymd(2000, 1, 1), {}}})
+                  .split('\n')[2],
               lines[2]);
     // A line longer than 75 bytes is folded, never inside a character.
     const QString wide = QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀");
     for (const QString& name : {wide + wide, QString(100, u'x')}) {
-        const QByteArray folded = PersonsVCard({{name, Ymd(1985, 4, 12), {}}});
+        const QByteArray folded =
+            PersonsVCard(std::vector<ExportedPerson>{{name, Ymd(1985, 4, 12), {}}});
         for (const QByteArray& line : folded.split('\n')) {
             EXPECT_LE(line.size(), 76) << line.toStdString(); // with its CR
             EXPECT_TRUE(QString::fromUtf8(line).toUtf8() == line);
@@ -181,9 +184,10 @@ TEST(PersonExport, TheVCardAsWritten) {
 // A name with a separator of any kind is quoted, so that a spreadsheet that
 // splits at ";" keeps it in one cell.
 TEST(PersonExport, TheCsvAsWritten) {
-    EXPECT_EQ(PersonsCsv({{"Doe; Jane", Ymd(1985, 4, 12), {71, std::nullopt, std::nullopt, 0}},
-                          {"Say \"hi\", Bo", Ymd(65, 3, 7), {}},
-                          {"Plain", Ymd(2000, 2, 29), {}}}),
+    EXPECT_EQ(PersonsCsv(std::vector<ExportedPerson>{
+                  {"Doe; Jane", Ymd(1985, 4, 12), {71, std::nullopt, std::nullopt, 0}},
+                  {"Say \"hi\", Bo", Ymd(65, 3, 7), {}},
+                  {"Plain", Ymd(2000, 2, 29), {}}}),
               "Name,Birth date,Physical,Emotional,Intellectual,Intuitional\r\n"
               "\"Doe; Jane\",1985-04-12,71,,,0\r\n"
               "\"Say \"\"hi\"\", Bo\",0065-03-07,,,,\r\n"

@@ -90,8 +90,14 @@ TEST_F(ScrollingMenuTest, ManyNamesAreFilteredByWhatIsTyped) {
     EXPECT_EQ(menu.FilterField()->text(), "on 3");
     EXPECT_EQ(listed().size(), 11); // Person 3, Person 30 .. 39
     EXPECT_EQ(menu.activeAction()->data().toString(), "Person 3");
+    const int tallerHeight = menu.height();
     QTest::keyClicks(&menu, "7");
     EXPECT_EQ(listed(), QStringList{"Person 37"});
+    // The menu is laid out anew for what it lists.
+    EXPECT_LT(menu.height(), tallerHeight);
+    QAction* only = menu.activeAction();
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(menu.actionAt(menu.actionGeometry(only).center()), only);
     QTest::keyClick(&menu, Qt::Key_Backspace);
     EXPECT_EQ(listed().size(), 11);
     QSignalSpy chosen(&menu, &TypeAheadMenu::entryChosen);

@@ -1,8 +1,9 @@
 #include "dialogs/CrisisExportDialog.h"
+#include "dialogs/PersonTickList.h"
+#include "dialogs/TickLists.h"
 #include "support/GuiFixture.h"
 
 #include <QDialogButtonBox>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace pelmora::dialogs {
@@ -16,13 +17,13 @@ class CrisisExportDialogTest : public testing::GuiTest {};
 TEST_F(CrisisExportDialogTest, OkNeedsACheckedPerson) {
     CrisisExportDialog dialog(nullptr, {"Ann", "Bob"}, {"Ann"}, sys_days{year{2024} / 3 / 5});
     dialog.show();
-    auto* list = dialog.findChild<QListWidget*>("PersonList");
+    PersonTickList* list = dialog.PersonList();
     const QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(ok->isEnabled());
-    list->item(0)->setCheckState(Qt::Unchecked);
+    testing::TogglePerson(list, "Ann");
     EXPECT_FALSE(ok->isEnabled());
-    list->item(1)->setCheckState(Qt::Checked);
+    testing::TogglePerson(list, "Bob");
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(dialog.Choice().persons, QStringList{"Bob"});
 

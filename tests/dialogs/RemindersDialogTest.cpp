@@ -1,11 +1,12 @@
 #include "dialogs/RemindersDialog.h"
 
 #include "controls/LabelButton.h"
+#include "dialogs/PersonTickList.h"
+#include "dialogs/TickLists.h"
 #include "dialogs/UserChoices.h"
 #include "support/GuiFixture.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QTest>
 #include <memory>
 
@@ -23,21 +24,6 @@ protected:
         return form;
     }
 
-    static QStringList Ticked(const QListWidget* list) {
-        QStringList names;
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->checkState() == Qt::Checked) {
-                names.append(list->item(i)->text());
-            }
-        }
-        return names;
-    }
-
-    static void Tick(QListWidget* list, int row) {
-        QListWidgetItem* item = list->item(row);
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
-
     static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     storage::ReminderSettings settings;
@@ -48,9 +34,11 @@ TEST_F(RemindersDialogTest, ShowsTheWatchedPersonsAndTheSettings) {
     settings.dayBefore = true;
     auto form = Open({"Bob"});
     EXPECT_EQ(form->windowTitle(), "Reminders");
-    EXPECT_EQ(form->PersonList()->count(), 3);
-    EXPECT_EQ(form->PersonList()->item(2)->text(), "<b>Carl</b>");
-    EXPECT_EQ(Ticked(form->PersonList()), QStringList{"Bob"});
+    // The watched person on top, then the others in the order given; names as
+    // plain text.
+    EXPECT_EQ(testing::ListedNames(form->PersonList()),
+              (QStringList{"Bob", "Anna", "<b>Carl</b>"}));
+    EXPECT_EQ(testing::ListedNames(form->PersonList(), true), QStringList{"Bob"});
     EXPECT_TRUE(form->CycleBox(ComponentKind::Physical)->isChecked());
     EXPECT_FALSE(form->CycleBox(ComponentKind::Emotional)->isChecked());
     EXPECT_EQ(form->CycleBox(ComponentKind::Intuitional)->text(), "Intuitional");
@@ -68,7 +56,7 @@ TEST_F(RemindersDialogTest, OkStoresAChangeAndOnlyAChange) {
     }
     {
         auto form = Open({"Anna"});
-        Tick(form->PersonList(), 2);
+        testing::TogglePerson(form->PersonList(), "<b>Carl</b>");
         testing::ClickBox(form->CycleBox(ComponentKind::Intellectual));
         testing::ClickBox(form->DayBeforeBox());
         Click(form->CancelButton());
@@ -77,8 +65,8 @@ TEST_F(RemindersDialogTest, OkStoresAChangeAndOnlyAChange) {
     }
     {
         auto form = Open({"Anna"});
-        Tick(form->PersonList(), 0);
-        Tick(form->PersonList(), 2);
+        testing::TogglePerson(form->PersonList(), "Anna");
+        testing::TogglePerson(form->PersonList(), "<b>Carl</b>");
         testing::ClickBox(form->CycleBox(ComponentKind::Intellectual));
         testing::ClickBox(form->DayBeforeBox());
         testing::ClickBox(form->OnTheDayBox());

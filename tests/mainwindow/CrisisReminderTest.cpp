@@ -5,12 +5,12 @@
 
 #include "desktop/DesktopNotifications.h"
 #include "dialogs/RemindersDialog.h"
+#include "dialogs/TickLists.h"
 #include "platform/DateWatch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QListWidget>
 #include <QSystemTrayIcon>
 
 namespace pelmora::mainwindow::testing {
@@ -165,12 +165,11 @@ TEST_F(CrisisReminderTest, TheRemindersDialogChoosesWhomToWatch) {
     auto* icon = Find<QSystemTrayIcon>("TrayIcon");
     QTRY_VERIFY(icon->toolTip().endsWith("Crisis day for Bob: Intuitional is in crisis today"));
     WhenModal<dialogs::RemindersDialog>([](dialogs::RemindersDialog* form) {
-        QListWidget* list = form->PersonList();
-        ASSERT_EQ(list->count(), 2);
-        EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked); // Anna
-        EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);   // Bob, the first shown
-        list->item(0)->setCheckState(Qt::Checked);
-        list->item(1)->setCheckState(Qt::Unchecked);
+        // Bob, the first shown, is watched and stands on top.
+        EXPECT_EQ(pelmora::testing::ListedNames(form->PersonList()), (QStringList{"Bob", "Anna"}));
+        EXPECT_EQ(form->PersonList()->Ticked(), QStringList{"Bob"});
+        pelmora::testing::TogglePerson(form->PersonList(), "Anna");
+        pelmora::testing::TogglePerson(form->PersonList(), "Bob");
         QTest::mouseClick(form->OkButton(), Qt::LeftButton);
     });
     MenuEntry("OptionsMenu", "Reminders ...")->trigger();

@@ -8,14 +8,60 @@
 #include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
 
 namespace pelmora::mainwindow::testing {
 namespace {
 
 using pelmora::testing::WhenModal;
+
+// Notes every progress bar as it is shown, and presses Cancel on the one
+// numbered cancelAt (1 for the first; 0 for none) right then. With
+// noFileDialog a file dialog is noted and closed as well.
+class ProgressWatch : public QObject {
+public:
+    explicit ProgressWatch(int cancelAt, bool noFileDialog = false)
+        : cancelAt_(cancelAt), noFileDialog_(noFileDialog) {
+        qApp->installEventFilter(this);
+    }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* bar = qobject_cast<QProgressDialog*>(watched);
+        if (bar != nullptr && event->type() == QEvent::Show) {
+            shown << bar->labelText();
+            if (shown.size() == cancelAt_) {
+                QTest::mouseClick(bar->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        }
+        auto* files = qobject_cast<QFileDialog*>(watched);
+        if (files != nullptr && noFileDialog_ && event->type() == QEvent::Show) {
+            shown << QStringLiteral("a file dialog");
+            QMetaObject::invokeMethod(files, &QDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    int cancelAt_;
+    bool noFileDialog_;
+};
+
+QByteArray ManyPersons(int count) {
+    QByteArray file;
+    for (int i = 0; i < count; ++i) {
+        file += "[Person " + QByteArray::number(i) + "]\r\nBIRTHDAY=05.01.1970\r\n";
+    }
+    return file;
+}
 
 class PersonTransferFlowTest : public MainWindowTest {
 protected:
@@ -41,6 +87,34 @@ protected:
         return true;
     }
 };
+
+// An export of more persons than one step takes shows its progress while it
+// reads the persons and while it makes the file; Cancel in either ends it
+// and leaves no file.
+TEST_F(PersonTransferFlowTest, ALargeExportShowsItsProgressAndCancelWritesNothing) {
+    WriteFiles(ManyPersons(12000), "");
+    Open();
+    const QStringList both{"Reading the persons ...", "Writing the persons ..."};
+    {
+        ProgressWatch watch(1, true); // no file is asked for
+        MenuEntry("BioMenu", "Export persons ...")->trigger();
+        EXPECT_EQ(watch.shown, both.first(1));
+    }
+    {
+        ProgressWatch watch(2);
+        ExportAs("CSV files (*.csv)", HomePath("persons.csv"));
+        EXPECT_EQ(watch.shown, both);
+        EXPECT_FALSE(QFileInfo::exists(HomePath("persons.csv")));
+    }
+    ProgressWatch watch(0);
+    ExportAs("CSV files (*.csv)", HomePath("persons.csv"));
+    EXPECT_EQ(watch.shown, both);
+    // Made in parts, the file has one header and every person once.
+    const QByteArray csv = ReadHomeFile("persons.csv");
+    EXPECT_EQ(csv.count("Name,Birth date"), 1);
+    EXPECT_EQ(csv.count("\r\n"), 12001);
+    EXPECT_TRUE(csv.endsWith("\r\nPerson 11999,1970-01-05,,,,\r\n"));
+}
 
 TEST_F(PersonTransferFlowTest, ExportBothKindsAndImportADroppedFile) {
     WriteFiles(TwoPersons, "");

@@ -96,6 +96,19 @@ TEST_F(PersonStoreTest, InsertAppendsASectionWithTheBirthdayOnly) {
     EXPECT_EQ(store.ReadTestResult("Bob", ComponentKind::Intuitional), 40);
 }
 
+// The name order is kept between calls and follows every change of the list.
+TEST_F(PersonStoreTest, TheNameOrderFollowsTheList) {
+    folder.Put("pelmora.dat", "[Zoe]\r\n[bob]\r\n[Emil]\r\n[Anna]\r\n");
+    PersonStore store(persons, settings);
+    EXPECT_EQ(store.ListPersonsByName(), (QStringList{"Anna", "bob", "Emil", "Zoe"}));
+    store.InsertPerson("Carl", Today);
+    EXPECT_EQ(store.ListPersonsByName(), (QStringList{"Anna", "bob", "Carl", "Emil", "Zoe"}));
+    store.RemovePerson("bob");
+    folder.Put("pelmora.dat", folder.Get("pelmora.dat") + "[Adam]\r\n");
+    store.ReloadPersons();
+    EXPECT_EQ(store.ListPersonsByName(), (QStringList{"Adam", "Anna", "Carl", "Emil", "Zoe"}));
+}
+
 TEST_F(PersonStoreTest, NameClashesIgnoreCaseButNotOwnName) {
     PersonStore store(persons, settings);
     EXPECT_TRUE(store.IsNameTaken("ANNA"));

@@ -111,6 +111,34 @@ TEST(ProfileFile, ReadsValuesKeysAndSections) {
     EXPECT_TRUE(file.SectionKeys("Nowhere").isEmpty());
 }
 
+// Several keys of many sections in one read: each as ReadText gives it.
+TEST(ProfileFile, ReadsSeveralKeysOfManySectionsAsReadTextDoes) {
+    TempFolder folder;
+    folder.Put("a.ini", "[Ann]\r\n"
+                        "; a note\r\n"
+                        "B=\"quoted\"\r\n"
+                        "a=1\r\n"
+                        "A=second a\r\n"
+                        "[bob]\r\n"
+                        "b=\r\n"
+                        "[Ann]\r\n"
+                        "a=shadowed\r\n");
+    const ProfileFile file(folder.Path("a.ini"));
+    const QStringList sections{"ann", "Bob", "Carl"};
+    const QStringList keys{"a", "b", "c"};
+    const std::vector<QStringList> texts = file.ReadTexts(sections, keys, {"-a", "-b", "-c"});
+    ASSERT_EQ(texts.size(), 3U);
+    for (qsizetype s = 0; s < sections.size(); ++s) {
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            EXPECT_EQ(texts[static_cast<std::size_t>(k)][s],
+                      file.ReadText(sections[s], keys[k], "-" + keys[k]))
+                << sections[s].toStdString() << " " << keys[k].toStdString();
+        }
+    }
+    EXPECT_EQ(texts[0], (QStringList{"1", "-a", "-a"}));
+    EXPECT_EQ(texts[1], (QStringList{"quoted", "", "-b"}));
+}
+
 TEST(ProfileFile, MissingFileReadsEmptyAndIsNotCreated) {
     TempFolder folder;
     const ProfileFile file(folder.Path("none.ini"));
