@@ -112,7 +112,7 @@ TEST_F(CrisisReminderTest, ArrivesOnceAndItsActionOpensTheDay) {
     ASSERT_EQ(Label("ExDate")->Caption(), "October 1999");
     window->hide();
     server.Dunstctl({"action", "0"});
-    QTRY_VERIFY(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }));
     EXPECT_EQ(Label("ExDate")->Caption(), "September 1999");
     EXPECT_EQ(Grid()->Column(), 7);
     EXPECT_EQ(Label("DayLabel")->Caption(), "Day info - Tuesday, September 07, 1999");
@@ -129,7 +129,8 @@ TEST_F(CrisisReminderTest, ArrivesOnceAndItsActionOpensTheDay) {
     const QStringList expected = {
         "Pelmora | Crisis day for Anna | Intuitional is in crisis tomorrow",
         "Pelmora | Crisis day for Anna | Physical and Emotional are in crisis today"};
-    QTRY_COMPARE(History(server), expected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return History(server) == expected; }))
+        << History(server).join('\n').toStdString();
 
     // Started again on the same day, Pelmora has nothing new to say.
     window.reset();
@@ -144,7 +145,7 @@ TEST_F(CrisisReminderTest, WithoutAServiceTheTrayTipCarriesTheReminder) {
     WriteFiles(AnnaInCrisis, "[Persons]\r\nPerson1=Anna\r\n");
     Open();
     auto* icon = Find<QSystemTrayIcon>("TrayIcon");
-    QTRY_VERIFY(icon->toolTip().contains('\n'));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return icon->toolTip().contains('\n'); }));
     EXPECT_EQ(icon->toolTip(),
               "Pelmora - Anna: Physical Crisis, Emotional Crisis, Intellectual Negative, "
               "Intuitional Negative\n"
@@ -163,7 +164,9 @@ TEST_F(CrisisReminderTest, TheRemindersDialogChoosesWhomToWatch) {
     WriteFiles(AnnaInCrisis + "[Bob]\r\nBIRTHDAY=03.03.1985\r\n", "[Persons]\r\nPerson1=Bob\r\n");
     Open();
     auto* icon = Find<QSystemTrayIcon>("TrayIcon");
-    QTRY_VERIFY(icon->toolTip().endsWith("Crisis day for Bob: Intuitional is in crisis today"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return icon->toolTip().endsWith("Crisis day for Bob: Intuitional is in crisis today");
+    }));
     WhenModal<dialogs::RemindersDialog>([](dialogs::RemindersDialog* form) {
         // Bob, the first shown, is watched and stands on top.
         EXPECT_EQ(pelmora::testing::ListedNames(form->PersonList()), (QStringList{"Bob", "Anna"}));
