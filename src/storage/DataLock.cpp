@@ -6,6 +6,7 @@
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace pelmora::storage {
@@ -16,12 +17,21 @@ constexpr char LockFileName[] = ".pelmora.lock";
 
 // An open file description lock over the whole file: it belongs to this open
 // file, so two writes in one program exclude each other as two programs do.
+// On Linux fcntl locks and flock(2) locks do not see each other, and a backup
+// script is more likely to use flock(1): both are taken, the flock first, and
+// it is given back when the fcntl lock is refused.
 bool TryWriteLock(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     while (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
         if (errno != EINTR) {
+            ::flock(fd, LOCK_UN);
             return false;
         }
     }
@@ -50,7 +60,7 @@ DataLock::DataLock(const QString& folder, std::chrono::milliseconds wait) {
 
 DataLock::~DataLock() {
     if (fd_ >= 0) {
-        ::close(fd_); // releases the lock
+        ::close(fd_); // releases both locks
     }
 }
 
