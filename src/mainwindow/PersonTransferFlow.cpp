@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "contacts/PersonExport.h"
+#include "controls/ExportFileDialog.h"
 #include "dialogs/ImportPersonsDialog.h"
 #include "mainwindow/TopBar.h"
 #include "model/Errors.h"
@@ -124,10 +125,10 @@ void MainWindow::ExportPersons(const QStringList& names) {
     // cannot be read ends the export with the reason.
     const std::vector<contacts::ExportedPerson> persons =
         contacts::CollectPersons(*store_, names, platform::Today());
-    QFileDialog chooser(this, QStringLiteral("Export persons"),
-                        storage::SaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook),
-                        VCardFilter + QStringLiteral(";;") + CsvFilter);
-    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    controls::ExportFileDialog chooser(
+        this, QStringLiteral("Export persons"),
+        storage::SaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook),
+        VCardFilter + QStringLiteral(";;") + CsvFilter);
     chooser.setDefaultSuffix(QStringLiteral("vcf"));
     chooser.selectFile(ProposedExportName(names) + QStringLiteral(".vcf"));
     connect(&chooser, &QFileDialog::filterSelected, &chooser, [&chooser](const QString& filter) {

@@ -13,8 +13,6 @@ namespace pelmora::storage {
 
 namespace {
 
-constexpr char LockFileName[] = ".pelmora.lock";
-
 // An open file description lock over the whole file: it belongs to this open
 // file, so two writes in one program exclude each other as two programs do.
 // On Linux fcntl locks and flock(2) locks do not see each other, and a backup

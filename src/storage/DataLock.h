@@ -5,6 +5,9 @@
 
 namespace pelmora::storage {
 
+// The hidden file in the data folder that the lock is taken on.
+inline constexpr char LockFileName[] = ".pelmora.lock";
+
 // How long a write waits for another program's lock on the data files.
 inline constexpr std::chrono::milliseconds DataLockWait{2000};
 

@@ -71,5 +71,25 @@ TEST_F(PersonTransferFlowTest, ExportBothKindsAndImportADroppedFile) {
     EXPECT_TRUE(ReadHomeFile("pelmora.dat").endsWith("[Carl]\r\nBIRTHDAY=12.12.1950\r\n"));
 }
 
+// The export aimed at the persons file (by name, and through a link): the
+// user is told why before the dialog asks whether to replace it, the dialog
+// stays open for another choice, and the persons file is left whole.
+TEST_F(PersonTransferFlowTest, AnExportOntoTheDataFilesIsRefusedAndTheUserChoosesAgain) {
+    WriteFiles(TwoPersons, "");
+    ASSERT_TRUE(QFile::link(HomePath("pelmora.dat"), HomePath("link.vcf")));
+    Open();
+    ExpectMessage("Export persons", HomePath("pelmora.dat") + " is Pelmora's file pelmora.dat");
+    ExpectMessage("Export persons", "Choose another file.");
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        pelmora::testing::ChooseInFileDialog(dialog, HomePath("pelmora.dat"));
+        pelmora::testing::ChooseInFileDialog(dialog, HomePath("link.vcf"));
+        EXPECT_TRUE(dialog->isVisible());
+        pelmora::testing::ChooseInFileDialog(dialog, HomePath("persons.vcf"));
+    });
+    MenuEntry("BioMenu", "Export persons ...")->trigger();
+    EXPECT_EQ(ReadHomeFile("pelmora.dat"), TwoPersons);
+    EXPECT_EQ(ReadHomeFile("persons.vcf").count("BEGIN:VCARD"), 2);
+}
+
 } // namespace
 } // namespace pelmora::mainwindow::testing
