@@ -106,12 +106,16 @@ void MainWindow::ImportPersons() {
 
 void MainWindow::ImportPersonsFrom(const QString& path) {
     const QByteArray bytes = ReadImportFile(path);
-    storage::RememberSaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook, path);
     const dialogs::ImportFile file{path, bytes, dialogs::ReadsAsCsv(path, bytes)};
     dialogs::ImportPersonsDialog preview(this, *store_, file, platform::Today());
-    if (preview.exec() == QDialog::Accepted) {
+    const bool imported = preview.exec() == QDialog::Accepted;
+    if (imported) {
         // A person shown may have a new birth date.
         RefreshMainWindow();
+        // The folder is remembered once the work is done, so a settings file
+        // that cannot be written never keeps the user from importing; its
+        // failure is still said, after the import's own message.
+        storage::RememberSaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook, path);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
@@ -62,10 +63,12 @@ DataLock::~DataLock() {
     }
 }
 
-QString HeldElsewhereMessage(const QString& folder) {
-    return QStringLiteral("Another program holds the data files in %1. Nothing was saved; try "
-                          "again in a moment.")
-        .arg(QDir::toNativeSeparators(folder));
+QString HeldElsewhereMessage(const QString& file) {
+    const QFileInfo info(file);
+    return QStringLiteral("Another program holds the data files in %1. Nothing was saved to %2; "
+                          "try again in a moment.")
+        .arg(QDir::toNativeSeparators(info.absolutePath()),
+             QDir::toNativeSeparators(info.absoluteFilePath()));
 }
 
 } // namespace pelmora::storage

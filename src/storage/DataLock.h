@@ -40,8 +40,8 @@ private:
     bool held_ = false;
 };
 
-// "Another program holds the data files in <folder>. Nothing was saved; try
-// again in a moment."
-QString HeldElsewhereMessage(const QString& folder);
+// "Another program holds the data files in <folder>. Nothing was saved to
+// <file>; try again in a moment." for the file whose write gave up.
+QString HeldElsewhereMessage(const QString& file);
 
 } // namespace pelmora::storage

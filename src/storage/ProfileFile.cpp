@@ -249,7 +249,7 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     }
     const DataLock lock(info.absolutePath());
     if (!lock.Held()) {
-        throw model::PelmoraError(HeldElsewhereMessage(info.absolutePath()).toStdString());
+        throw model::PelmoraError(HeldElsewhereMessage(path_).toStdString());
     }
     // Work on a copy of what is on disk now (re-read when another program
     // changed it): the cache must keep what is on disk if anything fails.

@@ -1,6 +1,7 @@
 // The settings saved at exit when the write fails: the user is told and
 // chooses to try again or to end without them; a file-size limit makes the
 // write fail instead of ending the program.
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "mainwindow/AppSetup.h"
 #include "model/Errors.h"
@@ -18,29 +19,6 @@ namespace pelmora::mainwindow::testing {
 namespace {
 
 class ExitSaveTest : public MainWindowTest {};
-
-// A soft file-size limit for the life of the value, with SIGXFSZ ignored as
-// the window program ignores it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        earlier_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, earlier_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit before_{};
-    void (*earlier_)(int) = SIG_DFL;
-};
 
 const QByteArray Settings = "[Settings]\r\nWidth=800\r\n";
 
