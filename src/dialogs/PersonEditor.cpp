@@ -18,9 +18,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace pelmora::dialogs {
@@ -198,6 +200,7 @@ void PersonEditor::ShowDate(sys_days date) {
     const year_month_day ymd{date};
     year_->SetValue(static_cast<int>(ymd.year()));
     day_->SetValue(static_cast<int>(static_cast<unsigned>(ymd.day())));
+    askedDay_ = day_->Value();
     {
         const QSignalBlocker quiet(month_);
         month_->setCurrentIndex(static_cast<int>(static_cast<unsigned>(ymd.month())) - 1);
@@ -228,6 +231,8 @@ void PersonEditor::monthChange() {
 void PersonEditor::dayChange(bool yearChanged) {
     if (yearChanged) {
         UpdateDayBound();
+    } else if (!boundingDay_) {
+        askedDay_ = day_->Value();
     }
     UpdateContinue();
 }
@@ -238,8 +243,10 @@ void PersonEditor::UpdateDayBound() {
         return;
     }
     day_->SetMaxValue(bound);
-    if (day_->Value() > bound) {
-        day_->SetValue(bound);
+    const int shown = std::min(askedDay_, bound);
+    if (day_->Value() != shown && askedDay_ >= 1) {
+        const QScopedValueRollback bounding(boundingDay_, true);
+        day_->SetValue(shown);
     }
 }
 

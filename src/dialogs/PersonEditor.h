@@ -106,6 +106,11 @@ private:
     controls::WrappingSpinBox* year_ = nullptr;
     controls::LabelButton* okButton_ = nullptr;
     controls::LabelButton* cancelButton_ = nullptr;
+    // The day the user asked for (typed, stepped or shown from the store):
+    // the day field is cut to the month's length and gets this day back as
+    // soon as month and year allow it again.
+    int askedDay_ = 1;
+    bool boundingDay_ = false; // the editor itself is changing the day field
 };
 
 } // namespace pelmora::dialogs
