@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -92,7 +93,8 @@ year_month ParseMonth(const QString& option, const QString& text) {
 int ParseNumber(const QString& option, const QString& text, int lowest, int highest) {
     bool ok = false;
     const int n = text.toInt(&ok);
-    if (!ok || n < lowest || n > highest) {
+    // toInt would take blanks around the digits, which no other option takes.
+    if (!ok || text.trimmed() != text || n < lowest || n > highest) {
         Usage(QStringLiteral("--") + option + QStringLiteral(": '") + text +
               QStringLiteral("' is not a whole number from ") + QString::number(lowest) +
               QStringLiteral(" to ") + QString::number(highest));
@@ -388,24 +390,31 @@ Parsed DefineCrisis(const QStringList& arguments) {
             ParseNumber(QStringLiteral("months"), options.Value("months"), 1, MaxCrisisMonths);
     }
     const bool ics = options.IsSet("ics");
-    return {{}, [=](const CommandEnvironment& env) {
-                const sys_days first = from.value_or(env.today);
-                const sys_days end = monthCount ? model::AddMonths(first, *monthCount)
-                                                : first + days{dayCount.value_or(30)};
-                if (year_month_day{end - days{1}}.year() > year{9999} || end < first) {
-                    Usage(QStringLiteral("the span would end after the year 9999"));
+    return {
+        {}, [=](const CommandEnvironment& env) {
+            const sys_days first = from.value_or(env.today);
+            const sys_days end = monthCount ? model::AddMonths(first, *monthCount)
+                                            : first + days{dayCount.value_or(30)};
+            if (year_month_day{end - days{1}}.year() > year{9999} || end < first) {
+                Usage(QStringLiteral("the span would end after the year 9999"));
+            }
+            const DataView data(env.dataFolder, env.today);
+            std::vector<texts::CrisisPerson> chosen;
+            for (const QString& name :
+                 persons.isEmpty() ? QStringList{data.FirstShownPerson()} : persons) {
+                const texts::InfoPerson person = data.ReadPerson(data.FindPerson(name));
+                // A person named twice (in any letter case) is listed
+                // once: two events of one UID would spoil the calendar.
+                const std::string stored = person.name.toStdString();
+                if (std::none_of(chosen.begin(), chosen.end(),
+                                 [&](const texts::CrisisPerson& p) { return p.name == stored; })) {
+                    chosen.push_back({stored, person.birth});
                 }
-                const DataView data(env.dataFolder, env.today);
-                std::vector<texts::CrisisPerson> chosen;
-                for (const QString& name :
-                     persons.isEmpty() ? QStringList{data.FirstShownPerson()} : persons) {
-                    const texts::InfoPerson person = data.ReadPerson(data.FindPerson(name));
-                    chosen.push_back({person.name.toStdString(), person.birth});
-                }
-                const auto crisisDays = texts::CollectCrisisDays(chosen, first, end - days{1});
-                return ics ? texts::CrisisDaysICalendar(chosen, crisisDays, env.now)
-                           : texts::CrisisDaysText(chosen, crisisDays);
-            }};
+            }
+            const auto crisisDays = texts::CollectCrisisDays(chosen, first, end - days{1});
+            return ics ? texts::CrisisDaysICalendar(chosen, crisisDays, env.now)
+                       : texts::CrisisDaysText(chosen, crisisDays);
+        }};
 }
 
 Parsed DefineCommand(const QString& command, const QStringList& arguments) {

@@ -71,6 +71,7 @@ TEST_F(ProgramTest, EveryErrorIsOneLineAnExitCodeAndNoOutput) {
         {{"month", "--month", "2024-13"}, ExitUsageError, "--month: '2024-13' is not a month"},
         {{"compat", "--person", "Ann"}, ExitUsageError, "--with is missing"},
         {{"search", "--years", "1000"}, ExitUsageError, "--years: '1000' is not a whole number"},
+        {{"search", "--years", " 5"}, ExitUsageError, "--years: ' 5' is not a whole number"},
         {{"search", "--best", "50"}, ExitUsageError, "--best: '50'"},
         {{"search", "--worst", "x"}, ExitUsageError, "--worst: 'x'"},
         {{"search", "--csv", "--ics"}, ExitUsageError, "--csv and --ics exclude each other"},
@@ -98,6 +99,17 @@ TEST_F(ProgramTest, EveryErrorIsOneLineAnExitCodeAndNoOutput) {
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.endsWith('\n'));
     }
+}
+
+// A person named twice, in any letter case, is listed once: the calendar
+// then has no UID twice.
+TEST_F(ProgramTest, APersonNamedTwiceInCrisisIsListedOnce) {
+    const ProgramRun once = Pelmora({"crisis", "--person", "Ann", "--days", "40", "--ics"});
+    const ProgramRun twice =
+        Pelmora({"crisis", "--person", "Ann", "--person", "ann", "--days", "40", "--ics"});
+    ASSERT_EQ(twice.exitCode, 0) << twice.err.toStdString();
+    EXPECT_GT(once.out.count("UID:"), 0);
+    EXPECT_EQ(twice.out.count("UID:"), once.out.count("UID:"));
 }
 
 TEST_F(ProgramTest, DataErrorsOfTheFolder) {
