@@ -126,7 +126,8 @@ TEST(TwoProcesses, AHeldLockStopsAWriteAfterAboutTwoSeconds) {
         store.InsertPerson("Zed", std::chrono::sys_days{std::chrono::year{1980} / 1 / 1});
         ADD_FAILURE() << "the write went on under the other program's lock";
     } catch (const model::PelmoraError& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), storage::HeldElsewhereMessage(folder.path() + "/pelmora.dat"));
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  storage::HeldElsewhereMessage(folder.path() + "/pelmora.dat"));
     }
     EXPECT_GE(clock.elapsed(), 1800);
     EXPECT_LT(clock.elapsed(), 5000);
