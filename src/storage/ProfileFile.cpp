@@ -220,6 +220,10 @@ bool ProfileFile::HasSection(const QString& section) const {
     return Document().HasSection(section);
 }
 
+void ProfileFile::Read(const std::function<void(const IniDocument&)>& look) const {
+    look(Document());
+}
+
 void ProfileFile::WriteText(const QString& section, const QString& key, const QString& text) {
     Apply([&](IniDocument& doc) { doc.SetText(section, key, text); });
 }
