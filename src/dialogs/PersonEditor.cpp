@@ -4,6 +4,7 @@
 #include "controls/LabelButton.h"
 #include "controls/WrappingSpinBox.h"
 #include "dialogs/DialogFrame.h"
+#include "dialogs/StaleChange.h"
 #include "model/Calendar.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -186,6 +187,7 @@ void PersonEditor::ShowSourceDate(sys_days today) {
     // A stored date that cannot be read must not lock the person out of the
     // editor, the one place where it can be mended: the fields propose today
     // and the stored text stands above them.
+    source_ = store_.StampPerson(sourceName_);
     QString storedText;
     if (const auto birth = store_.TryReadBirthDate(sourceName_, today, &storedText)) {
         ShowDate(*birth);
@@ -281,10 +283,21 @@ void PersonEditor::OkBtnClick() {
     }
     platform::Guarded(this, [&] {
         try {
-            if (mode_ == AddMode::Edit) {
-                store_.ChangePerson(formerName_, candidate, sys_days{birth});
-            } else {
-                store_.InsertPerson(candidate, sys_days{birth});
+            // An edit or a copy stores nothing when another program has
+            // changed the source person since the editor read it: the
+            // editor closes and the list shows the persons as they are.
+            const bool stored = ChangeUnlessStale(this, [&] {
+                if (mode_ == AddMode::Edit) {
+                    store_.ChangePerson(source_, candidate, sys_days{birth});
+                } else if (mode_ == AddMode::Copy) {
+                    store_.CopyPerson(source_, candidate, sys_days{birth});
+                } else {
+                    store_.InsertPerson(candidate, sys_days{birth});
+                }
+            });
+            if (!stored) {
+                reject();
+                return;
             }
         } catch (const storage::NameTakenError&) {
             // Another running Pelmora stored the name meanwhile: the same

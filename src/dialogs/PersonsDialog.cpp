@@ -7,6 +7,7 @@
 #include "dialogs/PersonEditor.h"
 #include "dialogs/PersonRowsModel.h"
 #include "dialogs/QuestionnaireDialog.h"
+#include "dialogs/StaleChange.h"
 #include "dialogs/TestResultsDialog.h"
 #include "model/BirthOrder.h"
 #include "model/Errors.h"
@@ -271,6 +272,11 @@ void PersonsDialog::FormCreate() {
 void PersonsDialog::ShowRows(const QStringList& names) {
     // Both lists take the new rows in one step, whatever their length.
     const QStringList dates = store_.ReadBirthDateTexts(names, today_);
+    stamps_.clear();
+    stamps_.reserve(names.size());
+    for (storage::PersonStamp& stamp : store_.StampPersons(names)) {
+        stamps_.insert(stamp.name, std::move(stamp));
+    }
     following_ = true;
     rows_->SetRows(names, dates);
     following_ = false;
@@ -298,6 +304,13 @@ void PersonsDialog::ResortAndSelect(const QString& name) {
     ShowRows(SortedNames(store_.ListPersons()));
     SelectRow(static_cast<int>(ShownNames().indexOf(name)));
     UpdateButtons();
+}
+
+void PersonsDialog::ShowStoredPersons(const QString& name, int row) {
+    ResortAndSelect(name);
+    if (SelectedRow() < 0 && rows_->Count() > 0) {
+        SelectRow(std::min(row, rows_->Count() - 1));
+    }
 }
 
 int PersonsDialog::SelectedRow() const {
@@ -399,6 +412,8 @@ void PersonsDialog::EditBtnClick() {
     const QString former = SelectedName();
     QString name;
     if (!EditPerson(this, AddMode::Edit, former, store_, &name)) {
+        // Cancelled, or stopped by another program's change of the person.
+        ShowStoredPersons(former, SelectedRow());
         return;
     }
     // The label showing the person follows the rename; the comparison is
@@ -426,8 +441,19 @@ void PersonsDialog::DelBtnClick() {
     if (platform::ShowMessage(this, question) != QMessageBox::Ok) {
         return;
     }
-    ForgetShownPerson(name);
-    store_.RemovePerson(name);
+    // The person must still be as the rows show it before the window lets
+    // go of it, and again under the write lock.
+    const storage::PersonStamp read =
+        stamps_.value(name, storage::PersonStamp{name, false, {}, {}});
+    const bool removed = ChangeUnlessStale(this, [&] {
+        store_.CheckUnchanged(read);
+        ForgetShownPerson(name);
+        store_.RemovePerson(read);
+    });
+    if (!removed) {
+        ShowStoredPersons(name, row);
+        return;
+    }
 
     following_ = true;
     rows_->RemoveRow(row);
@@ -461,9 +487,12 @@ void PersonsDialog::CopyPersonClick() {
     if (!EnsureSelection()) {
         return;
     }
+    const QString source = SelectedName();
     QString name;
-    if (EditPerson(this, AddMode::Copy, SelectedName(), store_, &name)) {
+    if (EditPerson(this, AddMode::Copy, source, store_, &name)) {
         ResortAndSelect(name);
+    } else {
+        ShowStoredPersons(source, SelectedRow());
     }
 }
 

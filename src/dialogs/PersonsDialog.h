@@ -1,7 +1,10 @@
 #pragma once
 
+#include "storage/PersonStore.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -17,10 +20,6 @@ class FollowingListBox;
 class LeadingListBox;
 class LabelButton;
 } // namespace pelmora::controls
-
-namespace pelmora::storage {
-class PersonStore;
-}
 
 namespace pelmora::dialogs {
 
@@ -109,6 +108,9 @@ private:
     QStringList SortedNames(QStringList names);
     QStringList ShownNames() const;
     void ResortAndSelect(const QString& name);
+    // After a change another program's change stopped: the rows as stored,
+    // the person selected again, or the row where it stood.
+    void ShowStoredPersons(const QString& name, int row);
     int SelectedRow() const;
     QString SelectedName() const;
     void SelectRow(int row);
@@ -130,6 +132,9 @@ private:
     bool sortedByName_ = true;
     bool following_ = false;
 
+    // Each row's person as the rows were read, for the changes that start
+    // from it.
+    QHash<QString, storage::PersonStamp> stamps_;
     PersonRowsModel* rows_ = nullptr;
     controls::FollowingListBox* namesList_ = nullptr;
     controls::LeadingListBox* datesList_ = nullptr;

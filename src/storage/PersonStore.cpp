@@ -191,6 +191,15 @@ std::vector<PersonStamp> PersonStore::StampPersons(const QStringList& names) con
     return stamps;
 }
 
+void PersonStore::CheckUnchanged(const PersonStamp& person) {
+    try {
+        personFile_.Read([&](const IniDocument& doc) { RefuseChangedPerson(doc, person); });
+    } catch (const PersonChangedError&) {
+        ReloadPersons();
+        throw;
+    }
+}
+
 int PersonStore::ReadTestResult(const QString& name, model::ComponentKind component) const {
     return personFile_.ReadInt(name, ComponentText(component), model::DefaultTestScore);
 }

@@ -128,6 +128,10 @@ public:
     PersonStamp StampPerson(const QString& name) const;
     // StampPerson of many persons at once, in their order.
     std::vector<PersonStamp> StampPersons(const QStringList& names) const;
+    // The test a change makes under the write lock, made now: throws
+    // PersonChangedError (and reads the list again) when the person is no
+    // longer as stamped. For a caller that must know before it starts.
+    void CheckUnchanged(const PersonStamp& person);
 
     // The result of one of the four cycles (not Average), 50 when missing or
     // not a number.
