@@ -338,7 +338,10 @@ Parsed DefineSearch(const QStringList& arguments) {
                 inputs.scores = subject.scores;
                 const texts::InfoState base = data.BaseState(env.thousandsSeparator);
                 inputs.average = base.average;
-                if (inputs.startYear + inputs.yearsForward - 1 > 9999) {
+                // The span's end is checked as the search checks it, so a
+                // span past 9999 is a wrong command line whatever --years.
+                if (!model::SearchSpanFits(inputs.startYear, inputs.startMonth,
+                                           inputs.yearsForward)) {
                     Usage(QString::fromLatin1(model::SearchSpanError));
                 }
                 const int bestBound = best.value_or(settings.gradationBounds.goodBound[SearchPair]);

@@ -76,6 +76,8 @@ TEST_F(ProgramTest, EveryErrorIsOneLineAnExitCodeAndNoOutput) {
         {{"search", "--worst", "x"}, ExitUsageError, "--worst: 'x'"},
         {{"search", "--csv", "--ics"}, ExitUsageError, "--csv and --ics exclude each other"},
         {{"search", "--from", "9999-01", "--years", "2"}, ExitUsageError, "after the year 9999"},
+        {{"search", "--from", "9999-01", "--years", "1"}, ExitUsageError, "after the year 9999"},
+        {{"search", "--from", "9990-02", "--years", "10"}, ExitUsageError, "after the year 9999"},
         {{"crisis", "--days", "3", "--months", "1"}, ExitUsageError, "exclude each other"},
         {{"crisis", "--from", "9999-12-30", "--days", "5"}, ExitUsageError, "after the year 9999"},
         {{"day", "--person", "Zed"}, ExitDataError, "no person is named 'Zed'"},
