@@ -324,43 +324,41 @@ Parsed DefineSearch(const QStringList& arguments) {
     }
     const bool csv = options.IsSet("csv");
     const bool ics = options.IsSet("ics");
-    return {{}, [=](const CommandEnvironment& env) {
-                const DataView data(env.dataFolder, env.today);
-                const texts::InfoPerson subject = data.ReadPerson(data.PersonOrFirst(person));
-                const storage::AppSettings& settings = data.Settings();
-                const year_month_day today{env.today};
-                const year_month start = from.value_or(today.year() / today.month());
-                model::SearchInputs inputs;
-                inputs.startMonth = static_cast<int>(unsigned(start.month()));
-                inputs.startYear = int(start.year());
-                inputs.yearsForward =
-                    years.value_or(storage::ReadSearchYearForward(data.SettingsFile()));
-                inputs.scores = subject.scores;
-                const texts::InfoState base = data.BaseState(env.thousandsSeparator);
-                inputs.average = base.average;
-                // The span's end is checked as the search checks it, so a
-                // span past 9999 is a wrong command line whatever --years.
-                if (!model::SearchSpanFits(inputs.startYear, inputs.startMonth,
-                                           inputs.yearsForward)) {
-                    Usage(QString::fromLatin1(model::SearchSpanError));
-                }
-                const int bestBound = best.value_or(settings.gradationBounds.goodBound[SearchPair]);
-                const int worstBound =
-                    worst.value_or(settings.gradationBounds.badBound[SearchPair]);
-                model::SearchHooks hooks;
-                hooks.readBirthDate = [&] { return subject.birth; };
-                hooks.bestThreshold = [bestBound] { return bestBound; };
-                hooks.worstThreshold = [worstBound] { return worstBound; };
-                const model::SearchResult result = model::SearchBestWorstDays(inputs, hooks);
-                if (!csv && !ics) {
-                    return SearchText(result);
-                }
-                const texts::SearchSubject judged{subject.birth, inputs.scores, inputs.average};
-                const auto days =
-                    texts::CollectFoundDays(result.bestDays, result.worstDays, judged);
-                return csv ? texts::FoundDaysCsv(days)
-                           : texts::FoundDaysICalendar(days, subject.name.toStdString(), env.now);
-            }};
+    return {
+        {}, [=](const CommandEnvironment& env) {
+            const DataView data(env.dataFolder, env.today);
+            const texts::InfoPerson subject = data.ReadPerson(data.PersonOrFirst(person));
+            const storage::AppSettings& settings = data.Settings();
+            const year_month_day today{env.today};
+            const year_month start = from.value_or(today.year() / today.month());
+            model::SearchInputs inputs;
+            inputs.startMonth = static_cast<int>(unsigned(start.month()));
+            inputs.startYear = int(start.year());
+            inputs.yearsForward =
+                years.value_or(storage::ReadSearchYearForward(data.SettingsFile()));
+            inputs.scores = subject.scores;
+            const texts::InfoState base = data.BaseState(env.thousandsSeparator);
+            inputs.average = base.average;
+            // The span's end is checked as the search checks it, so a
+            // span past 9999 is a wrong command line whatever --years.
+            if (!model::SearchSpanFits(inputs.startYear, inputs.startMonth, inputs.yearsForward)) {
+                Usage(QString::fromLatin1(model::SearchSpanError));
+            }
+            const int bestBound = best.value_or(settings.gradationBounds.goodBound[SearchPair]);
+            const int worstBound = worst.value_or(settings.gradationBounds.badBound[SearchPair]);
+            model::SearchHooks hooks;
+            hooks.readBirthDate = [&] { return subject.birth; };
+            hooks.bestThreshold = [bestBound] { return bestBound; };
+            hooks.worstThreshold = [worstBound] { return worstBound; };
+            const model::SearchResult result = model::SearchBestWorstDays(inputs, hooks);
+            if (!csv && !ics) {
+                return SearchText(result);
+            }
+            const texts::SearchSubject judged{subject.birth, inputs.scores, inputs.average};
+            const auto days = texts::CollectFoundDays(result.bestDays, result.worstDays, judged);
+            return csv ? texts::FoundDaysCsv(days)
+                       : texts::FoundDaysICalendar(days, subject.name.toStdString(), env.now);
+        }};
 }
 
 Parsed DefineCrisis(const QStringList& arguments) {

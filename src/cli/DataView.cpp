@@ -23,10 +23,21 @@ const storage::ProfileFile& Readable(const storage::ProfileFile& file) {
     return file;
 }
 
+// Throws when the folder cannot hold the files at all (PELMORA_HOME naming a
+// file): without this its persons would only seem to be missing. A folder
+// that may not be written is fine for a reader.
+const QString& ReadableFolder(const QString& folder) {
+    if (const auto problem = storage::DataFolderReadProblem(folder)) {
+        throw CommandError{ExitDataError, QStringLiteral("cannot read the data folder ") + folder +
+                                              QStringLiteral(": ") + *problem};
+    }
+    return folder;
+}
+
 } // namespace
 
 DataView::DataView(const QString& folder, std::chrono::sys_days today)
-    : today_(today), settingsFile_(FilePath(folder, storage::SettingsFileName)),
+    : today_(today), settingsFile_(FilePath(ReadableFolder(folder), storage::SettingsFileName)),
       personFile_(FilePath(folder, storage::PersonFileName)),
       store_((Readable(personFile_), personFile_), settingsFile_),
       settings_(storage::LoadSettings(Readable(settingsFile_), 2)) {}

@@ -29,10 +29,11 @@ protected:
         }
     }
 
-    ProgramRun Pelmora(const QStringList& arguments) const {
+    // The program on the data folder home, or on folder when given.
+    ProgramRun Pelmora(const QStringList& arguments, const QString& folder = {}) const {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PELMORA_HOME", home.path());
+        env.insert("PELMORA_HOME", folder.isEmpty() ? home.path() : folder);
         env.insert("LC_ALL", "C.UTF-8");
         // No display at all: the command line must not need one.
         env.remove("DISPLAY");
@@ -132,6 +133,17 @@ TEST_F(ProgramTest, DataErrorsOfTheFolder) {
     EXPECT_EQ(run.exitCode, ExitDataError);
     EXPECT_TRUE(run.err.startsWith("pelmora: Unable to read ")) << run.err.toStdString();
     EXPECT_EQ(run.out, "");
+
+    // PELMORA_HOME naming a file, or a folder below one: the folder is
+    // what is wrong, not the person.
+    const QString file = home.filePath("pelmora.ini");
+    for (const QString& folder : {file, file + "/below"}) {
+        run = Pelmora({"day", "--person", "Ann"}, folder);
+        EXPECT_EQ(run.exitCode, ExitDataError);
+        EXPECT_EQ(run.err, "pelmora: cannot read the data folder " + folder.toUtf8() + ": " +
+                               file.toUtf8() + " is not a folder\n");
+        EXPECT_EQ(run.out, "");
+    }
 
     // An empty folder: no person at all.
     const QTemporaryDir empty;
