@@ -2,6 +2,7 @@
 
 #include "cli/CommandError.h"
 #include "cli/CommandLine.h"
+#include "model/ChartGeometry.h"
 #include "storage/DataFolder.h"
 #include "storage/DateText.h"
 
@@ -101,6 +102,10 @@ texts::InfoState DataView::BaseState(const std::string& thousandsSeparator) cons
     state.gradation = settings_.gradationBounds;
     state.thousandsSeparator = thousandsSeparator;
     state.additionalInfoShown = true;
+    // The month balance is sampled once per pixel of the plot: the plot the
+    // window shows at its stored width, or at its size at start.
+    const std::optional<int> width = storage::StoredWindowWidth(settingsFile_);
+    state.plotWidth = width ? model::WindowPlotWidth(*width) : model::DefaultWindowPlotWidth;
     return state;
 }
 

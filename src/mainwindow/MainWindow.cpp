@@ -10,6 +10,7 @@
 #include "mainwindow/TopBar.h"
 #include "mainwindow/ViewBusy.h"
 #include "mainwindow/WindowAccessible.h"
+#include "model/ChartGeometry.h"
 #include "output/PrinterColours.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -47,7 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("MainWindow");
     InstallWindowAccessible();
     setWindowTitle("Pelmora");
-    setMinimumSize(640, 480);
+    setMinimumSize(model::WindowMinWidth, 480);
     // The window itself is no stop of the Tab chain; a key no control takes
     // comes to it all the same.
     setFocusPolicy(Qt::NoFocus);
