@@ -274,8 +274,8 @@ void PersonsDialog::ShowRows(const QStringList& names) {
     const QStringList dates = store_.ReadBirthDateTexts(names, today_);
     stamps_.clear();
     stamps_.reserve(names.size());
-    for (storage::PersonStamp& stamp : store_.StampPersons(names)) {
-        stamps_.insert(stamp.name, std::move(stamp));
+    for (const storage::PersonStamp& stamp : store_.StampPersons(names)) {
+        stamps_.insert(stamp.name, stamp);
     }
     following_ = true;
     rows_->SetRows(names, dates);
