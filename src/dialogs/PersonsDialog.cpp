@@ -272,11 +272,7 @@ void PersonsDialog::FormCreate() {
 void PersonsDialog::ShowRows(const QStringList& names) {
     // Both lists take the new rows in one step, whatever their length.
     const QStringList dates = store_.ReadBirthDateTexts(names, today_);
-    stamps_.clear();
-    stamps_.reserve(names.size());
-    for (const storage::PersonStamp& stamp : store_.StampPersons(names)) {
-        stamps_.insert(stamp.name, stamp);
-    }
+    shownRead_ = store_.ReadPersonFile();
     following_ = true;
     rows_->SetRows(names, dates);
     following_ = false;
@@ -443,8 +439,7 @@ void PersonsDialog::DelBtnClick() {
     }
     // The person must still be as the rows show it before the window lets
     // go of it, and again under the write lock.
-    const storage::PersonStamp read =
-        stamps_.value(name, storage::PersonStamp{name, false, {}, {}});
+    const storage::PersonStamp read = shownRead_.Stamp(name);
     const bool removed = ChangeUnlessStale(this, [&] {
         store_.CheckUnchanged(read);
         ForgetShownPerson(name);

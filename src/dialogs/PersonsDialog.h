@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -132,9 +131,9 @@ private:
     bool sortedByName_ = true;
     bool following_ = false;
 
-    // Each row's person as the rows were read, for the changes that start
-    // from it.
-    QHash<QString, storage::PersonStamp> stamps_;
+    // The person file as the rows were read, for the changes that start
+    // from a row's person.
+    storage::PersonFileRead shownRead_;
     PersonRowsModel* rows_ = nullptr;
     controls::FollowingListBox* namesList_ = nullptr;
     controls::LeadingListBox* datesList_ = nullptr;

@@ -180,15 +180,15 @@ PersonStamp PersonStore::StampPerson(const QString& name) const {
     return stamp;
 }
 
-std::vector<PersonStamp> PersonStore::StampPersons(const QStringList& names) const {
-    std::vector<PersonStamp> stamps;
-    stamps.reserve(static_cast<std::size_t>(names.size()));
-    personFile_.Read([&](const IniDocument& doc) {
-        for (const QString& name : names) {
-            stamps.push_back(StampIn(doc, name));
-        }
-    });
-    return stamps;
+PersonFileRead PersonStore::ReadPersonFile() const {
+    PersonFileRead read;
+    personFile_.Read(
+        [&](const IniDocument& doc) { read.document_ = std::make_shared<const IniDocument>(doc); });
+    return read;
+}
+
+PersonStamp PersonFileRead::Stamp(const QString& name) const {
+    return document_ ? StampIn(*document_, name) : PersonStamp{name, false, {}, {}};
 }
 
 void PersonStore::CheckUnchanged(const PersonStamp& person) {

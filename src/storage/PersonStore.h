@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,18 @@ struct PersonStamp {
     QString storedName;
     QByteArray lines;
     bool operator==(const PersonStamp&) const = default;
+};
+
+// The person file as read at one moment (see PersonStore::ReadPersonFile).
+// Cheap to keep: it shares the file's bytes with the store's own copy.
+class PersonFileRead {
+public:
+    // StampPerson as of the read; a person not there then is stamped absent.
+    PersonStamp Stamp(const QString& name) const;
+
+private:
+    friend class PersonStore;
+    std::shared_ptr<const IniDocument> document_;
 };
 
 // "Another program <what> in the meantime; nothing was <undone>.": what the
@@ -126,8 +139,10 @@ public:
                                                           QString* storedText = nullptr) const;
     // The person as stored now, for a change that starts from it later.
     PersonStamp StampPerson(const QString& name) const;
-    // StampPerson of many persons at once, in their order.
-    std::vector<PersonStamp> StampPersons(const QStringList& names) const;
+    // The person file as it is now, to stamp any of its persons later as
+    // they were now (a list that shows many persons, of which a command
+    // changes one).
+    PersonFileRead ReadPersonFile() const;
     // The test a change makes under the write lock, made now: throws
     // PersonChangedError (and reads the list again) when the person is no
     // longer as stamped. For a caller that must know before it starts.
