@@ -399,6 +399,7 @@ void PersonsDialog::AddBtnClick() {
     }
     ResortAndSelect(name);
     RunQuestionnaire(this, name, store_);
+    ResortAndSelect(name); // as stored with its results
 }
 
 void PersonsDialog::EditBtnClick() {
@@ -511,7 +512,16 @@ void PersonsDialog::SortByDateClick() {
 }
 
 void PersonsDialog::TakeTestClick() {
-    if (EnsureSelection() && RunQuestionnaire(this, SelectedName(), store_)) {
+    if (!EnsureSelection()) {
+        return;
+    }
+    const int row = SelectedRow();
+    const QString name = SelectedName();
+    const bool tested = RunQuestionnaire(this, name, store_);
+    // The rows as stored now: with the new results, or without a person that
+    // another program took away meanwhile.
+    ShowStoredPersons(name, row);
+    if (tested) {
         host_.RefreshMainWindow();
     }
 }
@@ -520,8 +530,11 @@ void PersonsDialog::TestResultsClick() {
     if (!EnsureSelection()) {
         return;
     }
+    const int row = SelectedRow();
     const QString name = SelectedName();
-    if (!EditTestResults(this, name, store_)) {
+    const bool changed = EditTestResults(this, name, store_);
+    ShowStoredPersons(name, row); // as in TakeTestClick
+    if (!changed) {
         return;
     }
     // New results change the curves of a person shown (the Enhanced shape

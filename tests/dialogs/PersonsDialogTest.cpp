@@ -524,6 +524,19 @@ TEST_F(PersonsDialogTest, AStaleEditOrDeleteIsRefusedAndTheListReadAgain) {
     EXPECT_EQ(Rows(form->DateBox()), (QStringList{"05.01.1970", "12.12.1961", "03.03.1985"}));
     EXPECT_EQ(Selected(), 1);
     EXPECT_TRUE(host.log.isEmpty()) << host.log.join(",").toStdString();
+
+    // This window's own changes are no reason to refuse: Anna's new results,
+    // then her deletion.
+    ClickRow(form->UsersBox(), 0);
+    WhenModal<TestResultsDialog>([](TestResultsDialog* results) {
+        results->Row(model::ComponentKind::Physical)->setValue(80);
+        QTest::mouseClick(results->OkBtn(), Qt::LeftButton);
+    });
+    ChooseEntry("View/Edit test results");
+    ExpectMessage("Delete person Anna", "", QMessageBox::Ok);
+    Click(form->DelBtn());
+    EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Carl", "Rob"}));
+    EXPECT_FALSE(store->ListPersons().contains("Anna"));
 }
 
 // The date sort is a selection sort: of equal dates the one standing first
