@@ -23,14 +23,21 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The data files of a source build: the user's own folder unless PELMORA_HOME
+# names another, never the build tree, which make clean removes.
+RUN_HOME = $${PELMORA_HOME:-$${XDG_CONFIG_HOME:-$$HOME/.config}/pelmora}
+
+# Builds only the two programs, not the tests, then starts the window.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target pelmora pelmora-window
 	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
 	  echo "make run: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
-	  echo "Start Pelmora under a virtual display instead:"; \
-	  echo "    xvfb-run -a $(BUILD)/src/app/pelmora"; \
+	  echo "Pelmora is a window: start it from a desktop session, or set DISPLAY to a"; \
+	  echo "running X server. The command line needs no display, for example:"; \
+	  echo "    PELMORA_HOME=\"$(RUN_HOME)\" $(BUILD)/src/app/pelmora day --person NAME"; \
 	  exit 1; \
 	fi
-	$(BUILD)/src/app/pelmora
+	PELMORA_HOME="$(RUN_HOME)" $(BUILD)/src/app/pelmora
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -114,5 +121,16 @@ format-check: deps
 lint: format-check build
 	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '^$(CURDIR)/src/'
 
+# Never removes a data file: a build tree that holds pelmora.ini or pelmora.dat
+# (a program started from it before make run kept them outside) is left alone
+# until the user has moved them.
 clean:
+	@found=$$(find $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) \
+	  \( -name pelmora.ini -o -name pelmora.dat \) -print 2>/dev/null); \
+	if [ -n "$$found" ]; then \
+	  echo "make clean: these data files of Pelmora are in the build tree; move them"; \
+	  echo "(for example to $(RUN_HOME)) and run make clean again:"; \
+	  echo "$$found"; \
+	  exit 1; \
+	fi
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PACKAGE_DIR)

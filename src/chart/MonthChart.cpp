@@ -1,4 +1,5 @@
 #include "chart/MonthChart.h"
+#include "model/ChartGeometry.h"
 
 #include "model/Errors.h"
 #include "platform/AccessibleFactory.h"
@@ -318,9 +319,8 @@ void MonthChart::LayoutPlot() {
         bitmapWidth = 3;
         grownSize.rwidth() += 3 - w;
     } else {
-        const int a = w % 31;
-        left += a / 2;
-        bitmapWidth = w - a;
+        bitmapWidth = model::PlotWidthInRoom(w);
+        left += (w - bitmapWidth) / 2;
     }
     plotLeft_ = left;
     const int h = bottom - top;

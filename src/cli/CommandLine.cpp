@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -92,7 +93,8 @@ year_month ParseMonth(const QString& option, const QString& text) {
 int ParseNumber(const QString& option, const QString& text, int lowest, int highest) {
     bool ok = false;
     const int n = text.toInt(&ok);
-    if (!ok || n < lowest || n > highest) {
+    // toInt would take blanks around the digits, which no other option takes.
+    if (!ok || text.trimmed() != text || n < lowest || n > highest) {
         Usage(QStringLiteral("--") + option + QStringLiteral(": '") + text +
               QStringLiteral("' is not a whole number from ") + QString::number(lowest) +
               QStringLiteral(" to ") + QString::number(highest));
@@ -334,46 +336,45 @@ Parsed DefineSearch(const QStringList& arguments) {
     const bool csv = options.IsSet("csv");
     const bool ics = options.IsSet("ics");
     const bool json = options.IsSet("json");
-    return {{}, [=](const CommandEnvironment& env) {
-                const DataView data(env.dataFolder, env.today);
-                const texts::InfoPerson subject = data.ReadPerson(data.PersonOrFirst(person));
-                const storage::AppSettings& settings = data.Settings();
-                const year_month_day today{env.today};
-                const year_month start = from.value_or(today.year() / today.month());
-                model::SearchInputs inputs;
-                inputs.startMonth = static_cast<int>(unsigned(start.month()));
-                inputs.startYear = int(start.year());
-                inputs.yearsForward =
-                    years.value_or(storage::ReadSearchYearForward(data.SettingsFile()));
-                inputs.scores = subject.scores;
-                const texts::InfoState base = data.BaseState(env.thousandsSeparator);
-                inputs.average = base.average;
-                // The search ends before the first month after the span,
-                // which must still be a month of the calendar.
-                if (inputs.startYear + inputs.yearsForward > 9999) {
-                    Usage(QString::fromLatin1(model::SearchSpanError));
-                }
-                const int bestBound = best.value_or(settings.gradationBounds.goodBound[SearchPair]);
-                const int worstBound =
-                    worst.value_or(settings.gradationBounds.badBound[SearchPair]);
-                model::SearchHooks hooks;
-                hooks.readBirthDate = [&] { return subject.birth; };
-                hooks.bestThreshold = [bestBound] { return bestBound; };
-                hooks.worstThreshold = [worstBound] { return worstBound; };
-                const model::SearchResult result = model::SearchBestWorstDays(inputs, hooks);
-                if (!csv && !ics && !json) {
-                    return SearchText(result);
-                }
-                const texts::SearchSubject judged{subject.birth, inputs.scores, inputs.average};
-                const auto days =
-                    texts::CollectFoundDays(result.bestDays, result.worstDays, judged);
-                if (json) {
-                    return SearchJson({subject, start, inputs.yearsForward, bestBound, worstBound},
-                                      days);
-                }
-                return csv ? texts::FoundDaysCsv(days)
-                           : texts::FoundDaysICalendar(days, subject.name.toStdString(), env.now);
-            }};
+    return {
+        {}, [=](const CommandEnvironment& env) {
+            const DataView data(env.dataFolder, env.today);
+            const texts::InfoPerson subject = data.ReadPerson(data.PersonOrFirst(person));
+            const storage::AppSettings& settings = data.Settings();
+            const year_month_day today{env.today};
+            const year_month start = from.value_or(today.year() / today.month());
+            model::SearchInputs inputs;
+            inputs.startMonth = static_cast<int>(unsigned(start.month()));
+            inputs.startYear = int(start.year());
+            inputs.yearsForward =
+                years.value_or(storage::ReadSearchYearForward(data.SettingsFile()));
+            inputs.scores = subject.scores;
+            const texts::InfoState base = data.BaseState(env.thousandsSeparator);
+            inputs.average = base.average;
+            // The span's end is checked as the search checks it, so a
+            // span past 9999 is a wrong command line whatever --years.
+            if (!model::SearchSpanFits(inputs.startYear, inputs.startMonth, inputs.yearsForward)) {
+                Usage(QString::fromLatin1(model::SearchSpanError));
+            }
+            const int bestBound = best.value_or(settings.gradationBounds.goodBound[SearchPair]);
+            const int worstBound = worst.value_or(settings.gradationBounds.badBound[SearchPair]);
+            model::SearchHooks hooks;
+            hooks.readBirthDate = [&] { return subject.birth; };
+            hooks.bestThreshold = [bestBound] { return bestBound; };
+            hooks.worstThreshold = [worstBound] { return worstBound; };
+            const model::SearchResult result = model::SearchBestWorstDays(inputs, hooks);
+            if (!csv && !ics && !json) {
+                return SearchText(result);
+            }
+            const texts::SearchSubject judged{subject.birth, inputs.scores, inputs.average};
+            const auto days = texts::CollectFoundDays(result.bestDays, result.worstDays, judged);
+            if (json) {
+                return SearchJson({subject, start, inputs.yearsForward, bestBound, worstBound},
+                                  days);
+            }
+            return csv ? texts::FoundDaysCsv(days)
+                       : texts::FoundDaysICalendar(days, subject.name.toStdString(), env.now);
+        }};
 }
 
 Parsed DefineCrisis(const QStringList& arguments) {
@@ -409,27 +410,34 @@ Parsed DefineCrisis(const QStringList& arguments) {
     }
     const bool ics = options.IsSet("ics");
     const bool json = options.IsSet("json");
-    return {{}, [=](const CommandEnvironment& env) {
-                const sys_days first = from.value_or(env.today);
-                const sys_days end = monthCount ? model::AddMonths(first, *monthCount)
-                                                : first + days{dayCount.value_or(30)};
-                if (year_month_day{end - days{1}}.year() > year{9999} || end < first) {
-                    Usage(QStringLiteral("the span would end after the year 9999"));
+    return {
+        {}, [=](const CommandEnvironment& env) {
+            const sys_days first = from.value_or(env.today);
+            const sys_days end = monthCount ? model::AddMonths(first, *monthCount)
+                                            : first + days{dayCount.value_or(30)};
+            if (year_month_day{end - days{1}}.year() > year{9999} || end < first) {
+                Usage(QStringLiteral("the span would end after the year 9999"));
+            }
+            const DataView data(env.dataFolder, env.today);
+            std::vector<texts::CrisisPerson> chosen;
+            for (const QString& name :
+                 persons.isEmpty() ? QStringList{data.FirstShownPerson()} : persons) {
+                const texts::InfoPerson person = data.ReadPerson(data.FindPerson(name));
+                // A person named twice (in any letter case) is listed
+                // once: two events of one UID would spoil the calendar.
+                const std::string stored = person.name.toStdString();
+                if (std::none_of(chosen.begin(), chosen.end(),
+                                 [&](const texts::CrisisPerson& p) { return p.name == stored; })) {
+                    chosen.push_back({stored, person.birth});
                 }
-                const DataView data(env.dataFolder, env.today);
-                std::vector<texts::CrisisPerson> chosen;
-                for (const QString& name :
-                     persons.isEmpty() ? QStringList{data.FirstShownPerson()} : persons) {
-                    const texts::InfoPerson person = data.ReadPerson(data.FindPerson(name));
-                    chosen.push_back({person.name.toStdString(), person.birth});
-                }
-                const auto crisisDays = texts::CollectCrisisDays(chosen, first, end - days{1});
-                if (json) {
-                    return CrisisJson(chosen, crisisDays, first, end - days{1});
-                }
-                return ics ? texts::CrisisDaysICalendar(chosen, crisisDays, env.now)
-                           : texts::CrisisDaysText(chosen, crisisDays);
-            }};
+            }
+            const auto crisisDays = texts::CollectCrisisDays(chosen, first, end - days{1});
+            if (json) {
+                return CrisisJson(chosen, crisisDays, first, end - days{1});
+            }
+            return ics ? texts::CrisisDaysICalendar(chosen, crisisDays, env.now)
+                       : texts::CrisisDaysText(chosen, crisisDays);
+        }};
 }
 
 Parsed DefineCommand(const QString& command, const QStringList& arguments) {

@@ -2,6 +2,7 @@
 
 #include "cli/CommandError.h"
 #include "cli/CommandLine.h"
+#include "model/ChartGeometry.h"
 #include "storage/DataFolder.h"
 #include "storage/DateText.h"
 
@@ -23,10 +24,21 @@ const storage::ProfileFile& Readable(const storage::ProfileFile& file) {
     return file;
 }
 
+// Throws when the folder cannot hold the files at all (PELMORA_HOME naming a
+// file): without this its persons would only seem to be missing. A folder
+// that may not be written is fine for a reader.
+const QString& ReadableFolder(const QString& folder) {
+    if (const auto problem = storage::DataFolderReadProblem(folder)) {
+        throw CommandError{ExitDataError, QStringLiteral("cannot read the data folder ") + folder +
+                                              QStringLiteral(": ") + *problem};
+    }
+    return folder;
+}
+
 } // namespace
 
 DataView::DataView(const QString& folder, std::chrono::sys_days today)
-    : today_(today), settingsFile_(FilePath(folder, storage::SettingsFileName)),
+    : today_(today), settingsFile_(FilePath(ReadableFolder(folder), storage::SettingsFileName)),
       personFile_(FilePath(folder, storage::PersonFileName)),
       store_((Readable(personFile_), personFile_), settingsFile_),
       settings_(storage::LoadSettings(Readable(settingsFile_), 2)) {}
@@ -90,6 +102,10 @@ texts::InfoState DataView::BaseState(const std::string& thousandsSeparator) cons
     state.gradation = settings_.gradationBounds;
     state.thousandsSeparator = thousandsSeparator;
     state.additionalInfoShown = true;
+    // The month balance is sampled once per pixel of the plot: the plot the
+    // window shows at its stored width, or at its size at start.
+    const std::optional<int> width = storage::StoredWindowWidth(settingsFile_);
+    state.plotWidth = width ? model::WindowPlotWidth(*width) : model::DefaultWindowPlotWidth;
     return state;
 }
 

@@ -222,8 +222,10 @@ void ImportPersonsDialog::ImportClick() {
         store_.ReloadPersons();
         RebuildPreview();
         throw model::PelmoraError(
-            "Another program added persons in the meantime; nothing was imported. The preview "
-            "now shows the persons as they are.");
+            (storage::MeanwhileMessage(QStringLiteral("added persons"),
+                                       QStringLiteral("imported")) +
+             QStringLiteral(" The preview now shows the persons as they are."))
+                .toStdString());
     }
     platform::ShowMessage(this, {QStringLiteral("Import persons"),
                                  QStringLiteral("%1 added, %2 updated.")

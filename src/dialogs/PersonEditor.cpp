@@ -5,6 +5,7 @@
 #include "controls/MonthComboBox.h"
 #include "controls/WrappingSpinBox.h"
 #include "dialogs/DialogFrame.h"
+#include "dialogs/StaleChange.h"
 #include "model/Calendar.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
@@ -19,9 +20,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace pelmora::dialogs {
@@ -180,6 +183,7 @@ void PersonEditor::ShowSourceDate(sys_days today) {
     // A stored date that cannot be read must not lock the person out of the
     // editor, the one place where it can be mended: the fields propose today
     // and the stored text stands above them.
+    source_ = store_.StampPerson(sourceName_);
     QString storedText;
     if (const auto birth = store_.TryReadBirthDate(sourceName_, today, &storedText)) {
         ShowDate(*birth);
@@ -194,6 +198,7 @@ void PersonEditor::ShowDate(sys_days date) {
     const year_month_day ymd{date};
     year_->SetValue(static_cast<int>(ymd.year()));
     day_->SetValue(static_cast<int>(static_cast<unsigned>(ymd.day())));
+    askedDay_ = day_->Value();
     {
         const QSignalBlocker quiet(month_);
         month_->setCurrentIndex(static_cast<int>(static_cast<unsigned>(ymd.month())) - 1);
@@ -224,6 +229,8 @@ void PersonEditor::MonthChosen() {
 void PersonEditor::DayOrYearChanged(bool yearChanged) {
     if (yearChanged) {
         UpdateDayBound();
+    } else if (!boundingDay_) {
+        askedDay_ = day_->Value();
     }
     UpdateContinue();
 }
@@ -234,8 +241,10 @@ void PersonEditor::UpdateDayBound() {
         return;
     }
     day_->SetMaxValue(bound);
-    if (day_->Value() > bound) {
-        day_->SetValue(bound);
+    const int shown = std::min(askedDay_, bound);
+    if (day_->Value() != shown && askedDay_ >= 1) {
+        const QScopedValueRollback bounding(boundingDay_, true);
+        day_->SetValue(shown);
     }
 }
 
@@ -270,10 +279,21 @@ void PersonEditor::AcceptChoices() {
     }
     platform::Guarded(this, [&] {
         try {
-            if (mode_ == AddMode::Edit) {
-                store_.ChangePerson(formerName_, candidate, sys_days{birth});
-            } else {
-                store_.InsertPerson(candidate, sys_days{birth});
+            // An edit or a copy stores nothing when another program has
+            // changed the source person since the editor read it: the
+            // editor closes and the list shows the persons as they are.
+            const bool stored = ChangeUnlessStale(this, [&] {
+                if (mode_ == AddMode::Edit) {
+                    store_.ChangePerson(source_, candidate, sys_days{birth});
+                } else if (mode_ == AddMode::Copy) {
+                    store_.CopyPerson(source_, candidate, sys_days{birth});
+                } else {
+                    store_.InsertPerson(candidate, sys_days{birth});
+                }
+            });
+            if (!stored) {
+                reject();
+                return;
             }
         } catch (const storage::NameTakenError&) {
             // Another running Pelmora stored the name meanwhile: the same

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "storage/PersonStore.h"
 #include <QDialog>
 #include <QFont>
+
 #include <QString>
 #include <chrono>
 
@@ -14,10 +16,6 @@ namespace pelmora::controls {
 class WrappingSpinBox;
 class LabelButton;
 } // namespace pelmora::controls
-
-namespace pelmora::storage {
-class PersonStore;
-}
 
 namespace pelmora::dialogs {
 
@@ -36,7 +34,10 @@ enum class AddMode {
 // Names are checked for clashes against the person file, case ignored (a
 // person being edited may keep or re-case its own name), and again by the
 // store under its write lock, so a name another running Pelmora stored
-// meanwhile gets the same clash message and the editor stays open. A name that would break the
+// meanwhile gets the same clash message and the editor stays open. An edit or
+// a copy whose source person another program renamed, deleted or changed
+// after the editor read it is not stored: a message says what changed and the
+// editor closes (Cancel). A name that would break the
 // person file (storage::PersonNameProblem) is refused with a message and
 // nothing is written.
 //
@@ -93,6 +94,7 @@ private:
 
     AddMode mode_;
     QString sourceName_;
+    storage::PersonStamp source_; // the source person as the editor read it
     QString formerName_;
     QString storedName_;
     storage::PersonStore& store_;
@@ -106,6 +108,11 @@ private:
     controls::WrappingSpinBox* year_ = nullptr;
     controls::LabelButton* okButton_ = nullptr;
     controls::LabelButton* cancelButton_ = nullptr;
+    // The day the user asked for (typed, stepped or shown from the store):
+    // the day field is cut to the month's length and gets this day back as
+    // soon as month and year allow it again.
+    int askedDay_ = 1;
+    bool boundingDay_ = false; // the editor itself is changing the day field
 };
 
 } // namespace pelmora::dialogs

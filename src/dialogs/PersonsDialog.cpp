@@ -7,6 +7,7 @@
 #include "dialogs/PersonEditor.h"
 #include "dialogs/PersonRowsModel.h"
 #include "dialogs/QuestionnaireDialog.h"
+#include "dialogs/StaleChange.h"
 #include "dialogs/TestResultsDialog.h"
 #include "model/BirthOrder.h"
 #include "model/Errors.h"
@@ -253,6 +254,7 @@ void PersonsDialog::ShowRows(const QStringList& names, QStringList dates) {
         dates = store_.ReadBirthDateTexts(names, today_);
     }
     // Both lists take the new rows in one step, whatever their length.
+    shownRead_ = store_.ReadPersonFile();
     following_ = true;
     rows_->SetRows(names, dates);
     following_ = false;
@@ -287,6 +289,13 @@ void PersonsDialog::ResortAndSelect(const QString& name) {
     ShowSorted(store_.ListPersons());
     SelectRow(static_cast<int>(ShownNames().indexOf(name)));
     UpdateButtons();
+}
+
+void PersonsDialog::ShowStoredPersons(const QString& name, int row) {
+    ResortAndSelect(name);
+    if (SelectedRow() < 0 && rows_->Count() > 0) {
+        SelectRow(std::min(row, rows_->Count() - 1));
+    }
 }
 
 int PersonsDialog::SelectedRow() const {
@@ -379,6 +388,7 @@ void PersonsDialog::AddPersonClick() {
     }
     ResortAndSelect(name);
     RunQuestionnaire(this, name, store_);
+    ResortAndSelect(name); // as stored with its results
 }
 
 void PersonsDialog::EditPersonClick() {
@@ -388,6 +398,8 @@ void PersonsDialog::EditPersonClick() {
     const QString former = SelectedName();
     QString name;
     if (!EditPerson(this, AddMode::Edit, former, store_, &name)) {
+        // Cancelled, or stopped by another program's change of the person.
+        ShowStoredPersons(former, SelectedRow());
         return;
     }
     // The label showing the person follows the rename; the comparison is
@@ -415,8 +427,18 @@ void PersonsDialog::DeletePersonClick() {
     if (platform::ShowMessage(this, question) != QMessageBox::Ok) {
         return;
     }
-    ForgetShownPerson(name);
-    store_.RemovePerson(name);
+    // The person must still be as the rows show it before the window lets
+    // go of it, and again under the write lock.
+    const storage::PersonStamp read = shownRead_.Stamp(name);
+    const bool removed = ChangeUnlessStale(this, [&] {
+        store_.CheckUnchanged(read);
+        ForgetShownPerson(name);
+        store_.RemovePerson(read);
+    });
+    if (!removed) {
+        ShowStoredPersons(name, row);
+        return;
+    }
 
     following_ = true;
     rows_->RemoveRow(row);
@@ -450,9 +472,12 @@ void PersonsDialog::CopyPersonClick() {
     if (!EnsureSelection()) {
         return;
     }
+    const QString source = SelectedName();
     QString name;
-    if (EditPerson(this, AddMode::Copy, SelectedName(), store_, &name)) {
+    if (EditPerson(this, AddMode::Copy, source, store_, &name)) {
         ResortAndSelect(name);
+    } else {
+        ShowStoredPersons(source, SelectedRow());
     }
 }
 
@@ -476,7 +501,16 @@ void PersonsDialog::SortByDateClick() {
 }
 
 void PersonsDialog::TakeTestClick() {
-    if (EnsureSelection() && RunQuestionnaire(this, SelectedName(), store_)) {
+    if (!EnsureSelection()) {
+        return;
+    }
+    const int row = SelectedRow();
+    const QString name = SelectedName();
+    const bool tested = RunQuestionnaire(this, name, store_);
+    // The rows as stored now: with the new results, or without a person that
+    // another program took away meanwhile.
+    ShowStoredPersons(name, row);
+    if (tested) {
         host_.RefreshMainWindow();
     }
 }
@@ -485,8 +519,11 @@ void PersonsDialog::TestResultsClick() {
     if (!EnsureSelection()) {
         return;
     }
+    const int row = SelectedRow();
     const QString name = SelectedName();
-    if (!EditTestResults(this, name, store_)) {
+    const bool changed = EditTestResults(this, name, store_);
+    ShowStoredPersons(name, row); // as in TakeTestClick
+    if (!changed) {
         return;
     }
     // New results change the curves of a person shown (the Enhanced shape

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/PersonStore.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QString>
@@ -17,10 +19,6 @@ class FollowingListBox;
 class LeadingListBox;
 class LabelButton;
 } // namespace pelmora::controls
-
-namespace pelmora::storage {
-class PersonStore;
-}
 
 namespace pelmora::dialogs {
 
@@ -113,6 +111,9 @@ private:
     void ShowSorted(const QStringList& names);
     QStringList ShownNames() const;
     void ResortAndSelect(const QString& name);
+    // After a change another program's change stopped: the rows as stored,
+    // the person selected again, or the row where it stood.
+    void ShowStoredPersons(const QString& name, int row);
     int SelectedRow() const;
     QString SelectedName() const;
     void SelectRow(int row);
@@ -134,6 +135,9 @@ private:
     bool sortedByName_ = true;
     bool following_ = false;
 
+    // The person file as the rows were read, for the changes that start
+    // from a row's person.
+    storage::PersonFileRead shownRead_;
     PersonRowsModel* rows_ = nullptr;
     controls::FollowingListBox* namesList_ = nullptr;
     controls::LeadingListBox* datesList_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "controls/LabelButton.h"
 #include "dialogs/DialogFrame.h"
+#include "dialogs/StaleChange.h"
 #include "platform/ErrorGuard.h"
 #include "platform/MessageBox.h"
 #include "storage/PersonStore.h"
@@ -216,8 +217,19 @@ void QuestionnaireDialog::AnswerSpaceUp() {
 
 void QuestionnaireDialog::FinishTest() {
     const model::TestOutcome outcome = model::ScoreTest(answers_);
-    const bool written = platform::Guarded(
-        this, [&] { store_.WriteTestResults(name_, outcome.scores, model::TestResultWriteOrder); });
+    // The results replace whatever is stored by then; only a person that
+    // another program renamed or deleted during the test is not written
+    // back, so the test never brings one back.
+    bool stale = false;
+    const bool written = platform::Guarded(this, [&] {
+        stale = !ChangeUnlessStale(this, [&] {
+            store_.WriteTestResults(name_, outcome.scores, model::TestResultWriteOrder);
+        });
+    });
+    if (stale) {
+        reject();
+        return;
+    }
     if (!written) {
         return;
     }

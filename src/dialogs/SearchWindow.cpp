@@ -1,5 +1,6 @@
 #include "dialogs/SearchWindow.h"
 
+#include "controls/ExportFileDialog.h"
 #include "controls/LabelButton.h"
 #include "controls/MonthComboBox.h"
 #include "dialogs/DayListModel.h"
@@ -413,8 +414,8 @@ void SearchWindow::ExportFoundDays(
     const storage::SavedFileKind kind = suffix == QStringLiteral("csv")
                                             ? storage::SavedFileKind::Csv
                                             : storage::SavedFileKind::ICalendar;
-    QFileDialog chooser(this, title, storage::SaveFolder(settingsFile_, kind), filter);
-    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    controls::ExportFileDialog chooser(this, title, storage::SaveFolder(settingsFile_, kind),
+                                       filter);
     chooser.setDefaultSuffix(suffix);
     chooser.selectFile(QStringLiteral("best-and-worst-days.") + suffix);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {

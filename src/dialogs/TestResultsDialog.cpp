@@ -4,6 +4,7 @@
 #include "controls/LabelButton.h"
 #include "controls/LimitedSpinBox.h"
 #include "dialogs/DialogFrame.h"
+#include "dialogs/StaleChange.h"
 #include "platform/ErrorGuard.h"
 #include "storage/PersonStore.h"
 
@@ -38,7 +39,7 @@ bool EditTestResults(QWidget* parent, const QString& name, storage::PersonStore&
 
 TestResultsDialog::TestResultsDialog(QWidget* parent, const QString& name,
                                      storage::PersonStore& store)
-    : QDialog(parent), name_(name), store_(store) {
+    : QDialog(parent), name_(name), person_(store.StampPerson(name)), store_(store) {
     BuildControls();
     SetUpAtStart();
 }
@@ -118,8 +119,11 @@ void TestResultsDialog::AcceptChoices() {
         return;
     }
     platform::Guarded(this, [&] {
-        store_.WriteTestResults(name_, values, RowOrder);
-        accept();
+        if (ChangeUnlessStale(this, [&] { store_.WriteTestResults(person_, values, RowOrder); })) {
+            accept();
+        } else {
+            reject();
+        }
     });
 }
 

@@ -3,6 +3,8 @@
 #include "model/Average.h"
 #include "model/Components.h"
 
+#include "storage/PersonStore.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -48,6 +50,7 @@ private:
     void AcceptChoices();
 
     QString name_;
+    storage::PersonStamp person_; // as read when the dialog opened
     storage::PersonStore& store_;
     model::CycleScores remembered_ = {};
     std::array<QSpinBox*, model::CycleCount> rows_ = {}; // Physical .. Intuitional

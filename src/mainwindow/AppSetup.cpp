@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <cmath>
+#include <csignal>
 #include <numbers>
 
 namespace pelmora::mainwindow {
@@ -89,6 +90,10 @@ QIcon ApplicationIcon() {
 }
 
 void SetUpApplication(QApplication& app) {
+    // Past a file-size limit (ulimit -f) the system would end the program
+    // with SIGXFSZ in the middle of a write. Ignored, the write fails instead
+    // and is reported as any other failed write ("Unable to write to ...").
+    std::signal(SIGXFSZ, SIG_IGN);
     // Fusion is often the platform's default already; creating it again and
     // repolishing every widget would only slow the start down.
     if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0) {

@@ -17,7 +17,8 @@ QIcon ApplicationIcon();
 inline constexpr int HintHideMilliseconds = 5000;
 
 // The application's look and identity: Fusion style with its light palette,
-// the title "Pelmora", the icon, and hints that stay 5 seconds.
+// the title "Pelmora", the icon, and hints that stay 5 seconds. A write past
+// a file-size limit fails as a write, instead of ending the program.
 void SetUpApplication(QApplication& app);
 
 } // namespace pelmora::mainwindow

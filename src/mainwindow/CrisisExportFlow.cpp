@@ -3,6 +3,7 @@
 // command line's "crisis --ics" uses.
 #include "mainwindow/MainWindow.h"
 
+#include "controls/ExportFileDialog.h"
 #include "dialogs/CrisisExportDialog.h"
 #include "mainwindow/PersonBar.h"
 #include "model/Age.h"
@@ -14,7 +15,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 
 namespace pelmora::mainwindow {
 
@@ -40,9 +40,8 @@ void MainWindow::ExportCrisisDays() {
         persons.push_back({choice.persons[i].toStdString(), births[static_cast<std::size_t>(i)]});
     }
 
-    QFileDialog chooser(this, QStringLiteral("Export the crisis days as iCalendar"),
-                        QDir::homePath(), QStringLiteral("iCalendar files (*.ics)"));
-    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    controls::ExportFileDialog chooser(this, QStringLiteral("Export the crisis days as iCalendar"),
+                                       QDir::homePath(), QStringLiteral("iCalendar files (*.ics)"));
     chooser.setDefaultSuffix(QStringLiteral("ics"));
     chooser.selectFile(QStringLiteral("crisis-days.ics"));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
@@ -52,7 +51,7 @@ void MainWindow::ExportCrisisDays() {
     const sys_seconds stamp{seconds{QDateTime::currentSecsSinceEpoch()}};
     const std::string calendar = texts::CrisisDaysICalendar(
         persons, texts::CollectCrisisDays(persons, choice.from, last), stamp);
-    storage::ReplaceWholeFile(chooser.selectedFiles().constFirst(), calendar);
+    storage::WriteExportedFile(chooser.selectedFiles().constFirst(), calendar);
 }
 
 } // namespace pelmora::mainwindow

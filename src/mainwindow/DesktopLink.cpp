@@ -10,6 +10,7 @@
 #include "mainwindow/ReminderFlow.h"
 #include "mainwindow/TopBar.h"
 #include "mainwindow/ViewBusy.h"
+#include "storage/AppSettings.h"
 #include "storage/ProfileFile.h"
 
 #include <QApplication>
@@ -19,12 +20,6 @@
 
 namespace pelmora::mainwindow {
 
-namespace {
-
-constexpr char PlacementSection[] = "Pelmora";
-
-} // namespace
-
 DesktopLink::DesktopLink(QWidget& window, const storage::AppSettings& settings,
                          storage::ProfileFile& settingsFile)
     : QObject(&window), window_(window) {
@@ -32,7 +27,7 @@ DesktopLink::DesktopLink(QWidget& window, const storage::AppSettings& settings,
     window_.move(DesignLeft, DesignTop);
     placement_ = std::make_unique<desktop::WindowPlacement>(&window_);
     placement_->SetFile(settingsFile);
-    placement_->SetSection(PlacementSection);
+    placement_->SetSection(storage::MainWindowSection);
     tray_ = new desktop::TrayIcon(&window_, settings);
     tray_->setParent(this);
     connect(tray_, &desktop::TrayIcon::closeRequested, this, &DesktopLink::EndProgram);

@@ -10,6 +10,7 @@
 #include "mainwindow/TopBar.h"
 #include "mainwindow/ViewBusy.h"
 #include "mainwindow/WindowAccessible.h"
+#include "model/ChartGeometry.h"
 #include "output/PrinterColours.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -47,7 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("MainWindow");
     InstallWindowAccessible();
     setWindowTitle("Pelmora");
-    setMinimumSize(640, 480);
+    setMinimumSize(model::WindowMinWidth, 480);
     // The window itself is no stop of the Tab chain; a key no control takes
     // comes to it all the same.
     setFocusPolicy(Qt::NoFocus);
@@ -311,11 +312,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     CloseSearch();
     CollectSettings();
     const int infoAreaTop = infoArea_->mapTo(this, QPoint(0, 0)).y();
-    // A failed write is reported; the window closes all the same, so a
-    // read-only folder cannot keep the user from quitting. Ended from
-    // outside, the report goes to standard error: a box would wait for ever.
-    // The placement goes into the same file now, not after the window has
-    // gone: a file that cannot be written is reported once, over the window.
+    // A failed write is reported, and the user chooses to try again (once
+    // the disk has room or the other program let go of the files) or to end
+    // without saving, so a read-only folder cannot keep the user from
+    // quitting. Ended from outside, the report goes to standard error: a box
+    // would wait for ever. The placement goes into the same file now, not
+    // after the window has gone: a file that cannot be written is reported
+    // once, over the window.
     const auto save = [this, infoAreaTop] {
         std::exception_ptr failed;
         try {
@@ -337,9 +340,37 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (endingUnattended_) {
         platform::GuardedUnattended(save);
     } else {
-        Handle(save);
+        SaveAtExit(save);
     }
     event->accept();
+}
+
+namespace {
+
+// What the user is told when the settings could not be saved at exit.
+QString ExitSaveFailedMessage(const QString& reason) {
+    return reason + QStringLiteral("\n\nThe settings (such as the window's size and place) "
+                                   "were not saved. Try again, or end Pelmora without saving "
+                                   "them?");
+}
+
+} // namespace
+
+void MainWindow::SaveAtExit(const std::function<void()>& save) {
+    for (;;) {
+        try {
+            save();
+            return;
+        } catch (const std::exception& error) {
+            const QMessageBox::StandardButton answer = platform::ShowMessage(
+                this, {QStringLiteral("Pelmora"), ExitSaveFailedMessage(error.what()),
+                       QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Discard,
+                       QMessageBox::Retry});
+            if (answer != QMessageBox::Retry) {
+                return;
+            }
+        }
+    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -123,6 +123,9 @@ private:
     void FollowToday(std::chrono::sys_days previous, std::chrono::sys_days today);
     // Runs a handler body through the error guard.
     void Handle(const std::function<void()>& body);
+    // Runs the save of the settings at exit until it succeeds or the user,
+    // told why it failed, chooses to end without it.
+    void SaveAtExit(const std::function<void()>& save);
 
     // The refresh chain (ViewRefresh.cpp).
     void BuildDayInfo();

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "contacts/PersonExport.h"
+#include "controls/ExportFileDialog.h"
 #include "dialogs/ImportPersonsDialog.h"
 #include "dialogs/WorkProgress.h"
 #include "mainwindow/PersonBar.h"
@@ -118,7 +119,6 @@ void MainWindow::ImportPersons() {
 
 void MainWindow::ImportPersonsFrom(const QString& path) {
     const QByteArray bytes = ReadImportFile(path);
-    storage::RememberSaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook, path);
     const dialogs::ImportFile file{path, bytes, dialogs::ReadsAsCsv(path, bytes)};
     const bool firstPersons = store_->ListPersons().isEmpty();
     dialogs::ImportPersonsDialog preview(this, *store_, file, platform::Today());
@@ -133,6 +133,10 @@ void MainWindow::ImportPersonsFrom(const QString& path) {
     }
     // A person shown may have a new birth date.
     RefreshMainWindow();
+    // The folder is remembered once the work is done, so a settings file
+    // that cannot be written never keeps the user from importing; its
+    // failure is still said, after the import's own message.
+    storage::RememberSaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook, path);
 }
 
 void MainWindow::ExportPersons(const QStringList& names) {
@@ -158,10 +162,10 @@ void MainWindow::ExportPersons(const QStringList& names) {
             }
         }
     }
-    QFileDialog chooser(this, QStringLiteral("Export persons"),
-                        storage::SaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook),
-                        VCardFilter + QStringLiteral(";;") + CsvFilter);
-    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    controls::ExportFileDialog chooser(
+        this, QStringLiteral("Export persons"),
+        storage::SaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook),
+        VCardFilter + QStringLiteral(";;") + CsvFilter);
     chooser.setDefaultSuffix(QStringLiteral("vcf"));
     chooser.selectFile(ProposedExportName(names) + QStringLiteral(".vcf"));
     connect(&chooser, &QFileDialog::filterSelected, &chooser, [&chooser](const QString& filter) {

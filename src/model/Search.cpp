@@ -45,6 +45,13 @@ void SearchOneMonth(const SearchMonth& m, const DayWaves& waves, const AverageWe
 
 } // namespace
 
+bool SearchSpanFits(int startYear, int startMonth, int yearsForward) {
+    // The span ends before the first day of the month 12 x N months on.
+    const year_month end = year{startYear} / month{unsigned(startMonth)} +
+                           std::chrono::months{12 * std::max(0, yearsForward)};
+    return int(end.year()) <= LastYear;
+}
+
 SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& hooks) {
     SearchResult result;
     const AverageWeights weights = MakeAverageWeights(inputs.scores, inputs.average);
@@ -53,12 +60,12 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
     if (inputs.startMonth < 1 || inputs.startMonth > 12 || !IsCalendarYear(inputs.startYear)) {
         throw PelmoraError("The search start is not a valid month.");
     }
+    if (!SearchSpanFits(inputs.startYear, inputs.startMonth, inputs.yearsForward)) {
+        throw PelmoraError(SearchSpanError);
+    }
     const year_month start{year{inputs.startYear}, month{unsigned(inputs.startMonth)}};
     const int months = 12 * std::max(0, inputs.yearsForward);
     const year_month end = start + std::chrono::months{months};
-    if (int(end.year()) > LastYear) {
-        throw PelmoraError(SearchSpanError);
-    }
     result.totalDays = (sys_days{end / 1} - sys_days{start / 1}).count();
 
     // Each list holds at most one date per day; reserving that much spares

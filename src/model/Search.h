@@ -52,6 +52,10 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
 // "January 05, 2000": the month name, the two-digit day, a comma and the year.
 std::string FormatSearchDay(std::chrono::year_month_day date);
 
+// Whether a search of yearsForward years from the start month (a valid one)
+// ends within the year 9999: the day after its last day must be a date too.
+bool SearchSpanFits(int startYear, int startMonth, int yearsForward);
+
 // The message of a span that would end after 9999.
 inline constexpr const char* SearchSpanError = "The search would end after the year 9999.";
 

@@ -1,5 +1,6 @@
 #include "output/Picture.h"
 
+#include "controls/ExportFileDialog.h"
 #include "model/Errors.h"
 #include "platform/WaitCursor.h"
 #include "storage/ProfileFile.h"
@@ -44,8 +45,7 @@ void CopyPictureToClipboard(const QImage& picture) {
 
 QString SavePicture(QWidget* parent, const QImage& picture, const QString& folder,
                     const QString& proposedName) {
-    QFileDialog dialog(parent, QStringLiteral("Save biorhythms as picture"), folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    controls::ExportFileDialog dialog(parent, QStringLiteral("Save biorhythms as picture"), folder);
     dialog.setNameFilters({BitmapFilter, PngFilter});
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
     // The proposal gets the extension of the chosen kind of picture.

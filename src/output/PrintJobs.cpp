@@ -3,6 +3,7 @@
 #include "output/PrintReport.h"
 #include "storage/ProfileFile.h"
 
+#include "controls/ExportFileDialog.h"
 #include "model/Errors.h"
 #include "storage/WholeFile.h"
 
@@ -129,10 +130,9 @@ void WriteReportPdf(const ReportInput& input, const QString& fileName) {
 }
 
 QString ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath) {
-    QFileDialog dialog(parent, QStringLiteral("Export as PDF"),
-                       QFileInfo(proposedPath).absolutePath(),
-                       QStringLiteral("PDF document (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    controls::ExportFileDialog dialog(parent, QStringLiteral("Export as PDF"),
+                                      QFileInfo(proposedPath).absolutePath(),
+                                      QStringLiteral("PDF document (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -9,6 +9,13 @@
 #include <variant>
 
 namespace pelmora::storage {
+
+std::optional<int> StoredWindowWidth(const ProfileFile& file) {
+    // Two defaults that differ tell a stored number from a missing one.
+    const int low = file.ReadInt(MainWindowSection, MainWindowWidthKey, 0);
+    const int high = file.ReadInt(MainWindowSection, MainWindowWidthKey, 1);
+    return low == high ? std::optional<int>(low) : std::nullopt;
+}
 namespace {
 
 // Where a setting's value lives in AppSettings (a pointer into it).

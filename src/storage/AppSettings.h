@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace pelmora::storage {
 
@@ -15,6 +16,15 @@ class ProfileFile;
 // The caption of a person label that shows nobody, and the default of both
 // person settings.
 inline constexpr char NoPersonCaption[] = "(select the person)";
+
+// The section in which the main window keeps its placement, and the key of
+// its width there (desktop::WindowPlacement writes them).
+inline constexpr char MainWindowSection[] = "Pelmora";
+inline constexpr char MainWindowWidthKey[] = "Width";
+
+// The main window's stored width; nullopt when none is stored or it is not a
+// number (the window then keeps its size at start).
+std::optional<int> StoredWindowWidth(const ProfileFile& file);
 
 // Every setting of pelmora.ini in memory. The member defaults are the values
 // a missing key loads as. Arrays are indexed by ComponentKind ordinal - 1.

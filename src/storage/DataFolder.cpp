@@ -46,15 +46,35 @@ QString DataFolder() {
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-std::optional<QString> DataFolderProblem(const QString& folder) {
+namespace {
+
+// The folder, or when it is missing the nearest folder above it that exists:
+// a missing folder is made by the first write, in that one.
+QFileInfo NearestExisting(const QString& folder) {
     QFileInfo info(QDir::cleanPath(QDir(folder).absolutePath()));
-    // A missing folder is made by the first write, in the nearest folder
-    // above it that exists.
     while (!info.exists() && !info.isSymLink() && !info.isRoot()) {
         info = QFileInfo(info.absolutePath());
     }
+    return info;
+}
+
+std::optional<QString> NotAFolder(const QFileInfo& info) {
     if (!info.isDir()) {
         return QStringLiteral("%1 is not a folder").arg(info.absoluteFilePath());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> DataFolderReadProblem(const QString& folder) {
+    return NotAFolder(NearestExisting(folder));
+}
+
+std::optional<QString> DataFolderProblem(const QString& folder) {
+    const QFileInfo info = NearestExisting(folder);
+    if (auto problem = NotAFolder(info)) {
+        return problem;
     }
     if (::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK | X_OK) != 0) {
         return QStringLiteral("%1 may not be written").arg(info.absoluteFilePath());

@@ -30,6 +30,10 @@ QString InstalledDataFolder(const QString& programDir);
 // exists and in which it would be made) is no folder or may not be written.
 std::optional<QString> DataFolderProblem(const QString& folder);
 
+// The part of DataFolderProblem that stops even a reader: the folder (or the
+// nearest one above it that exists) is no folder; nothing otherwise.
+std::optional<QString> DataFolderReadProblem(const QString& folder);
+
 // What the user is told once at start about such a folder: "Pelmora cannot
 // save its files in <folder>: <reason>." and that changes will not be kept.
 QString DataFolderProblemMessage(const QString& folder, const QString& reason);

@@ -3,25 +3,34 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace pelmora::storage {
 
 namespace {
 
-constexpr char LockFileName[] = ".pelmora.lock";
-
 // An open file description lock over the whole file: it belongs to this open
 // file, so two writes in one program exclude each other as two programs do.
+// On Linux fcntl locks and flock(2) locks do not see each other, and a backup
+// script is more likely to use flock(1): both are taken, the flock first, and
+// it is given back when the fcntl lock is refused.
 bool TryWriteLock(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     while (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
         if (errno != EINTR) {
+            ::flock(fd, LOCK_UN);
             return false;
         }
     }
@@ -58,14 +67,16 @@ DataLock::DataLock(const QString& folder, std::chrono::milliseconds wait) {
 
 DataLock::~DataLock() {
     if (fd_ >= 0) {
-        ::close(fd_); // releases the lock
+        ::close(fd_); // releases both locks
     }
 }
 
-QString HeldElsewhereMessage(const QString& folder) {
-    return QStringLiteral("Another program holds the data files in %1. Nothing was saved; try "
-                          "again in a moment.")
-        .arg(QDir::toNativeSeparators(folder));
+QString HeldElsewhereMessage(const QString& file) {
+    const QFileInfo info(file);
+    return QStringLiteral("Another program holds the data files in %1. Nothing was saved to %2; "
+                          "try again in a moment.")
+        .arg(QDir::toNativeSeparators(info.absolutePath()),
+             QDir::toNativeSeparators(info.absoluteFilePath()));
 }
 
 } // namespace pelmora::storage

@@ -5,14 +5,20 @@
 
 namespace pelmora::storage {
 
+// The hidden file in the data folder that the lock is taken on.
+inline constexpr char LockFileName[] = ".pelmora.lock";
+
 // How long a write waits for another program's lock on the data files.
 inline constexpr std::chrono::milliseconds DataLockWait{2000};
 
 // The lock every write of a data file holds while it reads, changes and
 // replaces the file, so that two running Pelmoras never write over each
-// other's change made in between. It is a write lock (fcntl) on the hidden
-// file ".pelmora.lock" in the folder, opened for writing: a program that may
-// only read the folder cannot take it and so cannot stop Pelmora's writes.
+// other's change made in between. It is a write lock on the hidden file
+// ".pelmora.lock" in the folder, opened for writing, taken both as an fcntl
+// lock and as a flock(2) lock, so that a script holding either kind (such as
+// `flock .pelmora.lock cp ...`) holds the writes off and is held off by
+// them. A program that may only read the folder cannot open the file for
+// writing to take the fcntl lock, and so cannot stop Pelmora's writes.
 //
 // The lock is waited for at most `wait`; meanwhile the program's pending
 // events are served (without user input), so its windows stay painted. When
@@ -43,8 +49,8 @@ private:
 // The lock file of the data files in folder.
 QString LockFilePath(const QString& folder);
 
-// "Another program holds the data files in <folder>. Nothing was saved; try
-// again in a moment."
-QString HeldElsewhereMessage(const QString& folder);
+// "Another program holds the data files in <folder>. Nothing was saved to
+// <file>; try again in a moment." for the file whose write gave up.
+QString HeldElsewhereMessage(const QString& file);
 
 } // namespace pelmora::storage

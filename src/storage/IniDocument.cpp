@@ -516,6 +516,23 @@ QStringList IniDocument::ReadSectionNames() const {
     return names;
 }
 
+std::optional<IniDocument::StoredSection>
+IniDocument::FindStoredSection(const QString& section) const {
+    const qsizetype found = FindSection(section.toCaseFolded());
+    if (found < 0) {
+        return std::nullopt;
+    }
+    const auto s = static_cast<size_t>(found);
+    StoredSection stored{LineReader(LineBytes(sections_[s])).Name(), {}};
+    for (size_t i = sections_[s]; i < EndOf(s); ++i) {
+        const QByteArrayView raw = LineBytes(i);
+        if (!IsBlankLine(raw)) {
+            stored.lines.append(raw).append('\n');
+        }
+    }
+    return stored;
+}
+
 QStringList IniDocument::SectionKeys(const QString& section) const {
     QStringList keys;
     const qsizetype s = FindSection(section.toCaseFolded());

@@ -77,6 +77,16 @@ public:
     // only in letter case the first, in file order.
     QStringList ReadSectionNames() const;
     QStringList SectionKeys(const QString& section) const;
+    // The first section of that name as stored, to tell whether it has
+    // changed: its name as its header spells it, and its header and every
+    // line in it that is not blank, each as stored (a line end after each).
+    // Blank lines are left out, as writes to other sections may add or drop
+    // them at its end. nullopt when there is no such section.
+    struct StoredSection {
+        QString name;
+        QByteArray lines;
+    };
+    std::optional<StoredSection> FindStoredSection(const QString& section) const;
 
     // Sets the value (already in stored form, see EncodeValue) of the key:
     // replaces the first existing entry in place, else appends the key to the

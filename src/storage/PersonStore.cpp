@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -147,6 +148,86 @@ QString UnreadableBirthDateMessage(const QString& name, const QString& storedTex
            QStringLiteral(" cannot be read; open Edit person to correct it.");
 }
 
+namespace {
+
+PersonStamp StampIn(const IniDocument& doc, const QString& name) {
+    PersonStamp stamp{name, false, {}, {}};
+    if (auto stored = doc.FindStoredSection(name)) {
+        stamp.present = true;
+        stamp.storedName = std::move(stored->name);
+        stamp.lines = std::move(stored->lines);
+    }
+    return stamp;
+}
+
+// The stored birth date text of a stamped person, from its lines.
+QString StampedBirthday(const PersonStamp& stamp) {
+    return IniDocument::Parse(stamp.lines)
+        .StoredValue(stamp.storedName, QString::fromLatin1(BirthdayKey))
+        .value_or(QString());
+}
+
+// What another program did to the person between the read and now.
+QString ChangeBetween(const PersonStamp& read, const PersonStamp& now) {
+    if (!now.present) {
+        return QStringLiteral("renamed or deleted ") + read.name;
+    }
+    if (!read.present) {
+        return QStringLiteral("added ") + now.storedName;
+    }
+    if (now.storedName != read.storedName) {
+        return QStringLiteral("renamed %1 to %2").arg(read.storedName, now.storedName);
+    }
+    const QString birthday = StampedBirthday(now);
+    if (birthday != StampedBirthday(read)) {
+        return QStringLiteral("changed the date of birth of %1 to %2")
+            .arg(now.storedName, IniDocument::DecodeValue(birthday));
+    }
+    return QStringLiteral("changed the test results or other entries of ") + now.storedName;
+}
+
+// The stale-read test inside a write, on the file as it is under the lock:
+// the person must be there, exactly as it was read.
+void RefuseChangedPerson(const IniDocument& doc, const PersonStamp& read) {
+    const PersonStamp now = StampIn(doc, read.name);
+    if (!now.present || now != read) {
+        throw PersonChangedError(
+            MeanwhileMessage(ChangeBetween(read, now), QStringLiteral("changed")).toStdString());
+    }
+}
+
+} // namespace
+
+QString MeanwhileMessage(const QString& what, const QString& undone) {
+    return QStringLiteral("Another program %1 in the meantime; nothing was %2.").arg(what, undone);
+}
+
+PersonStamp PersonStore::StampPerson(const QString& name) const {
+    PersonStamp stamp;
+    personFile_.Read([&](const IniDocument& doc) { stamp = StampIn(doc, name); });
+    return stamp;
+}
+
+PersonFileRead PersonStore::ReadPersonFile() const {
+    PersonFileRead read;
+    personFile_.Read(
+        [&](const IniDocument& doc) { read.document_ = std::make_shared<const IniDocument>(doc); });
+    return read;
+}
+
+PersonStamp PersonFileRead::Stamp(const QString& name) const {
+    return document_ ? StampIn(*document_, name) : PersonStamp{name, false, {}, {}};
+}
+
+void PersonStore::CheckUnchanged(const PersonStamp& person) {
+    try {
+        personFile_.Read([&](const IniDocument& doc) { RefuseChangedPerson(doc, person); });
+    } catch (const PersonChangedError&) {
+        ReloadPersons();
+        throw;
+    }
+}
+
 int PersonStore::ReadTestResult(const QString& name, model::ComponentKind component) const {
     return personFile_.ReadInt(name, ComponentText(component), model::DefaultTestScore);
 }
@@ -160,14 +241,30 @@ model::CycleScores PersonStore::ReadTestResults(const QString& name) const {
 }
 
 void PersonStore::WriteTestResults(
-    const QString& name, const model::CycleScores& scores,
+    const PersonStamp& person, const model::CycleScores& scores,
     const std::array<model::ComponentKind, model::CycleCount>& keyOrder) {
-    personFile_.Apply([&](IniDocument& doc) {
+    ChangeStamped([&](IniDocument& doc) {
+        RefuseChangedPerson(doc, person);
         for (const model::ComponentKind kind : keyOrder) {
-            doc.SetText(name, ComponentText(kind),
+            doc.SetText(person.name, ComponentText(kind),
                         QString::number(scores[model::ComponentIndex(kind)]));
         }
     });
+}
+
+void PersonStore::WriteTestResults(
+    const QString& name, const model::CycleScores& scores,
+    const std::array<model::ComponentKind, model::CycleCount>& keyOrder) {
+    WriteTestResults(StampPerson(name), scores, keyOrder);
+}
+
+void PersonStore::ChangeStamped(const std::function<void(IniDocument&)>& change) {
+    try {
+        personFile_.Apply(change);
+    } catch (const PersonChangedError&) {
+        ReloadPersons();
+        throw;
+    }
 }
 
 bool IsNameTakenAmong(const QStringList& persons, const QString& candidate,
@@ -248,7 +345,25 @@ std::optional<IniDocument> RenameHistoryIn(ProfileFile& settings, const QString&
     return before;
 }
 
-// Undoes RenameHistoryIn after the person file could not be written. Another
+// Drops the history entries that name the person; the file as it was before,
+// for PutHistoryBack, or nullopt when it has no history.
+std::optional<IniDocument> DropHistoryIn(ProfileFile& settings, const QString& name) {
+    if (!settings.HasSection(HistorySection)) {
+        return std::nullopt;
+    }
+    std::optional<IniDocument> before;
+    settings.Apply([&](IniDocument& doc) {
+        before = doc;
+        doc.RemoveEntries(HistorySection, [&](const QString&, const QString& stored) {
+            return HistoryValueNames(IniDocument::DecodeValue(stored), name);
+        });
+        doc.RenumberEntries(HistorySection);
+    });
+    return before;
+}
+
+// Undoes RenameHistoryIn or DropHistoryIn after the person file could not be
+// written. Another
 // failure here is not reported: the person file's error is the one the user
 // sees.
 void PutHistoryBack(ProfileFile& settings, const IniDocument& before) {
@@ -268,17 +383,34 @@ void PersonStore::InsertPerson(const QString& name, std::chrono::sys_days birthD
     ReloadPersons();
 }
 
+void PersonStore::CopyPerson(const PersonStamp& source, const QString& name,
+                             std::chrono::sys_days birthDate) {
+    ChangeStamped([&](IniDocument& doc) {
+        RefuseChangedPerson(doc, source);
+        RefuseTakenName(doc, name, QString());
+        doc.SetText(name, BirthdayKey, DateToText(birthDate));
+    });
+    ReloadPersons();
+}
+
 void PersonStore::ChangePerson(const QString& formerName, const QString& newName,
                                std::chrono::sys_days birthDate) {
+    ChangePerson(StampPerson(formerName), newName, birthDate);
+}
+
+void PersonStore::ChangePerson(const PersonStamp& former, const QString& newName,
+                               std::chrono::sys_days birthDate) {
+    const QString& formerName = former.name;
     // The history is renamed first and put back when the person file cannot be
-    // written (a clash found under the lock, a full disk), so the two files
-    // are renamed together or not at all.
+    // written (a clash or a change found under the lock, a full disk), so the
+    // two files are renamed together or not at all.
     const std::optional<IniDocument> historyBefore =
         RenameHistoryIn(settingsFile_, formerName, newName);
     try {
         // One rewrite of the person file: the section is never lost
         // half-moved. Every line of the section moves with it as it stands.
         personFile_.Apply([&](IniDocument& doc) {
+            RefuseChangedPerson(doc, former);
             RefuseTakenName(doc, newName, formerName);
             doc.MoveSection(formerName, newName);
             doc.SetText(newName, BirthdayKey, DateToText(birthDate));
@@ -294,8 +426,25 @@ void PersonStore::ChangePerson(const QString& formerName, const QString& newName
 }
 
 void PersonStore::RemovePerson(const QString& name) {
-    DropFromHistory(name);
-    personFile_.EraseSection(name);
+    RemovePerson(StampPerson(name));
+}
+
+void PersonStore::RemovePerson(const PersonStamp& person) {
+    // As in ChangePerson: the history goes first and comes back when the
+    // person stays.
+    const std::optional<IniDocument> historyBefore = DropHistoryIn(settingsFile_, person.name);
+    try {
+        personFile_.Apply([&](IniDocument& doc) {
+            RefuseChangedPerson(doc, person);
+            doc.EraseSection(person.name);
+        });
+    } catch (const model::PelmoraError&) {
+        if (historyBefore) {
+            PutHistoryBack(settingsFile_, *historyBefore);
+        }
+        ReloadPersons();
+        throw;
+    }
     ReloadPersons();
 }
 
@@ -304,15 +453,7 @@ void PersonStore::RenameInHistory(const QString& formerName, const QString& newN
 }
 
 void PersonStore::DropFromHistory(const QString& name) {
-    if (!settingsFile_.HasSection(HistorySection)) {
-        return;
-    }
-    settingsFile_.Apply([&](IniDocument& doc) {
-        doc.RemoveEntries(HistorySection, [&](const QString&, const QString& stored) {
-            return HistoryValueNames(IniDocument::DecodeValue(stored), name);
-        });
-        doc.RenumberEntries(HistorySection);
-    });
+    DropHistoryIn(settingsFile_, name);
 }
 
 QStringList PersonNames(const QStringList& sectionNames) {

@@ -4,15 +4,19 @@
 #include "model/Components.h"
 #include "model/Errors.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace pelmora::storage {
 
+class IniDocument;
 class ProfileFile;
 
 // Thrown by InsertPerson and ChangePerson when the person file, as it is under
@@ -28,6 +32,43 @@ public:
 private:
     QString name_;
 };
+
+// Thrown by a change that starts from a person (PersonStamp) when the person
+// file, as it is under the write lock, no longer holds that person as it was
+// read: another running Pelmora renamed, deleted or changed it meanwhile.
+// Nothing is written; the message says what changed.
+class PersonChangedError : public model::PelmoraError {
+public:
+    using model::PelmoraError::PelmoraError;
+};
+
+// A person as a window read it, for the change that starts from it: the name
+// it was read by, and its section as stored then (name as spelled there,
+// every line that is not blank). Two stamps are equal when nothing of the
+// person changed between the two reads.
+struct PersonStamp {
+    QString name;
+    bool present = false;
+    QString storedName;
+    QByteArray lines;
+    bool operator==(const PersonStamp&) const = default;
+};
+
+// The person file as read at one moment (see PersonStore::ReadPersonFile).
+// Cheap to keep: it shares the file's bytes with the store's own copy.
+class PersonFileRead {
+public:
+    // StampPerson as of the read; a person not there then is stamped absent.
+    PersonStamp Stamp(const QString& name) const;
+
+private:
+    friend class PersonStore;
+    std::shared_ptr<const IniDocument> document_;
+};
+
+// "Another program <what> in the meantime; nothing was <undone>.": what the
+// user is told when a change is refused because the files changed under it.
+QString MeanwhileMessage(const QString& what, const QString& undone);
 
 // Key of the birth date in a person's section. The four test results use the
 // names of the first four ComponentKind members (default model::DefaultTestScore).
@@ -107,6 +148,17 @@ public:
     std::optional<std::chrono::sys_days> TryReadBirthDate(const QString& name,
                                                           std::chrono::sys_days today,
                                                           QString* storedText = nullptr) const;
+    // The person as stored now, for a change that starts from it later.
+    PersonStamp StampPerson(const QString& name) const;
+    // The person file as it is now, to stamp any of its persons later as
+    // they were now (a list that shows many persons, of which a command
+    // changes one).
+    PersonFileRead ReadPersonFile() const;
+    // The test a change makes under the write lock, made now: throws
+    // PersonChangedError (and reads the list again) when the person is no
+    // longer as stamped. For a caller that must know before it starts.
+    void CheckUnchanged(const PersonStamp& person);
+
     // The result of one of the four cycles (not Average), 50 when missing or
     // not a number.
     int ReadTestResult(const QString& name, model::ComponentKind component) const;
@@ -116,6 +168,15 @@ public:
     // of the person file, so a failed write leaves the four stored ones as they
     // were. Keys missing so far are added at the end of the section in
     // keyOrder (the test dialog's order, or the results dialog's rows).
+    //
+    // Every change below that starts from a person (the one written, renamed,
+    // copied or deleted) takes it as a stamp of the read the user saw; the
+    // forms with a name stamp the person as it is now. Under the write lock
+    // the stamp is compared with the person as stored then: when the person
+    // is gone or differs, PersonChangedError is thrown, nothing is written,
+    // and the list is read again.
+    void WriteTestResults(const PersonStamp& person, const model::CycleScores& scores,
+                          const std::array<model::ComponentKind, model::CycleCount>& keyOrder);
     void WriteTestResults(const QString& name, const model::CycleScores& scores,
                           const std::array<model::ComponentKind, model::CycleCount>& keyOrder);
 
@@ -129,16 +190,24 @@ public:
     // has checked IsValidPersonName. The clash test is made again on the file
     // under the write lock: a taken name throws NameTakenError.
     void InsertPerson(const QString& name, std::chrono::sys_days birthDate);
+    // InsertPerson of a copy of the source person, which must still be as
+    // stamped.
+    void CopyPerson(const PersonStamp& source, const QString& name,
+                    std::chrono::sys_days birthDate);
     // Moves every key of the former section into a new section at the end of
     // the file under the new name (also when the name is unchanged), sets
     // BIRTHDAY there, and renames the person in the history. The history is
     // renamed first and put back when the person file cannot be written, so
     // a failure leaves both files as they were. A new name that another
     // person has in the file under the lock throws NameTakenError.
+    void ChangePerson(const PersonStamp& former, const QString& newName,
+                      std::chrono::sys_days birthDate);
     void ChangePerson(const QString& formerName, const QString& newName,
                       std::chrono::sys_days birthDate);
-    // Drops the person's history entries, then erases the section (the first
-    // of that name; see PersonNames).
+    // Drops the person's history entries and erases the section (the first
+    // of that name; see PersonNames); the history is put back when the
+    // person file cannot be written.
+    void RemovePerson(const PersonStamp& person);
     void RemovePerson(const QString& name);
 
     // HistoryList upkeep (whole name fields only; see the .cpp). An entry whose
@@ -163,6 +232,10 @@ public:
     ImportCount ImportPersons(const std::vector<ImportedPerson>& persons);
 
 private:
+    // personFile_.Apply for a change that checks a stamp: a refusal reads the
+    // list again before it reaches the caller.
+    void ChangeStamped(const std::function<void(IniDocument&)>& change);
+
     ProfileFile& personFile_;
     ProfileFile& settingsFile_;
     QStringList persons_;

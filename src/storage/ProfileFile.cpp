@@ -237,6 +237,10 @@ bool ProfileFile::HasSection(const QString& section) const {
     return Document().HasSection(section);
 }
 
+void ProfileFile::Read(const std::function<void(const IniDocument&)>& look) const {
+    look(Document());
+}
+
 void ProfileFile::WriteText(const QString& section, const QString& key, const QString& text) {
     Apply([&](IniDocument& doc) { doc.SetText(section, key, text); });
 }
@@ -270,7 +274,7 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
             UnableToWriteMessage(LockFilePath(info.absolutePath())).toStdString());
     }
     if (!lock.Held()) {
-        throw model::PelmoraError(HeldElsewhereMessage(info.absolutePath()).toStdString());
+        throw model::PelmoraError(HeldElsewhereMessage(path_).toStdString());
     }
     // Work on a copy of what is on disk now (re-read when another program
     // changed it): the cache must keep what is on disk if anything fails.

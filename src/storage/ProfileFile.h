@@ -90,6 +90,9 @@ public:
     QStringList SectionEntries(const QString& section) const;
     // True when the section exists (compared without case).
     bool HasSection(const QString& section) const;
+    // Several reads in one look at the file: look gets the parsed file as it
+    // is now, for the duration of the call.
+    void Read(const std::function<void(const IniDocument&)>& look) const;
 
     // Replaces the value of an existing key in place (a key written in another
     // letter case replaces the entry, keeping the file's spelling of the key);

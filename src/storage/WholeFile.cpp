@@ -1,6 +1,7 @@
 #include "storage/WholeFile.h"
 
 #include "model/Errors.h"
+#include "storage/ExportTarget.h"
 #include "storage/ProfileFile.h"
 
 #include <QDir>
@@ -167,6 +168,9 @@ void ReplaceWholeFile(const QString& path, QByteArrayView bytes) {
 }
 
 void WriteExportedFile(const QString& path, QByteArrayView bytes) {
+    if (const std::optional<QString> problem = ExportTargetProblem(path)) {
+        throw model::PelmoraError(problem->toStdString());
+    }
     RemoveLeftoverTemporaries(path, LeftoverAge);
     ReplaceWholeFile(path, bytes);
 }

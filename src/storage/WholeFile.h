@@ -37,9 +37,11 @@ inline constexpr std::chrono::seconds LeftoverAge{60};
 int RemoveLeftoverTemporaries(const QString& path, std::chrono::seconds minimumAge);
 
 // Writes a file the user exports (a picture, a PDF report, the CSV or
-// iCalendar of a search): the temporaries that an export killed before its
-// rename left beside the file go first, then the file is replaced as
-// ReplaceWholeFile does, with its errors. Every export writes through here.
+// iCalendar of a search): a file the data folder needs is refused with the
+// reason (ExportTarget.h) and nothing is written; otherwise the temporaries
+// that an export killed before its rename left beside the file go first, then
+// the file is replaced as ReplaceWholeFile does, with its errors. Every export
+// writes through here.
 void WriteExportedFile(const QString& path, QByteArrayView bytes);
 
 // Reads an open file to its end, but at most limit + 1 bytes, so a caller

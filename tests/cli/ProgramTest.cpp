@@ -29,10 +29,11 @@ protected:
         }
     }
 
-    ProgramRun Pelmora(const QStringList& arguments) const {
+    // The program on the data folder home, or on folder when given.
+    ProgramRun Pelmora(const QStringList& arguments, const QString& folder = {}) const {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PELMORA_HOME", home.path());
+        env.insert("PELMORA_HOME", folder.isEmpty() ? home.path() : folder);
         env.insert("LC_ALL", "C.UTF-8");
         // No display at all: the command line must not need one.
         env.remove("DISPLAY");
@@ -71,10 +72,13 @@ TEST_F(ProgramTest, EveryErrorIsOneLineAnExitCodeAndNoOutput) {
         {{"month", "--month", "2024-13"}, ExitUsageError, "--month: '2024-13' is not a month"},
         {{"compat", "--person", "Ann"}, ExitUsageError, "--with is missing"},
         {{"search", "--years", "1000"}, ExitUsageError, "--years: '1000' is not a whole number"},
+        {{"search", "--years", " 5"}, ExitUsageError, "--years: ' 5' is not a whole number"},
         {{"search", "--best", "50"}, ExitUsageError, "--best: '50'"},
         {{"search", "--worst", "x"}, ExitUsageError, "--worst: 'x'"},
         {{"search", "--csv", "--ics"}, ExitUsageError, "--csv and --ics exclude each other"},
         {{"search", "--from", "9999-01", "--years", "2"}, ExitUsageError, "after the year 9999"},
+        {{"search", "--from", "9999-01", "--years", "1"}, ExitUsageError, "after the year 9999"},
+        {{"search", "--from", "9990-02", "--years", "10"}, ExitUsageError, "after the year 9999"},
         {{"crisis", "--days", "3", "--months", "1"}, ExitUsageError, "exclude each other"},
         {{"crisis", "--ics", "--json"}, ExitUsageError, "--ics and --json exclude each other"},
         {{"search", "--json", "--csv"}, ExitUsageError, "--csv and --json exclude each other"},
@@ -102,6 +106,17 @@ TEST_F(ProgramTest, EveryErrorIsOneLineAnExitCodeAndNoOutput) {
     }
 }
 
+// A person named twice, in any letter case, is listed once: the calendar
+// then has no UID twice.
+TEST_F(ProgramTest, APersonNamedTwiceInCrisisIsListedOnce) {
+    const ProgramRun once = Pelmora({"crisis", "--person", "Ann", "--days", "40", "--ics"});
+    const ProgramRun twice =
+        Pelmora({"crisis", "--person", "Ann", "--person", "ann", "--days", "40", "--ics"});
+    ASSERT_EQ(twice.exitCode, 0) << twice.err.toStdString();
+    EXPECT_GT(once.out.count("UID:"), 0);
+    EXPECT_EQ(twice.out.count("UID:"), once.out.count("UID:"));
+}
+
 TEST_F(ProgramTest, DataErrorsOfTheFolder) {
     // No person shown: the settings name nobody stored.
     QFile settings(home.filePath("pelmora.ini"));
@@ -120,6 +135,17 @@ TEST_F(ProgramTest, DataErrorsOfTheFolder) {
     EXPECT_EQ(run.exitCode, ExitDataError);
     EXPECT_TRUE(run.err.startsWith("pelmora: Unable to read ")) << run.err.toStdString();
     EXPECT_EQ(run.out, "");
+
+    // PELMORA_HOME naming a file, or a folder below one: the folder is
+    // what is wrong, not the person.
+    const QString file = home.filePath("pelmora.ini");
+    for (const QString& folder : {file, file + "/below"}) {
+        run = Pelmora({"day", "--person", "Ann"}, folder);
+        EXPECT_EQ(run.exitCode, ExitDataError);
+        EXPECT_EQ(run.err, "pelmora: cannot read the data folder " + folder.toUtf8() + ": " +
+                               file.toUtf8() + " is not a folder\n");
+        EXPECT_EQ(run.out, "");
+    }
 
     // An empty folder: no person at all.
     const QTemporaryDir empty;

@@ -3,6 +3,7 @@
 // the data folder and its information texts are read as shown; the command
 // without a person or date names the same state and must write the same text.
 #include "cli/CommandLine.h"
+#include "cli/DataView.h"
 #include "mainwindow/MainWindowFixture.h"
 
 #include "dialogs/CrisisExportDialog.h"
@@ -34,6 +35,14 @@ protected:
         env.today = today;
         env.thousandsSeparator = QLocale().groupSeparator().toStdString();
         return RunCommandLine(arguments, env);
+    }
+
+    // The window as it starts: at its size at start, or as the settings
+    // place it.
+    void OpenAtStart() {
+        window = std::make_unique<mainwindow::MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     static std::string Lines(const QStringList& lines) {
@@ -93,10 +102,7 @@ TEST_F(WindowParityTest, DayAndMonthOfThePersonShown) {
         SCOPED_TRACE(state.settings);
         WriteFiles(Persons, state.settings);
         SetToday(state.today);
-        // The month balance is sampled once per pixel of the plot; the
-        // command line samples the plot of the window's design width.
-        Open(QSize(650, 600));
-        ASSERT_EQ(Grid()->PlotSize().width(), texts::InfoState().plotWidth);
+        OpenAtStart();
         const CommandResult day = Command({"day"}, state.today);
         EXPECT_EQ(day.err, "");
         EXPECT_EQ(day.out, DayShown());
@@ -104,6 +110,27 @@ TEST_F(WindowParityTest, DayAndMonthOfThePersonShown) {
         EXPECT_EQ(month.err, "");
         const bool enhanced = QByteArray(state.settings).contains("SWITCH MODE=1");
         EXPECT_EQ(month.out, enhanced ? DayListsShown() : AdditionalShown());
+        window.reset();
+    }
+}
+
+// The month balance is sampled once per pixel of the plot: the command line
+// samples the plot the window shows for the stored settings, at its size at
+// start or at the stored width (never below the window's least width). In
+// May 2024 Ann's balance differs between a plot of 620 and one of 682.
+TEST_F(WindowParityTest, MonthSamplesThePlotOfTheStoredWindowWidth) {
+    const sys_days today = sys_days{year{2024} / 5 / 5};
+    SetToday(today);
+    for (const char* placement : {"", "[Pelmora]\r\nWidth=650\r\n", "[Pelmora]\r\nWidth=760\r\n",
+                                  "[Pelmora]\r\nWidth=300\r\n", "[Pelmora]\r\nWidth=wide\r\n"}) {
+        SCOPED_TRACE(placement);
+        WriteFiles(Persons, QByteArray("[Persons]\r\nPerson1=Ann\r\n") + placement);
+        OpenAtStart();
+        const DataView data(QFileInfo(HomePath("pelmora.dat")).absolutePath(), today);
+        EXPECT_EQ(data.BaseState(",").plotWidth, Grid()->PlotSize().width());
+        const CommandResult month = Command({"month"}, today);
+        EXPECT_EQ(month.err, "");
+        EXPECT_EQ(month.out, AdditionalShown());
         window.reset();
     }
 }

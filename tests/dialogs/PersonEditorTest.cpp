@@ -84,6 +84,48 @@ TEST_F(PersonEditorTest, DayFollowsMonthAndYear) {
     }
 }
 
+// The day the user typed comes back as soon as month and year allow it
+// again (29 returns when the year becomes 2000), and Continue stores the
+// date the fields show. Steps: "d29" types the day, "mFebruary" chooses the
+// month, "y2000" types the year key by key (passing through 2, 20, 200).
+TEST_F(PersonEditorTest, TheDayTypedComesBackAndTheShownDateIsStored) {
+    struct Case {
+        const char* steps;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"d29 mFebruary y2000", "29.02.2000"}, // cut to 28 in 1999, back in 2000
+        {"mFebruary d29 y2000", "29.02.2000"}, // typed above the bound of 1999
+        {"d31 mFebruary mMarch", "31.03.1999"},          {"d31 mApril y2000", "30.04.2000"},
+        {"d29 mFebruary y2001", "28.02.2001"}, // never allowed: the cut day shown is stored
+        {"d29 mFebruary y2000 d15 y2001", "15.02.2001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        WritePersons("");
+        auto form = Open(AddMode::Add);
+        QTest::keyClicks(form->UserName(), "Eve");
+        for (const QString& step : QString(c.steps).split(' ')) {
+            const QString value = step.mid(1);
+            if (step.startsWith('m')) {
+                form->Month()->setCurrentText(value);
+            } else {
+                QLineEdit* field = step.startsWith('d') ? static_cast<QLineEdit*>(form->Day())
+                                                        : static_cast<QLineEdit*>(form->Year());
+                field->clear();
+                QTest::keyClicks(field, value);
+            }
+        }
+        const QString shown = QString("%1.%2.%3")
+                                  .arg(form->Day()->Value(), 2, 10, QChar('0'))
+                                  .arg(form->Month()->currentIndex() + 1, 2, 10, QChar('0'))
+                                  .arg(form->Year()->Value());
+        EXPECT_EQ(shown.toStdString(), c.stored);
+        Click(form->OkButton());
+        EXPECT_EQ(Persons(), QByteArray("[Eve]\r\nBIRTHDAY=") + c.stored + "\r\n");
+    }
+}
+
 TEST_F(PersonEditorTest, ContinueFollowsDayAndYearFields) {
     struct Case {
         const char* day;

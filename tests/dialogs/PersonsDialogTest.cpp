@@ -483,6 +483,62 @@ TEST_F(PersonsDialogTest, RenamingAShownPersonRenamesItsLabel) {
     EXPECT_EQ(Selected(), 0);
 }
 
+// Another window changes a person while this one shows it: an edit begun
+// before Bob was renamed there, and a delete of Carl after Carl was re-dated
+// there, write nothing and say what changed; the list then shows the persons
+// as stored, with the row where the person stood selected. The window keeps
+// showing Carl, as Carl is not deleted.
+TEST_F(PersonsDialogTest, AStaleEditOrDeleteIsRefusedAndTheListReadAgain) {
+    WritePersons(PersonLines("Anna", "05.01.1970") + PersonLines("Bob", "03.03.1985") +
+                 PersonLines("Carl", "12.12.1960"));
+    storage::ProfileFile otherPersons(HomePath("pelmora.dat"));
+    storage::ProfileFile otherSettings(HomePath("pelmora.ini"));
+    storage::PersonStore other(otherPersons, otherSettings);
+    host.captions[0] = "Carl";
+    Open();
+
+    ClickRow(form->UsersBox(), 1);
+    WhenModal<PersonEditor>([&](PersonEditor* editor) {
+        other.ChangePerson("Bob", "Rob", sys_days{1985y / March / 3});
+        editor->Year()->SetValue(1986);
+        ExpectMessage(
+            "Pelmora",
+            "Another program renamed or deleted Bob in the meantime; nothing was changed.");
+        QTest::mouseClick(editor->OkButton(), Qt::LeftButton);
+    });
+    Click(form->EditButton());
+    const QByteArray renamed = PersonLines("Anna", "05.01.1970") +
+                               PersonLines("Carl", "12.12.1960") + PersonLines("Rob", "03.03.1985");
+    EXPECT_EQ(Persons(), renamed);
+    EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Anna", "Carl", "Rob"}));
+    EXPECT_EQ(Selected(), 1);
+
+    other.ChangePerson("Carl", "Carl", sys_days{1961y / December / 12});
+    const QByteArray redated = Persons();
+    ExpectMessage("Delete person Carl", "", QMessageBox::Ok);
+    ExpectMessage("Pelmora", "Another program changed the date of birth of Carl to 12.12.1961 in "
+                             "the meantime; nothing was changed.");
+    Click(form->DeleteButton());
+    EXPECT_EQ(Persons(), redated);
+    EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Anna", "Carl", "Rob"}));
+    EXPECT_EQ(Rows(form->DateBox()), (QStringList{"05.01.1970", "12.12.1961", "03.03.1985"}));
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_TRUE(host.log.isEmpty()) << host.log.join(",").toStdString();
+
+    // This window's own changes are no reason to refuse: Anna's new results,
+    // then her deletion.
+    ClickRow(form->UsersBox(), 0);
+    WhenModal<TestResultsDialog>([](TestResultsDialog* results) {
+        results->Row(model::ComponentKind::Physical)->setValue(80);
+        QTest::mouseClick(results->OkButton(), Qt::LeftButton);
+    });
+    ChooseEntry("View/Edit test results");
+    ExpectMessage("Delete person Anna", "", QMessageBox::Ok);
+    Click(form->DeleteButton());
+    EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Carl", "Rob"}));
+    EXPECT_FALSE(store->ListPersons().contains("Anna"));
+}
+
 // The date sort is a selection sort: of equal dates the one standing first
 // is taken, which need not keep the name order ("Bea" ends up after "Cleo"
 // here). A missing date counts as today. The name sort keeps the selected

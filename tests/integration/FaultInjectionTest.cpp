@@ -189,8 +189,9 @@ TEST_F(Faults, ReadOnlyFolder) {
 
 // The folder removed under a running Pelmora: the next write makes it anew
 // with a whole file holding what that write knows (the removal was the
-// user's), or fails with the message; nothing crashes and no temporary file
-// stays.
+// user's), or fails with the message; a change that starts from a person who
+// went with the folder says so and writes nothing. Nothing crashes and no
+// temporary file stays.
 TEST_F(Faults, FolderRemovedWhileRunning) {
     for (const WritePath& p : Paths) {
         Reset();
@@ -201,6 +202,9 @@ TEST_F(Faults, FolderRemovedWhileRunning) {
             // Written whole, or not at all when there was nothing to change.
             const QByteArray written = Get(p.file);
             EXPECT_TRUE(written.endsWith("\r\n") || written == "(missing)") << p.name;
+        } catch (const storage::PersonChangedError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains("renamed or deleted")) << p.name;
+            EXPECT_EQ(FilesIn(folder()), QStringList()) << p.name;
         } catch (const model::PelmoraError& error) {
             EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to write to " + path(p.file))
                 << p.name;

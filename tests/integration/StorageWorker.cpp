@@ -13,11 +13,16 @@
 //                                           for that long (or until killed)
 //   storage_worker export <file> <text>     exports text to file, stopping in
 //                                           the write before its rename
+//   storage_worker change <folder> <former> <new> <dd.mm.yyyy>
+//                                           renames and re-dates a person, as
+//                                           the person editor does
+//   storage_worker remove <folder> <name>   deletes a person
 #include "StorageOps.h"
 #include "model/Cycles.h"
 #include "model/Errors.h"
 #include "storage/AppSettings.h"
 #include "storage/DataLock.h"
+#include "storage/DateText.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 #include "storage/WholeFile.h"
@@ -112,6 +117,24 @@ int Hold(const QString& folder, int seconds) {
     return 0;
 }
 
+// A second window's change of a person, with its own store.
+int Change(const QString& folder, const QString& former, const QString& newName,
+           const QString& birthday) {
+    storage::ProfileFile dat(folder + "/pelmora.dat");
+    storage::ProfileFile ini(folder + "/pelmora.ini");
+    storage::PersonStore store(dat, ini);
+    const auto today = std::chrono::sys_days{std::chrono::year{2000} / 1 / 1};
+    store.ChangePerson(former, newName, storage::TextToDate(birthday, today));
+    return 0;
+}
+
+int Remove(const QString& folder, const QString& name) {
+    storage::ProfileFile dat(folder + "/pelmora.dat");
+    storage::ProfileFile ini(folder + "/pelmora.ini");
+    storage::PersonStore(dat, ini).RemovePerson(name);
+    return 0;
+}
+
 // An export killed in the middle: the file's replacement is written and
 // synced, and the kill comes before the rename.
 int Export(const QString& file, const QByteArray& text) {
@@ -143,6 +166,13 @@ int main(int argc, char** argv) {
         if (mode == "export" && argc == 4) {
             return Export(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]));
         }
+        if (mode == "change" && argc == 6) {
+            return Change(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+        }
+        if (mode == "remove" && argc == 4) {
+            return Remove(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        }
         if (mode == "close" && argc == 4) {
             return Close(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
         }
@@ -150,6 +180,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.what());
         return 2;
     }
-    std::fprintf(stderr, "usage: storage_worker steps|add|close|hold|export ...\n");
+    std::fprintf(stderr, "usage: storage_worker steps|add|close|hold|export|change|remove ...\n");
     return 64;
 }

@@ -1,6 +1,7 @@
 // Two Pelmoras on the same files.
 #include "Processes.h"
 #include "StorageOps.h"
+#include "model/Cycles.h"
 #include "storage/AppSettings.h"
 #include "storage/DataLock.h"
 #include "storage/PersonStore.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -89,6 +91,112 @@ TEST(TwoProcesses, ClosingTheOtherOverwritesOnlyItsSettings) {
     EXPECT_EQ(ini.ReadInt("Search", "YearForward", 0), 3);     // another part's section
 }
 
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// A second window's stale change: this store stamps the person as a window
+// does when it shows it, then another program changes the person. The stale
+// change is refused under the lock with what changed, both files stay as the
+// other program left them, and the list is read again. A change of another
+// person is no reason to refuse.
+TEST(TwoProcesses, AChangeFromAStaleReadOfAPersonIsRefused) {
+    using storage::PersonStamp;
+    using storage::PersonStore;
+    const auto born = [](int y) { return std::chrono::sys_days{std::chrono::year{y} / 3 / 3}; };
+    struct Case {
+        const char* what;
+        const char* source;
+        QStringList other; // the other program's command after the folder
+        std::function<void(PersonStore&, const PersonStamp&)> stale;
+        const char* told; // nullptr: the stale change is no clash and is written
+    };
+    const Case cases[] = {
+        {"edit Bob, renamed Rob by the other",
+         "Bob",
+         {"change", "Bob", "Rob", "03.03.1985"},
+         [&](PersonStore& s, const PersonStamp& read) { s.ChangePerson(read, "Bob", born(1986)); },
+         "Another program renamed or deleted Bob in the meantime; nothing was changed."},
+        {"rename Zed to Zack, renamed Max by the other",
+         "Zed",
+         {"change", "Zed", "Max", "01.01.1990"},
+         [&](PersonStore& s, const PersonStamp& read) { s.ChangePerson(read, "Zack", born(1990)); },
+         "renamed or deleted Zed"},
+        {"rename Bob to Leo, deleted by the other",
+         "Bob",
+         {"remove", "Bob"},
+         [&](PersonStore& s, const PersonStamp& read) { s.ChangePerson(read, "Leo", born(1985)); },
+         "renamed or deleted Bob"},
+        {"copy Bob, re-dated by the other",
+         "Bob",
+         {"change", "Bob", "Bob", "04.04.1984"},
+         [&](PersonStore& s, const PersonStamp& read) {
+             s.CopyPerson(read, "Bob (copy)", born(1985));
+         },
+         "changed the date of birth of Bob to 04.04.1984"},
+        {"delete Bob, re-cased by the other",
+         "Bob",
+         {"change", "Bob", "bob", "03.03.1985"},
+         [](PersonStore& s, const PersonStamp& read) { s.RemovePerson(read); },
+         "renamed Bob to bob"},
+        {"store Bob's results, deleted by the other",
+         "Bob",
+         {"remove", "Bob"},
+         [](PersonStore& s, const PersonStamp& read) {
+             s.WriteTestResults(read, {1, 2, 3, 4}, model::Cycles);
+         },
+         "renamed or deleted Bob"},
+        {"rename Bob to Leo, the other re-dated Carl",
+         "Bob",
+         {"change", "Carl", "Carl", "13.12.1950"},
+         [&](PersonStore& s, const PersonStamp& read) { s.ChangePerson(read, "Leo", born(1985)); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString dat = folder.path() + "/pelmora.dat";
+        const QString ini = folder.path() + "/pelmora.ini";
+        {
+            QFile file(dat);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[Bob]\r\nBIRTHDAY=03.03.1985\r\nPhysical=71\r\n"
+                       "[Zed]\r\nBIRTHDAY=01.01.1990\r\n[Carl]\r\nBIRTHDAY=12.12.1950\r\n");
+            QFile history(ini);
+            ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+            history.write("[HistoryList]\r\n0=x\tBob\tZed\r\n");
+        }
+        storage::ProfileFile datFile(dat);
+        storage::ProfileFile iniFile(ini);
+        PersonStore store(datFile, iniFile);
+        const PersonStamp read = store.StampPerson(c.source);
+
+        QStringList other = c.other;
+        other.insert(1, folder.path());
+        Child second(WorkerPath(), other);
+        ASSERT_EQ(second.Wait(), 0);
+        const QByteArray persons = FileBytes(dat);
+        const QByteArray settings = FileBytes(ini);
+
+        if (c.told == nullptr) {
+            c.stale(store, read);
+            EXPECT_TRUE(store.ListPersons().contains("Leo"));
+            EXPECT_TRUE(FileBytes(dat).contains("[Carl]\r\nBIRTHDAY=13.12.1950"));
+            continue;
+        }
+        try {
+            c.stale(store, read);
+            ADD_FAILURE() << "the stale change was written";
+        } catch (const storage::PersonChangedError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(c.told)) << error.what();
+        }
+        EXPECT_EQ(FileBytes(dat), persons);
+        EXPECT_EQ(FileBytes(ini), settings);
+        EXPECT_EQ(store.ListPersons(), PersonStore(datFile, iniFile).ListPersons());
+    }
+}
+
 // True once some process holds the data lock of folder.
 bool LockHeld(const QString& folder) {
     const int fd = ::open(QFile::encodeName(folder + "/.pelmora.lock").constData(), O_RDWR);
@@ -126,7 +234,8 @@ TEST(TwoProcesses, AHeldLockStopsAWriteAfterAboutTwoSeconds) {
         store.InsertPerson("Zed", std::chrono::sys_days{std::chrono::year{1980} / 1 / 1});
         ADD_FAILURE() << "the write went on under the other program's lock";
     } catch (const model::PelmoraError& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), storage::HeldElsewhereMessage(folder.path()));
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  storage::HeldElsewhereMessage(folder.path() + "/pelmora.dat"));
     }
     EXPECT_GE(clock.elapsed(), 1800);
     EXPECT_LT(clock.elapsed(), 5000);

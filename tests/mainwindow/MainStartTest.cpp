@@ -139,7 +139,8 @@ TEST_F(MainStartTest, AFailedWriteAtCloseIsReportedAndTheWindowCloses) {
     w.close();
     EXPECT_FALSE(w.isVisible());
     ASSERT_EQ(shownMessages.size(), 2u);
-    EXPECT_EQ(shownMessages[1].text, "Unable to write to " + HomePath("pelmora.ini"));
+    EXPECT_TRUE(
+        shownMessages[1].text.startsWith("Unable to write to " + HomePath("pelmora.ini") + "\n"));
     window.reset();
     EXPECT_EQ(shownMessages.size(), 2u);
 }

@@ -1,8 +1,10 @@
 // Persons out through Biorhythms > Export persons, and in through a file
 // dropped on the window: the save dialog's kind of file decides the format,
 // and the drop opens the preview, whose Import writes the persons.
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "dialogs/ImportPersonsDialog.h"
+#include "storage/DataLock.h"
 #include "support/FileDialogs.h"
 
 #include <QDialogButtonBox>
@@ -18,6 +20,7 @@
 namespace pelmora::mainwindow::testing {
 namespace {
 
+using pelmora::testing::WhenFileDialog;
 using pelmora::testing::WhenModal;
 
 // Notes every progress bar as it is shown, and presses Cancel on the one
@@ -164,6 +167,55 @@ TEST_F(PersonTransferFlowTest, TheFirstImportIntoAnEmptyListShowsTheFirstPerson)
     EXPECT_EQ(Label("User1Label")->Caption(), "Zoe");
     EXPECT_TRUE(Label("DayLabel")->Caption().startsWith("Day info - "));
     EXPECT_EQ(window->Persons().ListPersons(), QStringList({"Zoe", "Carl"}));
+}
+
+// The export aimed at the persons file (by name, and through a link): the
+// user is told why before the dialog asks whether to replace it, the dialog
+// stays open for another choice, and the persons file is left whole.
+TEST_F(PersonTransferFlowTest, AnExportOntoTheDataFilesIsRefusedAndTheUserChoosesAgain) {
+    WriteFiles(TwoPersons, "");
+    ASSERT_TRUE(QFile::link(HomePath("pelmora.dat"), HomePath("link.vcf")));
+    Open();
+    ExpectMessage("Export persons", HomePath("pelmora.dat") + " is Pelmora's file pelmora.dat");
+    ExpectMessage("Export persons", "Choose another file.");
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        pelmora::testing::ChooseInFileDialog(dialog, HomePath("pelmora.dat"));
+        pelmora::testing::ChooseInFileDialog(dialog, HomePath("link.vcf"));
+        EXPECT_TRUE(dialog->isVisible());
+        pelmora::testing::ChooseInFileDialog(dialog, HomePath("persons.vcf"));
+    });
+    MenuEntry("BioMenu", "Export persons ...")->trigger();
+    EXPECT_EQ(ReadHomeFile("pelmora.dat"), TwoPersons);
+    EXPECT_EQ(ReadHomeFile("persons.vcf").count("BEGIN:VCARD"), 2);
+}
+
+// A settings file that cannot be written (the data files locked by another
+// program, or a write that fails as on a full disk) does not stop the
+// preview: the folder of the file is remembered only once the work is done.
+TEST_F(PersonTransferFlowTest, TheImportPreviewOpensWhenTheSettingsCannotBeWritten) {
+    WriteFiles(TwoPersons, "");
+    WriteHomeFile("new.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Carl\r\nBDAY:1950-12-12\r\n"
+                             "END:VCARD\r\n");
+    Open();
+    for (const bool locked : {true, false}) {
+        std::optional<storage::DataLock> other;
+        std::optional<FileSizeLimit> limit;
+        if (locked) {
+            other.emplace(QDir(HomePath("")).absolutePath());
+        } else {
+            limit.emplace(10);
+        }
+        bool previewed = false;
+        WhenModal<dialogs::ImportPersonsDialog>([&](dialogs::ImportPersonsDialog* preview) {
+            previewed = true;
+            preview->reject();
+        });
+        WhenFileDialog(HomePath("new.vcf"));
+        MenuEntry("BioMenu", "Import persons ...")->trigger();
+        EXPECT_TRUE(previewed) << (locked ? "locked" : "full");
+        pelmora::testing::EndModalGuards();
+    }
+    EXPECT_EQ(ReadHomeFile("pelmora.dat"), TwoPersons);
 }
 
 } // namespace

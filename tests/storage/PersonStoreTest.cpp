@@ -172,7 +172,7 @@ TEST_F(PersonStoreTest, HistoryFollowsRenameAndDelete) {
         {"rename Anna to Zoe",
          [](PersonStore& s) { s.ChangePerson("Anna", "Zoe", sys_days{year{1970} / 1 / 5}); },
          "[HistoryList]\r\n0=x\tZoe\tBob\r\n1=y\tCarl\r\n2=z\tAnnabel\r\n"},
-        {"delete Bob", [](PersonStore& s) { s.RemovePerson("Bob"); },
+        {"delete Bob", [](PersonStore& s) { s.DropFromHistory("Bob"); },
          "[HistoryList]\r\n0=y\tCarl\r\n1=z\tAnnabel\r\n"},
         {"rename Bob, the last field", [](PersonStore& s) { s.RenameInHistory("Bob", "Robert"); },
          "[HistoryList]\r\n0=x\tAnna\tRobert\r\n1=y\tCarl\r\n2=z\tAnnabel\r\n"},

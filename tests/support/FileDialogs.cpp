@@ -2,6 +2,7 @@
 
 #include "support/ModalDialogs.h"
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,6 +45,14 @@ void ChooseInFileDialog(QFileDialog* dialog, const QString& path, const QString&
     if (!path.isEmpty()) {
         const QFileInfo chosen(path);
         dialog->setDirectory(chosen.absolutePath());
+        // A file picked before in the list (by an earlier choice in the same
+        // dialog, once its folder had loaded) would count instead of the
+        // typed name: the dialog drops it only while the name field has the
+        // keyboard.
+        if (auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            files != nullptr && files->selectionModel() != nullptr) {
+            files->selectionModel()->clearSelection();
+        }
         nameField->setText(chosen.fileName());
     }
     if (!accept->isEnabled()) {
