@@ -220,7 +220,7 @@ void MainWindow::ImportLater(const QStringList& files) {
     // The drop (or the request of another start) ends before the preview
     // opens, so whoever handed the file over is not held waiting for a
     // modal dialog.
-    const QString path = files.constFirst();
+    const QString& path = files.constFirst();
     QMetaObject::invokeMethod(
         this, [this, path] { Handle([this, path] { ImportPersonsFrom(path); }); },
         Qt::QueuedConnection);
