@@ -132,6 +132,9 @@ private:
     PersonsHost& host_;
     std::chrono::sys_days today_;
     bool sortedByName_ = true;
+    // The rows hold the store's list (ListPersons) in the order of the sort,
+    // as after every re-read; a deleted row leaves them short of it.
+    bool showsStoreList_ = false;
     bool following_ = false;
 
     PersonRowsModel* rows_ = nullptr;
