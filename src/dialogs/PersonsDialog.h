@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FreedMemoryReturn.h"
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QString>
@@ -155,6 +156,8 @@ private:
     QAction* testAction_ = nullptr;
     QAction* resultsAction_ = nullptr;
     QAction* exportAction_ = nullptr;
+    // Hands the memory of the rows back once the dialog is gone.
+    platform::FreedMemoryReturn freedMemoryReturn_;
 };
 
 } // namespace pelmora::dialogs
