@@ -100,6 +100,8 @@ void BM_DialogMemory100000(benchmark::State& state) {
         state.counters["before_MiB"] = before;
         for (const auto& [name, open] : opens) {
             open();
+            // The window's event loop turns after a dialog closed.
+            QApplication::processEvents();
             state.counters[std::string(name) + "_MiB"] = ResidentMiB() - before;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FreedMemoryReturn.h"
 #include <QDialog>
 #include <QStringList>
 #include <chrono>
@@ -43,6 +44,8 @@ private:
     QSpinBox* monthsBox_ = nullptr;
     PersonTickList* personList_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
+    // Hands the memory of the rows back once the dialog is gone.
+    platform::FreedMemoryReturn freedMemoryReturn_;
 };
 
 } // namespace pelmora::dialogs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contacts/CsvReader.h"
+#include "platform/FreedMemoryReturn.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -73,6 +74,8 @@ private:
     QTableView* rows_ = nullptr;
     ImportPreviewModel* model_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
+    // Hands the memory of the rows back once the dialog is gone.
+    platform::FreedMemoryReturn freedMemoryReturn_;
 };
 
 } // namespace pelmora::dialogs

@@ -238,6 +238,7 @@ void PersonsDialog::BuildMenu() {
 
 void PersonsDialog::SetUpAtStart() {
     ShowRows(store_.ListPersonsByName());
+    showsStoreList_ = true;
     UpdateButtons();
     if (rows_->Count() > 0) {
         SelectRow(0);
@@ -271,7 +272,10 @@ QStringList PersonsDialog::SortedNames(QStringList names, QStringList& dates) {
             sortedByName_ = true;
         }
     }
-    return storage::SortByName(names);
+    // The store keeps its list in name order: a copy of that list (which
+    // shares its data) needs no sorting of its own.
+    return names.constData() == store_.ListPersons().constData() ? store_.ListPersonsByName()
+                                                                 : storage::SortByName(names);
 }
 
 void PersonsDialog::ShowSorted(const QStringList& names) {
@@ -287,6 +291,7 @@ QStringList PersonsDialog::ShownNames() const {
 void PersonsDialog::ResortAndSelect(const QString& name) {
     store_.ReloadPersons();
     ShowSorted(store_.ListPersons());
+    showsStoreList_ = true;
     SelectRow(static_cast<int>(ShownNames().indexOf(name)));
     UpdateButtons();
 }
@@ -443,6 +448,7 @@ void PersonsDialog::DeletePersonClick() {
     following_ = true;
     rows_->RemoveRow(row);
     following_ = false;
+    showsStoreList_ = false;
     SelectRow(row < rows_->Count() ? row : row - 1);
     UpdateButtons();
 }
@@ -485,17 +491,20 @@ void PersonsDialog::SortByNameClick() {
     sortedByName_ = true;
     const int row = SelectedRow();
     const int top = namesList_->TopIndex();
-    ShowRows(storage::SortByName(ShownNames()));
+    ShowRows(showsStoreList_ ? store_.ListPersonsByName() : storage::SortByName(ShownNames()));
     // The row number stays; after a re-sort it may show another person.
     SelectRow(row);
     namesList_->SetTopIndex(top);
 }
 
 void PersonsDialog::SortByDateClick() {
+    // Rows of the store's list in name order are the store's own list in
+    // name order, whose dates the store reads in one pass through the file.
+    const bool storeByName = showsStoreList_ && sortedByName_;
     sortedByName_ = false;
     const int row = SelectedRow();
     const int top = namesList_->TopIndex();
-    ShowSorted(ShownNames());
+    ShowSorted(storeByName ? store_.ListPersonsByName() : ShownNames());
     SelectRow(row);
     namesList_->SetTopIndex(top);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FreedMemoryReturn.h"
 #include "storage/PersonStore.h"
 
 #include <QDialog>
@@ -133,6 +134,9 @@ private:
     PersonsHost& host_;
     std::chrono::sys_days today_;
     bool sortedByName_ = true;
+    // The rows hold the store's list (ListPersons) in the order of the sort,
+    // as after every re-read; a deleted row leaves them short of it.
+    bool showsStoreList_ = false;
     bool following_ = false;
 
     // The person file as the rows were read, for the changes that start
@@ -156,6 +160,8 @@ private:
     QAction* testAction_ = nullptr;
     QAction* resultsAction_ = nullptr;
     QAction* exportAction_ = nullptr;
+    // Hands the memory of the rows back once the dialog is gone.
+    platform::FreedMemoryReturn freedMemoryReturn_;
 };
 
 } // namespace pelmora::dialogs

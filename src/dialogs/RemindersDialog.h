@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Components.h"
+#include "platform/FreedMemoryReturn.h"
 #include "storage/ReminderSettings.h"
 
 #include <QDialog>
@@ -58,6 +59,8 @@ private:
     QCheckBox* dayBefore_ = nullptr;
     controls::LabelButton* okButton_ = nullptr;
     controls::LabelButton* cancelButton_ = nullptr;
+    // Hands the memory of the rows back once the dialog is gone.
+    platform::FreedMemoryReturn freedMemoryReturn_;
 };
 
 } // namespace pelmora::dialogs

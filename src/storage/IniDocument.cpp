@@ -4,7 +4,9 @@
 
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace pelmora::storage {
 namespace {
@@ -72,6 +74,16 @@ char16_t AsciiFolded(char c) {
 constexpr quint32 HashStart = 2166136261U;
 quint32 HashStep(quint32 hash, char16_t unit) {
     return (hash ^ unit) * 16777619U;
+}
+// The index takes the low bits of a hash as the place to look, and FNV-1a's
+// low bits depend only on the low bits of the characters: the high bits are
+// folded in, so that names differing in a few digits ("Person 1" to
+// "Person 99999") spread over the index.
+quint32 HashEnd(quint32 hash) {
+    hash ^= hash >> 16;
+    hash *= 0x45d9f3bU;
+    hash ^= hash >> 16;
+    return hash;
 }
 
 enum class LineKind { Other, Header, Entry };
@@ -164,7 +176,7 @@ public:
     QString Value() const { return Part(shape_.valueStart, shape_.valueSize); }
     QString FoldedName() const { return Name().toCaseFolded(); }
 
-    bool NameIs(const QString& folded) const {
+    bool NameIs(QStringView folded) const {
         if (!ascii_) {
             return FoldedName() == folded;
         }
@@ -197,12 +209,12 @@ public:
             for (const char c : raw_.sliced(shape_.nameStart, shape_.nameSize)) {
                 hash = HashStep(hash, AsciiFolded(c));
             }
-            return hash;
+            return HashEnd(hash);
         }
         for (const QChar c : FoldedName()) {
             hash = HashStep(hash, c.unicode());
         }
-        return hash;
+        return HashEnd(hash);
     }
 
 private:
@@ -216,12 +228,39 @@ private:
     LineShape shape_;
 };
 
-quint32 HashOf(const QString& folded) {
+quint32 HashOf(QStringView folded) {
     quint32 hash = HashStart;
     for (const QChar c : folded) {
         hash = HashStep(hash, c.unicode());
     }
-    return hash;
+    return HashEnd(hash);
+}
+
+// Room for the case-folded form of a short ASCII name, so that a look-up
+// of many names does not make a string for each.
+struct FoldScratch {
+    std::array<char16_t, 64> units{};
+    QString folded;
+};
+
+// The case-folded name, in scratch.units when it is ASCII and fits there
+// (folding ASCII changes only A to Z), else in scratch.folded.
+QStringView FoldedName(const QString& name, FoldScratch& scratch) {
+    if (name.size() <= static_cast<qsizetype>(scratch.units.size())) {
+        qsizetype i = 0;
+        for (; i < name.size(); ++i) {
+            const char16_t unit = name[i].unicode();
+            if (unit >= 0x80) {
+                break;
+            }
+            scratch.units[static_cast<std::size_t>(i)] = AsciiFolded(static_cast<char>(unit));
+        }
+        if (i == name.size()) {
+            return QStringView(scratch.units.data(), name.size());
+        }
+    }
+    scratch.folded = name.toCaseFolded();
+    return scratch.folded;
 }
 
 // Whether a line reads as nothing but blanks.
@@ -311,7 +350,7 @@ QByteArray IniDocument::SerializeAndKeep() {
     return bytes;
 }
 
-qsizetype IniDocument::FindSection(const QString& folded) const {
+qsizetype IniDocument::FindSection(QStringView folded) const {
     if (slots_.empty()) {
         return -1;
     }
@@ -443,6 +482,59 @@ std::optional<QString> IniDocument::StoredValue(const QString& section, const QS
     return LineReader(LineBytes(static_cast<size_t>(line))).Value();
 }
 
+// The values of a few keys in one section after another, one list for each
+// key: the lines of each section are read once for all keys, and of two
+// equal keys the first counts.
+class IniDocument::KeyScan {
+public:
+    KeyScan(const QStringList& keys, const QStringList& fallbacks, qsizetype sections)
+        : fallbacks_(fallbacks), values_(static_cast<std::size_t>(keys.size())),
+          found_(static_cast<std::size_t>(keys.size())) {
+        for (const QString& key : keys) {
+            folded_.append(key.toCaseFolded());
+        }
+        for (QStringList& list : values_) {
+            list.reserve(sections);
+        }
+    }
+
+    // The values of section s; the fallbacks when s < 0 (no such section).
+    void Add(const IniDocument& doc, qsizetype s) {
+        for (qsizetype k = 0; k < folded_.size(); ++k) {
+            values_[static_cast<std::size_t>(k)].append(fallbacks_[k]);
+        }
+        if (s < 0) {
+            return;
+        }
+        std::fill(found_.begin(), found_.end(), false);
+        qsizetype missing = folded_.size();
+        const auto section = static_cast<size_t>(s);
+        for (size_t i = doc.FirstLineOf(section); missing > 0 && i < doc.EndOf(section); ++i) {
+            const LineReader line(doc.LineBytes(i));
+            if (line.Kind() != LineKind::Entry) {
+                continue;
+            }
+            for (qsizetype k = 0; k < folded_.size(); ++k) {
+                const auto at = static_cast<std::size_t>(k);
+                if (!found_[at] && line.NameIs(folded_[k])) {
+                    found_[at] = true;
+                    values_[at].last() = line.Value();
+                    --missing;
+                    break;
+                }
+            }
+        }
+    }
+
+    std::vector<QStringList> Take() { return std::move(values_); }
+
+private:
+    const QStringList& fallbacks_;
+    QStringList folded_;
+    std::vector<QStringList> values_;
+    std::vector<bool> found_;
+};
+
 QStringList IniDocument::StoredValues(const QStringList& sections, const QString& key,
                                       const QString& fallback) const {
     return StoredValues(sections, QStringList{key}, QStringList{fallback}).front();
@@ -451,45 +543,24 @@ QStringList IniDocument::StoredValues(const QStringList& sections, const QString
 std::vector<QStringList> IniDocument::StoredValues(const QStringList& sections,
                                                    const QStringList& keys,
                                                    const QStringList& fallbacks) const {
-    QStringList folded;
-    for (const QString& key : keys) {
-        folded.append(key.toCaseFolded());
-    }
-    std::vector<QStringList> values(static_cast<std::size_t>(keys.size()));
-    for (QStringList& list : values) {
-        list.reserve(sections.size());
-    }
-    // The lines of each section are read once for all keys; of two equal
-    // keys the first counts.
-    std::vector<bool> found(static_cast<std::size_t>(keys.size()));
+    KeyScan scan(keys, fallbacks, sections.size());
+    FoldScratch scratch;
     for (const QString& section : sections) {
-        for (qsizetype k = 0; k < keys.size(); ++k) {
-            values[static_cast<std::size_t>(k)].append(fallbacks[k]);
-        }
-        const qsizetype s = FindSection(section.toCaseFolded());
-        if (s < 0) {
-            continue;
-        }
-        std::fill(found.begin(), found.end(), false);
-        qsizetype missing = keys.size();
-        for (size_t i = FirstLineOf(static_cast<size_t>(s));
-             missing > 0 && i < EndOf(static_cast<size_t>(s)); ++i) {
-            const LineReader line(LineBytes(i));
-            if (line.Kind() != LineKind::Entry) {
-                continue;
-            }
-            for (qsizetype k = 0; k < keys.size(); ++k) {
-                const auto at = static_cast<std::size_t>(k);
-                if (!found[at] && line.NameIs(folded[k])) {
-                    found[at] = true;
-                    values[at].last() = line.Value();
-                    --missing;
-                    break;
-                }
-            }
+        const qsizetype s = FindSection(FoldedName(section, scratch));
+        scan.Add(*this, s);
+    }
+    return scan.Take();
+}
+
+std::vector<QStringList> IniDocument::ReadSectionValues(const QStringList& keys,
+                                                        const QStringList& fallbacks) const {
+    KeyScan scan(keys, fallbacks, static_cast<qsizetype>(sections_.size()));
+    for (size_t s = 0; s < sections_.size(); ++s) {
+        if (s < read_.size() && read_[s]) {
+            scan.Add(*this, static_cast<qsizetype>(s));
         }
     }
-    return values;
+    return scan.Take();
 }
 
 bool IniDocument::HasSection(const QString& section) const {
@@ -762,11 +833,16 @@ QString IniDocument::EncodeValue(const QString& text) {
 }
 
 QString IniDocument::DecodeValue(const QString& storedValue) {
+    QString text = storedValue;
+    DecodeInPlace(text);
+    return text;
+}
+
+void IniDocument::DecodeInPlace(QString& storedValue) {
     if (storedValue.size() >= 2 && IsQuote(storedValue.front()) &&
         storedValue.back() == storedValue.front()) {
-        return storedValue.mid(1, storedValue.size() - 2);
+        storedValue = storedValue.mid(1, storedValue.size() - 2);
     }
-    return storedValue;
 }
 
 } // namespace pelmora::storage

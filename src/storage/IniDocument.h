@@ -71,6 +71,10 @@ public:
     // for each key); each section is looked up once for all of them.
     std::vector<QStringList> StoredValues(const QStringList& sections, const QStringList& keys,
                                           const QStringList& fallbacks) const;
+    // StoredValues of the sections that are read (ReadSectionNames), in file
+    // order: one pass through the file, without a look-up by name.
+    std::vector<QStringList> ReadSectionValues(const QStringList& keys,
+                                               const QStringList& fallbacks) const;
     bool HasSection(const QString& section) const;
     QStringList SectionNames() const;
     // The names of the sections that are read: of sections whose names differ
@@ -135,6 +139,9 @@ public:
     static QString EncodeValue(const QString& text);
     // The text of a stored value: without one pair of enclosing quotes.
     static QString DecodeValue(const QString& storedValue);
+    // DecodeValue in the place of the stored value (no copy of a value
+    // without quotes).
+    static void DecodeInPlace(QString& storedValue);
 
 private:
     // A line as a place in bytes_ (without its line end).
@@ -159,7 +166,8 @@ private:
         return s + 1 < sections_.size() ? sections_[s + 1] : lines_.size();
     }
     // The number of the first section of the case-folded name, or -1.
-    qsizetype FindSection(const QString& folded) const;
+    qsizetype FindSection(QStringView folded) const;
+    class KeyScan;
     // The line of the first entry of the case-folded key in section s, or -1.
     qsizetype FindEntry(size_t s, const QString& folded) const;
     // Indices of the entry lines that count in section s: the first of each key.

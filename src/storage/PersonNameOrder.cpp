@@ -2,29 +2,67 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
 namespace pelmora::storage {
 
-QStringList SortByName(const QStringList& names) {
-    QCollator collator;
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
-    keys.reserve(static_cast<std::size_t>(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        keys.emplace_back(collator.sortKey(names[i].toCaseFolded()), i);
+namespace {
+
+// The name case-folded: ASCII letters by hand, the rest by Qt. Folding is
+// the part of making a sort key that costs most for short ASCII names.
+QString Folded(const QString& name) {
+    const auto ascii =
+        std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        return name.toCaseFolded();
     }
-    std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
-        const int order = a.first.compare(b.first);
-        if (order != 0) {
-            return order < 0;
+    QString folded = name;
+    for (QChar& c : folded) {
+        if (c >= u'A' && c <= u'Z') {
+            c = QChar(c.unicode() + (u'a' - u'A'));
         }
-        return names[a.second].compare(names[b.second], Qt::CaseInsensitive) < 0;
+    }
+    return folded;
+}
+
+// Whether name a goes before name b: by their sort keys, and names whose
+// keys are equal by their letters without regard to case.
+bool Before(const QStringList& names, const QCollatorSortKey& keyA, const QCollatorSortKey& keyB,
+            qsizetype a, qsizetype b) {
+    const int byKey = keyA.compare(keyB);
+    if (byKey != 0) {
+        return byKey < 0;
+    }
+    return names[a].compare(names[b], Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+std::vector<qsizetype> NameOrder(const QStringList& names) {
+    QCollator collator;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<std::size_t>(names.size()));
+    for (const QString& name : names) {
+        keys.push_back(collator.sortKey(Folded(name)));
+    }
+    // The indices are sorted, not the keys: moving a key would touch its
+    // shared data each time.
+    std::vector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), qsizetype{0});
+    std::sort(order.begin(), order.end(), [&names, &keys](qsizetype a, qsizetype b) {
+        return Before(names, keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)],
+                      a, b);
     });
+    return order;
+}
+
+QStringList SortByName(const QStringList& names) {
     QStringList sorted;
     sorted.reserve(names.size());
-    for (const auto& key : keys) {
-        sorted.append(names[key.second]);
+    for (const qsizetype i : NameOrder(names)) {
+        sorted.append(names[i]);
     }
     return sorted;
 }

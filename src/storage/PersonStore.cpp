@@ -72,17 +72,73 @@ QStringList ValidNames(QStringList readNames) {
 } // namespace
 
 void PersonStore::ReloadPersons() {
-    persons_ = ValidNames(personFile_.ReadSectionNames());
+    const QStringList sections = personFile_.ReadSectionNames(&listVersion_);
+    persons_.clear();
+    persons_.reserve(sections.size());
+    personSections_.clear();
+    personSections_.reserve(static_cast<std::size_t>(sections.size()));
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        if (IsValidPersonName(sections[i])) {
+            persons_.append(sections[i]);
+            personSections_.push_back(i);
+        }
+    }
     personsByName_.clear();
+    byNameOrder_.clear();
     byNameValid_ = false;
 }
 
 const QStringList& PersonStore::ListPersonsByName() const {
     if (!byNameValid_) {
-        personsByName_ = SortByName(persons_);
+        byNameOrder_ = NameOrder(persons_);
+        personsByName_.clear();
+        personsByName_.reserve(persons_.size());
+        for (const qsizetype i : byNameOrder_) {
+            personsByName_.append(persons_[i]);
+        }
         byNameValid_ = true;
     }
     return personsByName_;
+}
+
+bool PersonStore::ReadOwnList(const QStringList& names, const QStringList& keys,
+                              const QStringList& defaults, std::vector<QStringList>& texts) const {
+    if (names.isEmpty() || names.size() != persons_.size()) {
+        return false;
+    }
+    const bool fileOrder = names.constData() == persons_.constData();
+    if (!fileOrder && !(byNameValid_ && names.constData() == personsByName_.constData())) {
+        return false;
+    }
+    quint64 version = 0;
+    std::vector<QStringList> read = personFile_.ReadSectionTexts(keys, defaults, version);
+    if (version != listVersion_) {
+        return false; // changed since the list was read: looked up by name
+    }
+    // Every section is a person as a rule: the texts are then those asked for.
+    if (fileOrder && read.front().size() == persons_.size()) {
+        texts = std::move(read);
+        return true;
+    }
+    // Each text read goes to at most one place: it is moved there.
+    texts.assign(read.size(), QStringList());
+    for (std::size_t k = 0; k < read.size(); ++k) {
+        texts[k].reserve(names.size());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const qsizetype person = fileOrder ? i : byNameOrder_[static_cast<std::size_t>(i)];
+            texts[k].append(std::move(read[k][personSections_[static_cast<std::size_t>(person)]]));
+        }
+    }
+    return true;
+}
+
+std::vector<QStringList> PersonStore::ReadTexts(const QStringList& names, const QStringList& keys,
+                                                const QStringList& defaults) const {
+    std::vector<QStringList> texts;
+    if (!ReadOwnList(names, keys, defaults, texts)) {
+        texts = personFile_.ReadTexts(names, keys, defaults);
+    }
+    return texts;
 }
 
 std::chrono::sys_days PersonStore::ReadBirthDate(const QString& name,
@@ -96,7 +152,7 @@ QString PersonStore::ReadBirthDateText(const QString& name, std::chrono::sys_day
 
 QStringList PersonStore::ReadBirthDateTexts(const QStringList& names,
                                             std::chrono::sys_days today) const {
-    return personFile_.ReadTexts(names, BirthdayKey, DateToText(today));
+    return ReadTexts(names, {QString::fromLatin1(BirthdayKey)}, {DateToText(today)}).front();
 }
 
 namespace {
@@ -483,7 +539,7 @@ std::vector<StoredPerson> PersonStore::ReadStoredPersons(const QStringList& name
         keys.append(ComponentText(cycle));
         defaults.append(QString());
     }
-    const std::vector<QStringList> texts = personFile_.ReadTexts(names, keys, defaults);
+    const std::vector<QStringList> texts = ReadTexts(names, keys, defaults);
     const std::vector<std::chrono::sys_days> births = ParseBirthDates(names, texts[0], today);
     std::vector<StoredPerson> persons(births.size());
     for (std::size_t i = 0; i < persons.size(); ++i) {

@@ -107,7 +107,9 @@ struct ImportCount {
 };
 
 // The persons, one section each in the person file; nothing is cached but the
-// list of names. Every read goes to the file, every change is written at once.
+// list of names (with the place of each among the sections, so that a read of
+// the whole list is one pass through the file). Every read goes to the file,
+// every change is written at once.
 // Errors: a failed write throws model::PelmoraError "Unable to write to
 // <path>"; a stored birth date that is not a date throws "'<text>' is not a
 // valid date" from ReadBirthDate.
@@ -235,12 +237,27 @@ private:
     // personFile_.Apply for a change that checks a stamp: a refusal reads the
     // list again before it reaches the caller.
     void ChangeStamped(const std::function<void(IniDocument&)>& change);
+    // The texts of the keys of the names, one list for each key.
+    std::vector<QStringList> ReadTexts(const QStringList& names, const QStringList& keys,
+                                       const QStringList& defaults) const;
+    // ReadTexts in one pass through the file for a list the store gave
+    // (ListPersons or ListPersonsByName, or a copy of one: a copy shares its
+    // data) while the file is the one the list was read from; false, and
+    // texts untouched, otherwise.
+    bool ReadOwnList(const QStringList& names, const QStringList& keys, const QStringList& defaults,
+                     std::vector<QStringList>& texts) const;
 
     ProfileFile& personFile_;
     ProfileFile& settingsFile_;
     QStringList persons_;
-    // persons_ in name order, once asked for; empty and stale while not.
+    // The version of the person file persons_ was read from, and for each
+    // person its place among the sections that are read.
+    quint64 listVersion_ = 0;
+    std::vector<qsizetype> personSections_;
+    // persons_ in name order, once asked for, and the place in persons_ of
+    // each of them; empty and stale while not.
     mutable QStringList personsByName_;
+    mutable std::vector<qsizetype> byNameOrder_;
     mutable bool byNameValid_ = false;
 };
 

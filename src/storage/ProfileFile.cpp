@@ -61,6 +61,24 @@ FileStamp StampOfPath(const QByteArray& path, int* errorNumber = nullptr) {
     return StampOf(info);
 }
 
+// Default texts in their stored form, which decodes back to them.
+QStringList StoredForms(const QStringList& texts) {
+    QStringList stored;
+    stored.reserve(texts.size());
+    for (const QString& text : texts) {
+        stored.append(IniDocument::EncodeValue(text));
+    }
+    return stored;
+}
+
+void DecodeAll(std::vector<QStringList>& storedValues) {
+    for (QStringList& list : storedValues) {
+        for (QString& text : list) {
+            IniDocument::DecodeInPlace(text);
+        }
+    }
+}
+
 QString SystemReason(int errorNumber) {
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
@@ -77,6 +95,9 @@ struct ProfileFile::Cache {
     bool leftoversChecked = false;
     FileStamp stamp;
     IniDocument document;
+    // Counts the documents held: a new one for every read of the file and
+    // every write.
+    quint64 version = 0;
     // Why the file, which exists, cannot be read; empty when it can.
     QString unreadable;
 };
@@ -118,6 +139,7 @@ const IniDocument& ProfileFile::Document() const {
         return cache_->document;
     }
     cache_->valid = false;
+    ++cache_->version;
     cache_->document = IniDocument();
     cache_->stamp = FileStamp{};
     cache_->unreadable.clear();
@@ -185,17 +207,9 @@ QStringList ProfileFile::ReadTexts(const QStringList& sections, const QString& k
 std::vector<QStringList> ProfileFile::ReadTexts(const QStringList& sections,
                                                 const QStringList& keys,
                                                 const QStringList& defaultTexts) const {
-    // The defaults in their stored form decode back to themselves.
-    QStringList storedDefaults;
-    for (const QString& text : defaultTexts) {
-        storedDefaults.append(IniDocument::EncodeValue(text));
-    }
-    std::vector<QStringList> texts = Document().StoredValues(sections, keys, storedDefaults);
-    for (QStringList& list : texts) {
-        for (QString& text : list) {
-            text = IniDocument::DecodeValue(text);
-        }
-    }
+    std::vector<QStringList> texts =
+        Document().StoredValues(sections, keys, StoredForms(defaultTexts));
+    DecodeAll(texts);
     return texts;
 }
 
@@ -215,8 +229,22 @@ QStringList ProfileFile::SectionNames() const {
     return Document().SectionNames();
 }
 
-QStringList ProfileFile::ReadSectionNames() const {
-    return Document().ReadSectionNames();
+QStringList ProfileFile::ReadSectionNames(quint64* version) const {
+    const IniDocument& doc = Document();
+    if (version != nullptr) {
+        *version = cache_->version;
+    }
+    return doc.ReadSectionNames();
+}
+
+std::vector<QStringList> ProfileFile::ReadSectionTexts(const QStringList& keys,
+                                                       const QStringList& defaultTexts,
+                                                       quint64& version) const {
+    const IniDocument& doc = Document();
+    version = cache_->version;
+    std::vector<QStringList> texts = doc.ReadSectionValues(keys, StoredForms(defaultTexts));
+    DecodeAll(texts);
+    return texts;
 }
 
 QStringList ProfileFile::SectionKeys(const QString& section) const {
@@ -291,6 +319,7 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
         throw model::PelmoraError(CannotStoreMessage(error.Refused(), path_).toStdString());
     }
     ReplaceWholeFile(path_, doc.SerializeAndKeep());
+    ++cache_->version;
     cache_->document = std::move(doc);
     cache_->stamp = StampOfPath(cache_->nativePath);
     cache_->valid = cache_->stamp.exists;

@@ -82,8 +82,16 @@ public:
     // Every section name in file order (no limit on their number).
     QStringList SectionNames() const;
     // The names of the sections that are read: of sections whose names
-    // differ only in letter case the first, in file order.
-    QStringList ReadSectionNames() const;
+    // differ only in letter case the first, in file order. version, when
+    // given, receives the version of the file read (see ReadSectionTexts).
+    QStringList ReadSectionNames(quint64* version = nullptr) const;
+    // ReadTexts of the keys in every section that ReadSectionNames gives, in
+    // that order, in one pass through the file and without a look-up by name.
+    // version receives a number that changes whenever the file is read anew
+    // or written: lists of equal versions come from the same file.
+    std::vector<QStringList> ReadSectionTexts(const QStringList& keys,
+                                              const QStringList& defaultTexts,
+                                              quint64& version) const;
     // Every key of the section in file order; empty when it does not exist.
     QStringList SectionKeys(const QString& section) const;
     // "key=value" for every key of the section, value as ReadText gives it.

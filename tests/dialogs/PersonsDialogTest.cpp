@@ -563,6 +563,22 @@ TEST_F(PersonsDialogTest, SortsByDateWithTheTieRuleAndBackByName) {
     EXPECT_EQ(Selected(), 3);
 }
 
+// After a deletion the sorts order the rows shown: a later section of the
+// deleted name ("anna", read from then on) does not come into the list.
+TEST_F(PersonsDialogTest, SortsAfterADeletionKeepTheRowsShown) {
+    WritePersons(PersonLines("Anna", "01.01.1980") + PersonLines("Bea", "01.01.1960") +
+                 PersonLines("Cleo", "01.01.1970") + PersonLines("anna", "01.01.1950"));
+    Open();
+    ASSERT_EQ(Rows(form->UsersBox()), (QStringList{"Anna", "Bea", "Cleo"}));
+    ExpectMessage("Delete person Anna", "", QMessageBox::Ok);
+    ChooseEntry("Delete person");
+    ChooseEntry("Sort by date of birth");
+    EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Bea", "Cleo"}));
+    EXPECT_EQ(Rows(form->DateBox()), (QStringList{"01.01.1960", "01.01.1970"}));
+    ChooseEntry("Sort by name");
+    EXPECT_EQ(Rows(form->UsersBox()), (QStringList{"Bea", "Cleo"}));
+}
+
 // A date that cannot be read stops the date sort with one message naming the
 // person; the list stays in name order and later commands do not repeat it.
 TEST_F(PersonsDialogTest, UnreadableDateStopsTheDateSortOnce) {

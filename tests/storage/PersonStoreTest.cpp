@@ -6,6 +6,8 @@
 #include "storage/PersonName.h"
 #include "storage/ProfileFile.h"
 
+#include <algorithm>
+
 namespace pelmora::storage {
 namespace {
 
@@ -80,6 +82,65 @@ TEST_F(PersonStoreTest, BadBirthdayIsADateError) {
     EXPECT_EQ(UnreadableBirthDateMessage("Eve", "31.02.2000"),
               "'31.02.2000' is not a valid date\nThe date of birth of Eve cannot be read; open "
               "Edit person to correct it.");
+}
+
+// The store's own lists (and copies of them) are read in one pass through
+// the file; any other list name by name. Both give each name its own texts,
+// past sections that are no persons (a name a person cannot have, a later
+// section of a name in another case), with quoted values, non-ASCII names,
+// names of the longest length, and missing keys. After another program changed
+// the file, a list read before gives what the file holds now.
+TEST_F(PersonStoreTest, ListsReadInOnePassGiveEachNameItsOwnTexts) {
+    const QString longName = QString(MaxPersonNameLength, u'L');
+    folder.Put("pelmora.dat", "[Zoe]\r\nBIRTHDAY=01.01.1901\r\nPhysical=11\r\n"
+                              "[a[b]\r\nBIRTHDAY=02.02.1902\r\n"
+                              "[\xC3\x89mile]\r\nEmotional=22\r\n"
+                              "[zoe]\r\nBIRTHDAY=03.03.1903\r\n"
+                              "[" +
+                                  longName.toLatin1() +
+                                  "]\r\nBIRTHDAY=\"04.04.1904\"\r\n"
+                                  "[Bob]\r\nIntuitional=x\r\nBIRTHDAY=05.05.1905\r\n");
+    PersonStore store(persons, settings);
+    ASSERT_EQ(store.ListPersons(),
+              (QStringList{"Zoe", QString::fromUtf8("\xC3\x89mile"), longName, "Bob"}));
+    const auto byName = [&](const QStringList& names) {
+        QStringList texts;
+        for (const QString& name : names) {
+            texts.append(store.ReadBirthDateText(name, Today));
+        }
+        return texts;
+    };
+    const auto expectOwnTexts = [&](const QStringList& names) {
+        EXPECT_EQ(store.ReadBirthDateTexts(names, Today), byName(names))
+            << names.join(',').toStdString();
+        const std::vector<StoredPerson> stored = store.ReadStoredPersons(names, Today);
+        ASSERT_EQ(stored.size(), static_cast<std::size_t>(names.size()));
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const auto& person = stored[static_cast<std::size_t>(i)];
+            EXPECT_EQ(person.birthDate, store.ReadBirthDate(names[i], Today));
+            const int physical = store.ReadTestResult(names[i], ComponentKind::Physical);
+            EXPECT_EQ(
+                person.testResults[model::ComponentIndex(ComponentKind::Physical)].value_or(50),
+                physical)
+                << names[i].toStdString();
+        }
+    };
+    QStringList reversed = store.ListPersonsByName();
+    std::reverse(reversed.begin(), reversed.end());
+    for (const QStringList& names : {store.ListPersons(), store.ListPersonsByName(), reversed}) {
+        expectOwnTexts(names);
+    }
+    EXPECT_EQ(store.ReadBirthDateTexts(store.ListPersons(), Today),
+              (QStringList{"01.01.1901", DateToText(Today), "04.04.1904", "05.05.1905"}));
+
+    ProfileFile otherProgram(folder.Path("pelmora.dat"));
+    otherProgram.EraseSection("Zoe"); // the later "zoe" is read from now on
+    otherProgram.WriteText("Bob", "BIRTHDAY", "06.06.1906");
+    for (const QStringList& names : {store.ListPersons(), store.ListPersonsByName()}) {
+        expectOwnTexts(names);
+    }
+    EXPECT_EQ(store.ReadBirthDateTexts(store.ListPersons(), Today),
+              (QStringList{"03.03.1903", DateToText(Today), "04.04.1904", "06.06.1906"}));
 }
 
 TEST_F(PersonStoreTest, InsertAppendsASectionWithTheBirthdayOnly) {
