@@ -266,8 +266,7 @@ PersonStamp PersonStore::StampPerson(const QString& name) const {
 
 PersonFileRead PersonStore::ReadPersonFile() const {
     PersonFileRead read;
-    personFile_.Read(
-        [&](const IniDocument& doc) { read.document_ = std::make_shared<const IniDocument>(doc); });
+    read.document_ = personFile_.SharedDocument();
     return read;
 }
 

@@ -89,12 +89,23 @@ QString TooLargeReason() {
 
 } // namespace
 
+namespace {
+
+std::shared_ptr<const IniDocument> EmptyDocument() {
+    static const auto empty = std::make_shared<const IniDocument>();
+    return empty;
+}
+
+} // namespace
+
 struct ProfileFile::Cache {
     QByteArray nativePath; // the path as the system takes it, formed once
     bool valid = false;
     bool leftoversChecked = false;
     FileStamp stamp;
-    IniDocument document;
+    // Shared, so that a reader may keep the file as it was read (a snapshot
+    // for later comparison) without copying it; a write puts a new one here.
+    std::shared_ptr<const IniDocument> document = EmptyDocument();
     // Counts the documents held: a new one for every read of the file and
     // every write.
     quint64 version = 0;
@@ -136,11 +147,11 @@ const IniDocument& ProfileFile::Document() const {
     int statError = 0;
     const FileStamp now = StampOfPath(cache_->nativePath, &statError);
     if (cache_->valid && cache_->stamp == now && statError == 0) {
-        return cache_->document;
+        return *cache_->document;
     }
     cache_->valid = false;
     ++cache_->version;
-    cache_->document = IniDocument();
+    cache_->document = EmptyDocument();
     cache_->stamp = FileStamp{};
     cache_->unreadable.clear();
     // Without blocking: a FIFO in the file's place must not hang the program
@@ -167,7 +178,7 @@ const IniDocument& ProfileFile::Document() const {
             } else if (bytes.size() > MaxDataFileSize) {
                 cache_->unreadable = TooLargeReason();
             } else {
-                cache_->document = IniDocument::Parse(bytes);
+                cache_->document = std::make_shared<const IniDocument>(IniDocument::Parse(bytes));
             }
         }
         if (!file.isOpen()) {
@@ -183,8 +194,13 @@ const IniDocument& ProfileFile::Document() const {
         cache_->valid = true; // a missing file reads as empty
     }
     if (!cache_->unreadable.isEmpty()) {
-        cache_->document = IniDocument();
+        cache_->document = EmptyDocument();
     }
+    return *cache_->document;
+}
+
+std::shared_ptr<const IniDocument> ProfileFile::SharedDocument() const {
+    Document();
     return cache_->document;
 }
 
@@ -320,7 +336,7 @@ void ProfileFile::Apply(const std::function<void(IniDocument&)>& change) {
     }
     ReplaceWholeFile(path_, doc.SerializeAndKeep());
     ++cache_->version;
-    cache_->document = std::move(doc);
+    cache_->document = std::make_shared<const IniDocument>(std::move(doc));
     cache_->stamp = StampOfPath(cache_->nativePath);
     cache_->valid = cache_->stamp.exists;
 }

@@ -101,6 +101,9 @@ public:
     // Several reads in one look at the file: look gets the parsed file as it
     // is now, for the duration of the call.
     void Read(const std::function<void(const IniDocument&)>& look) const;
+    // The parsed file as it is now, kept unchanged for as long as the caller
+    // holds it (later writes and reads make new ones); shared, not copied.
+    std::shared_ptr<const IniDocument> SharedDocument() const;
 
     // Replaces the value of an existing key in place (a key written in another
     // letter case replaces the entry, keeping the file's spelling of the key);
