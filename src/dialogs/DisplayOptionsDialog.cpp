@@ -76,10 +76,8 @@ void DisplayOptionsDialog::BuildControls() {
     fontNote_->setWordWrap(true);
     fontNote_->hide();
     content->addWidget(fontNote_);
-    connect(fontPicker_, &QComboBox::activated, this, [this] {
-        fontChosen_ = true;
-        fontNote_->hide();
-    });
+    // The note goes once the user chooses: from then on the box holds the choice.
+    connect(fontPicker_, &QComboBox::activated, fontNote_, &QWidget::hide);
     content->addStretch(1);
 
     const OkCancelButtons buttons = LayOutWithOkCancel(*this, content, [this] { AcceptChoices(); });
@@ -114,9 +112,8 @@ void DisplayOptionsDialog::SetUpAtStart(int printerColourCount) {
 // user has not chosen another (the box shows its substitute, or nothing):
 // the user's choice outlives a machine without that font.
 QString DisplayOptionsDialog::ChosenFontName() const {
-    return fontPicker_->currentIndex() >= 0 && (fontChosen_ || fontNote_->isHidden())
-               ? fontPicker_->currentText()
-               : settings_.printFontName;
+    return fontPicker_->currentIndex() >= 0 && fontNote_->isHidden() ? fontPicker_->currentText()
+                                                                     : settings_.printFontName;
 }
 
 void DisplayOptionsDialog::AcceptChoices() {

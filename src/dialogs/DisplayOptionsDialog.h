@@ -69,7 +69,6 @@ private:
     QCheckBox* printInColour_ = nullptr;
     controls::FontPicker* fontPicker_ = nullptr;
     QLabel* fontNote_ = nullptr;
-    bool fontChosen_ = false;
     controls::LabelButton* okButton_ = nullptr;
     controls::LabelButton* cancelButton_ = nullptr;
 };

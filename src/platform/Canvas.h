@@ -135,8 +135,6 @@ public:
 private:
     void Begin();
     void ApplyPen();
-    // One pixel of the device at a point: on a scaled screen smaller than one
-    // unit of the coordinates.
     // The program's pixel at point: on a scaled screen, the screen pixels
     // it covers.
     static QRectF PixelRect(QPoint point);

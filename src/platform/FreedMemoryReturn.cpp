@@ -16,13 +16,14 @@ bool& ReturnPending() {
     return pending;
 }
 
-} // namespace
-
+// Hands the memory that is free in the heap back to the system now.
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
 }
+
+} // namespace
 
 FreedMemoryReturn::~FreedMemoryReturn() {
     // The window's own objects go after its members: the return waits until

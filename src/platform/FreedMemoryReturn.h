@@ -16,7 +16,4 @@ public:
     FreedMemoryReturn& operator=(const FreedMemoryReturn&) = delete;
 };
 
-// Hands the memory that is free in the heap back to the system now.
-void ReturnFreedMemory();
-
 } // namespace pelmora::platform
