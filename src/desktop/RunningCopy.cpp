@@ -1,5 +1,7 @@
 #include "desktop/RunningCopy.h"
 
+#include "storage/FileFolders.h"
+
 #include <QCryptographicHash>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -65,11 +67,8 @@ RunningCopy::Outcome RunningCopy::HandOver(const QStringList& files) {
 QStringList RunningCopy::AddressBookFiles(const QStringList& arguments) {
     QStringList files;
     for (const QString& argument : arguments) {
-        const QFileInfo file(argument);
-        const QString suffix = file.suffix().toLower();
-        if (!argument.startsWith(QLatin1Char('-')) &&
-            (suffix == u"vcf" || suffix == u"vcard" || suffix == u"csv")) {
-            files.append(file.absoluteFilePath());
+        if (!argument.startsWith(QLatin1Char('-')) && storage::IsAddressBookFile(argument)) {
+            files.append(QFileInfo(argument).absoluteFilePath());
         }
     }
     return files;

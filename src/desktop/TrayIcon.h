@@ -62,7 +62,6 @@ public:
     // On a crisis day of a watched person the icon carries a red mark;
     // off again when the day is over.
     void SetCrisisDay(bool crisis);
-    bool CrisisDay() const { return crisisDay_; }
 
 signals:
     // "Close program".

@@ -361,11 +361,11 @@ void MainWindow::SaveAtExit(const std::function<void()>& save) {
         try {
             save();
             return;
-        } catch (const std::exception& error) {
+        } catch (...) {
             const QMessageBox::StandardButton answer = platform::ShowMessage(
-                this, {QStringLiteral("Pelmora"), ExitSaveFailedMessage(error.what()),
-                       QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Discard,
-                       QMessageBox::Retry});
+                this, {QStringLiteral("Pelmora"),
+                       ExitSaveFailedMessage(platform::CurrentErrorText()), QMessageBox::Warning,
+                       QMessageBox::Retry | QMessageBox::Discard, QMessageBox::Retry});
             if (answer != QMessageBox::Retry) {
                 return;
             }

@@ -44,8 +44,7 @@ QString DroppedAddressBook(const QMimeData* data) {
         return {};
     }
     for (const QUrl& url : data->urls()) {
-        const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
-        if (url.isLocalFile() && (suffix == u"vcf" || suffix == u"vcard" || suffix == u"csv")) {
+        if (url.isLocalFile() && storage::IsAddressBookFile(url.toLocalFile())) {
             return url.toLocalFile();
         }
     }

@@ -50,4 +50,9 @@ void RememberSaveFolder(ProfileFile& settingsFile, SavedFileKind kind, const QSt
     }
 }
 
+bool IsAddressBookFile(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == u"vcf" || suffix == u"vcard" || suffix == u"csv";
+}
+
 } // namespace pelmora::storage

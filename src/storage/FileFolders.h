@@ -23,4 +23,8 @@ QString SaveFolder(const ProfileFile& settingsFile, SavedFileKind kind);
 // Remembers the folder of savedFile for the next save of this kind.
 void RememberSaveFolder(ProfileFile& settingsFile, SavedFileKind kind, const QString& savedFile);
 
+// Whether the file's name marks an address book Pelmora imports: .vcf, .vcard
+// or .csv, in any letter case.
+bool IsAddressBookFile(const QString& path);
+
 } // namespace pelmora::storage
