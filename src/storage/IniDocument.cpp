@@ -535,11 +535,6 @@ private:
     std::vector<bool> found_;
 };
 
-QStringList IniDocument::StoredValues(const QStringList& sections, const QString& key,
-                                      const QString& fallback) const {
-    return StoredValues(sections, QStringList{key}, QStringList{fallback}).front();
-}
-
 std::vector<QStringList> IniDocument::StoredValues(const QStringList& sections,
                                                    const QStringList& keys,
                                                    const QStringList& fallbacks) const {

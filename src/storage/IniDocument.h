@@ -63,12 +63,9 @@ public:
     const QString* FindValue(const QString& section, const QString& key) const;
     // What FindValue points to, as a value; nullopt where it gives nullptr.
     std::optional<QString> StoredValue(const QString& section, const QString& key) const;
-    // StoredValue of one key in each of the sections, in their order;
-    // fallback where there is none.
-    QStringList StoredValues(const QStringList& sections, const QString& key,
-                             const QString& fallback) const;
-    // StoredValues of several keys, one list for each key (fallbacks: one
-    // for each key); each section is looked up once for all of them.
+    // StoredValue of several keys in each of the sections, in their order,
+    // one list for each key (fallbacks: one for each key, where there is
+    // none); each section is looked up once for all of them.
     std::vector<QStringList> StoredValues(const QStringList& sections, const QStringList& keys,
                                           const QStringList& fallbacks) const;
     // StoredValues of the sections that are read (ReadSectionNames), in file

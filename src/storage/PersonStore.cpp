@@ -259,9 +259,7 @@ QString MeanwhileMessage(const QString& what, const QString& undone) {
 }
 
 PersonStamp PersonStore::StampPerson(const QString& name) const {
-    PersonStamp stamp;
-    personFile_.Read([&](const IniDocument& doc) { stamp = StampIn(doc, name); });
-    return stamp;
+    return StampIn(*personFile_.SharedDocument(), name);
 }
 
 PersonFileRead PersonStore::ReadPersonFile() const {
@@ -276,7 +274,7 @@ PersonStamp PersonFileRead::Stamp(const QString& name) const {
 
 void PersonStore::CheckUnchanged(const PersonStamp& person) {
     try {
-        personFile_.Read([&](const IniDocument& doc) { RefuseChangedPerson(doc, person); });
+        RefuseChangedPerson(*personFile_.SharedDocument(), person);
     } catch (const PersonChangedError&) {
         ReloadPersons();
         throw;

@@ -215,11 +215,6 @@ QString ProfileFile::ReadText(const QString& section, const QString& key,
     return value ? IniDocument::DecodeValue(*value) : defaultText;
 }
 
-QStringList ProfileFile::ReadTexts(const QStringList& sections, const QString& key,
-                                   const QString& defaultText) const {
-    return ReadTexts(sections, QStringList{key}, QStringList{defaultText}).front();
-}
-
 std::vector<QStringList> ProfileFile::ReadTexts(const QStringList& sections,
                                                 const QStringList& keys,
                                                 const QStringList& defaultTexts) const {
@@ -279,10 +274,6 @@ QStringList ProfileFile::SectionEntries(const QString& section) const {
 
 bool ProfileFile::HasSection(const QString& section) const {
     return Document().HasSection(section);
-}
-
-void ProfileFile::Read(const std::function<void(const IniDocument&)>& look) const {
-    look(Document());
 }
 
 void ProfileFile::WriteText(const QString& section, const QString& key, const QString& text) {

@@ -66,12 +66,9 @@ public:
     // The value of the key, without a pair of enclosing single or double
     // quotes. Values of any length are returned whole.
     QString ReadText(const QString& section, const QString& key, const QString& defaultText) const;
-    // ReadText of one key in each of the sections, in their order, with one
-    // look at the file for all of them.
-    QStringList ReadTexts(const QStringList& sections, const QString& key,
-                          const QString& defaultText) const;
-    // ReadTexts of several keys (defaultTexts: one for each key), one list
-    // for each key, each section found once for all of them.
+    // ReadText of several keys in each of the sections, in their order
+    // (defaultTexts: one for each key), one list for each key, with one look
+    // at the file and each section found once for all of them.
     std::vector<QStringList> ReadTexts(const QStringList& sections, const QStringList& keys,
                                        const QStringList& defaultTexts) const;
     // The value as an integer (ParseIniInt); invalid or empty gives the default.
@@ -98,9 +95,6 @@ public:
     QStringList SectionEntries(const QString& section) const;
     // True when the section exists (compared without case).
     bool HasSection(const QString& section) const;
-    // Several reads in one look at the file: look gets the parsed file as it
-    // is now, for the duration of the call.
-    void Read(const std::function<void(const IniDocument&)>& look) const;
     // The parsed file as it is now, kept unchanged for as long as the caller
     // holds it (later writes and reads make new ones); shared, not copied.
     std::shared_ptr<const IniDocument> SharedDocument() const;
