@@ -1,6 +1,7 @@
 #include "storage/AppSettings.h"
 
 #include "storage/IniDocument.h"
+#include "storage/IniText.h"
 #include "storage/ModelText.h"
 #include "storage/ProfileFile.h"
 
@@ -11,10 +12,7 @@
 namespace pelmora::storage {
 
 std::optional<int> StoredWindowWidth(const ProfileFile& file) {
-    // Two defaults that differ tell a stored number from a missing one.
-    const int low = file.ReadInt(MainWindowSection, MainWindowWidthKey, 0);
-    const int high = file.ReadInt(MainWindowSection, MainWindowWidthKey, 1);
-    return low == high ? std::optional<int>(low) : std::nullopt;
+    return ParseIniInt(file.ReadText(MainWindowSection, MainWindowWidthKey, QString()));
 }
 namespace {
 
