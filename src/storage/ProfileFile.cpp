@@ -92,8 +92,8 @@ QString TooLargeReason() {
 namespace {
 
 std::shared_ptr<const IniDocument> EmptyDocument() {
-    static const auto empty = std::make_shared<const IniDocument>();
-    return empty;
+    static const auto Empty = std::make_shared<const IniDocument>();
+    return Empty;
 }
 
 } // namespace
