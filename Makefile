@@ -10,7 +10,7 @@ BENCH_JSON ?=
 
 CMAKE_GEN = -G Ninja
 
-.PHONY: all deps build run test package package-reproducible test-asan test-release release-configure bench-build bench fuzz format format-check lint clean
+.PHONY: all deps build run test translations package package-reproducible test-asan test-release release-configure bench-build bench fuzz format format-check lint clean
 
 all: build
 
@@ -41,6 +41,11 @@ run: deps $(BUILD)/build.ninja
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Brings translations/*.ts up to date with the sources' texts (new ones come
+# in unfinished, for the translator).
+translations: deps
+	./scripts/update-translations
 
 # The Debian package, built and tested by Debian's tools (debian/), then
 # checked by lintian: $(PACKAGE_DIR)/pelmora_<version>_<arch>.deb.

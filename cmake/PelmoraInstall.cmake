@@ -3,7 +3,8 @@
 #   <prefix>/bin/pelmora                         the program: commands, else the window
 #   <prefix>/libexec/pelmora/pelmora-window      the window, which pelmora becomes
 #                                                (no user starts it by name)
-#   <prefix>/share/pelmora/HELP/                 the help pages
+#   <prefix>/share/pelmora/HELP/                 the help pages (HELP/<code>/ per language)
+#   <prefix>/share/pelmora/translations/         the translations, pelmora_<code>.qm
 #   <prefix>/share/applications/<id>.desktop     the menu entry
 #   <prefix>/share/metainfo/<id>.metainfo.xml    the AppStream description
 #   <prefix>/share/icons/hicolor/<size>/apps/    the icon, SVG and PNG

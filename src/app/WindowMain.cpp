@@ -9,6 +9,7 @@
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/MainWindow.h"
 #include "storage/DataFolder.h"
+#include "texts/Language.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);
+    pelmora::texts::InstallShownLanguage(true);
     using pelmora::desktop::RunningCopy;
     // One window per data folder: a later start hands its files to the
     // running copy, which comes to the front, and ends.
@@ -56,7 +58,9 @@ int main(int argc, char** argv) {
     case RunningCopy::Outcome::Shown:
         return 0;
     case RunningCopy::Outcome::Busy:
-        std::fputs("pelmora: the running window has a dialog open; the file was not opened\n",
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "WindowMain",
+                       "pelmora: the running window has a dialog open; the file was not opened\n")),
                    stderr);
         return 1;
     case RunningCopy::Outcome::ThisCopyRuns:

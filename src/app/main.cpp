@@ -7,6 +7,7 @@
 // off the PATH when installed.
 #include "cli/CommandLine.h"
 #include "storage/DataFolder.h"
+#include "texts/Language.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -31,6 +32,7 @@ std::chrono::sys_seconds ExportStamp() {
 
 int RunCommandLine(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
+    pelmora::texts::InstallShownLanguage(false);
     const QDate today = QDate::currentDate();
     pelmora::cli::CommandEnvironment env;
     env.dataFolder = pelmora::storage::DataFolder();
