@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include <array>
 #include <chrono>
 #include <optional>
@@ -8,12 +10,13 @@
 
 namespace pelmora::model {
 
-// Fixed English names; they do not follow the system locale.
+// Fixed English names; they do not follow the system locale. Where a
+// person reads them, texts::ShownWords gives them in the shown language.
 inline constexpr std::array<std::string_view, 12> MonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+    PELMORA_TRANSLATABLE("ShownWords", "January"), PELMORA_TRANSLATABLE("ShownWords", "February"), PELMORA_TRANSLATABLE("ShownWords", "March"),     PELMORA_TRANSLATABLE("ShownWords", "April"),   PELMORA_TRANSLATABLE("ShownWords", "May"),      PELMORA_TRANSLATABLE("ShownWords", "June"),
+    PELMORA_TRANSLATABLE("ShownWords", "July"),    PELMORA_TRANSLATABLE("ShownWords", "August"),   PELMORA_TRANSLATABLE("ShownWords", "September"), PELMORA_TRANSLATABLE("ShownWords", "October"), PELMORA_TRANSLATABLE("ShownWords", "November"), PELMORA_TRANSLATABLE("ShownWords", "December")};
 inline constexpr std::array<std::string_view, 7> WeekdayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    PELMORA_TRANSLATABLE("ShownWords", "Sunday"), PELMORA_TRANSLATABLE("ShownWords", "Monday"), PELMORA_TRANSLATABLE("ShownWords", "Tuesday"), PELMORA_TRANSLATABLE("ShownWords", "Wednesday"), PELMORA_TRANSLATABLE("ShownWords", "Thursday"), PELMORA_TRANSLATABLE("ShownWords", "Friday"), PELMORA_TRANSLATABLE("ShownWords", "Saturday")};
 
 // The calendar of the program runs from the year 1 to the year 9999.
 inline constexpr int FirstYear = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Components.h"
+#include "model/Translatable.h"
 #include "model/PersonMonth.h"
 
 #include <array>
@@ -39,9 +40,9 @@ int ShownPercent(double v);
 // A value as judged for the day lists: trunc((v + 1) * 50).
 int ListPercent(double v);
 
-inline constexpr std::string_view PhasePositive = "Positive";
-inline constexpr std::string_view PhaseNegative = "Negative";
-inline constexpr std::string_view PhaseCrisis = "Crisis";
+inline constexpr std::string_view PhasePositive = PELMORA_TRANSLATABLE("ShownWords", "Positive");
+inline constexpr std::string_view PhaseNegative = PELMORA_TRANSLATABLE("ShownWords", "Negative");
+inline constexpr std::string_view PhaseCrisis = PELMORA_TRANSLATABLE("ShownWords", "Crisis");
 
 // Phase of a cycle value: the sign of nearest(v * 100); 0 is "Crisis".
 std::string_view PhaseOf(double v);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -18,9 +20,14 @@ enum class ComponentKind : int {
 inline constexpr int ComponentCount = 5;
 inline constexpr int CycleCount = 4;
 
-// Captions, and keys in both files. Indexed by ordinal - 1.
+// Keys in both files and the English captions (texts::ComponentCaption gives
+// the shown ones). Indexed by ordinal - 1.
 inline constexpr std::array<std::string_view, ComponentCount> ComponentNames = {
-    "Physical", "Emotional", "Intellectual", "Intuitional", "Average"};
+    PELMORA_TRANSLATABLE("ShownWords", "Physical"),
+    PELMORA_TRANSLATABLE("ShownWords", "Emotional"),
+    PELMORA_TRANSLATABLE("ShownWords", "Intellectual"),
+    PELMORA_TRANSLATABLE("ShownWords", "Intuitional"),
+    PELMORA_TRANSLATABLE("ShownWords", "Average")};
 
 constexpr int Ordinal(ComponentKind kind) {
     return static_cast<int>(kind);
