@@ -56,13 +56,15 @@ function(pelmora_tests name)
   add_executable(${name}_tests ${_sources})
   target_link_libraries(${name}_tests PRIVATE ${ARGN})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  # Every case runs offscreen, with a runtime folder of the build's own and
-  # no session bus, so that no test reaches the desktop of whoever runs it.
+  # Every case runs offscreen in English (the texts the tests compare with),
+  # with a runtime folder of the build's own and no session bus, so that no
+  # test reaches the desktop of whoever runs it.
   # The variables go through a launcher: a list in the ENVIRONMENT property
   # would reach the cases only with its first entry.
   set_property(TARGET ${name}_tests PROPERTY CROSSCOMPILING_EMULATOR
     ${CMAKE_COMMAND} -E env
       QT_QPA_PLATFORM=offscreen
+      LANGUAGE=en
       XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime
       DBUS_SESSION_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/xdg-runtime/no-session-bus
       PELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data)
