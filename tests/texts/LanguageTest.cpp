@@ -1,6 +1,8 @@
 #include "texts/Language.h"
 #include "texts/PseudoTranslator.h"
 
+#include "support/PseudoLanguage.h"
+
 #include <gtest/gtest.h>
 
 namespace pelmora::texts {
@@ -52,6 +54,14 @@ TEST(LanguageTest, PseudoTextMarksLengthensAndKeepsPlaceholders) {
     // Nothing to translate in a text without letters.
     EXPECT_EQ(PseudoTranslator::PseudoText(", "), ", ");
     EXPECT_EQ(PseudoTranslator::PseudoText("%1%"), "%1%");
+}
+
+TEST(LanguageTest, UnmarkedLettersFindTextsThatEscapedTranslation) {
+    using testsupport::UnmarkedLetters;
+    EXPECT_EQ(UnmarkedLetters("[Age: [5 years~~]~] (or 12,000 [days~])"), "");
+    EXPECT_EQ(UnmarkedLetters("[Person~] Anna [was not born yet.~~]", {"Anna"}), "");
+    EXPECT_EQ(UnmarkedLetters("[Age:~] 5 years"), "years");
+    EXPECT_EQ(UnmarkedLetters("Physical"), "Physical");
 }
 
 } // namespace

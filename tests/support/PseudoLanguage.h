@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTranslator;
+class QWidget;
+
+namespace pelmora::testsupport {
+
+// Installs the test language for the life of the object: every translated
+// text comes out marked "[...~~]" and a third longer.
+class ScopedPseudoLanguage {
+public:
+    ScopedPseudoLanguage();
+    ~ScopedPseudoLanguage();
+    ScopedPseudoLanguage(const ScopedPseudoLanguage&) = delete;
+    ScopedPseudoLanguage& operator=(const ScopedPseudoLanguage&) = delete;
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+};
+
+// The letters of shown that lie outside every "[...]" mark once the words
+// of `data` (person names, file names: texts that are not Pelmora's own)
+// are taken out; empty when every text of Pelmora's in shown went through
+// translation. Marks may nest, as when a translated word fills a
+// translated sentence.
+QString UnmarkedLetters(const QString& shown, const QStringList& data = {});
+
+// The texts of a window and its children a person reads (titles, labels,
+// buttons, menus and their items, list and combo box items, hints) that hold
+// unmarked letters, one "<class> '<text>'" each.
+QStringList UnmarkedTextsOf(const QWidget* window, const QStringList& data = {});
+
+// The labels and buttons of a window whose text does not fit their width,
+// one "<class> '<text>' needs <n> px, has <m> px" each.
+QStringList CutTextsOf(const QWidget* window);
+
+} // namespace pelmora::testsupport
