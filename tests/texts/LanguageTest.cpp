@@ -58,7 +58,7 @@ TEST(LanguageTest, PseudoTextMarksLengthensAndKeepsPlaceholders) {
 
 TEST(LanguageTest, UnmarkedLettersFindTextsThatEscapedTranslation) {
     using testsupport::UnmarkedLetters;
-    EXPECT_EQ(UnmarkedLetters("[Age: [5 years~~]~] (or 12,000 [days~])"), "");
+    EXPECT_EQ(UnmarkedLetters("[Age: [5 years~~] (or 12,000 [days~])~]"), "");
     EXPECT_EQ(UnmarkedLetters("[Person~] Anna [was not born yet.~~]", {"Anna"}), "");
     EXPECT_EQ(UnmarkedLetters("[Age:~] 5 years"), "years");
     EXPECT_EQ(UnmarkedLetters("Physical"), "Physical");
