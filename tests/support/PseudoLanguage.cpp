@@ -8,11 +8,14 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace pelmora::testsupport {
 
@@ -23,6 +26,22 @@ ScopedPseudoLanguage::ScopedPseudoLanguage()
 
 ScopedPseudoLanguage::~ScopedPseudoLanguage() {
     QCoreApplication::removeTranslator(translator_.get());
+}
+
+ScopedLanguage::ScopedLanguage(const QString& code)
+    : own_(std::make_unique<QTranslator>()), qt_(std::make_unique<QTranslator>()) {
+    EXPECT_TRUE(own_->load(QStringLiteral("pelmora_") + code, QStringLiteral(PELMORA_QM_DIR)))
+        << "no pelmora_" << code.toStdString() << ".qm in " << PELMORA_QM_DIR;
+    QCoreApplication::installTranslator(own_.get());
+    if (qt_->load(QStringLiteral("qtbase_") + code,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt_.get());
+    }
+}
+
+ScopedLanguage::~ScopedLanguage() {
+    QCoreApplication::removeTranslator(qt_.get());
+    QCoreApplication::removeTranslator(own_.get());
 }
 
 QString UnmarkedLetters(const QString& shown, const QStringList& data) {

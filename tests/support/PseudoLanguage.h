@@ -22,6 +22,21 @@ private:
     std::unique_ptr<QTranslator> translator_;
 };
 
+// Installs one of Pelmora's languages ("de") for the life of the object,
+// from the .qm files of this build, with Qt's own texts; fails the test when
+// the build has no file for it.
+class ScopedLanguage {
+public:
+    explicit ScopedLanguage(const QString& code);
+    ~ScopedLanguage();
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+private:
+    std::unique_ptr<QTranslator> own_;
+    std::unique_ptr<QTranslator> qt_;
+};
+
 // The letters of shown that lie outside every "[...]" mark once the words
 // of `data` (person names, file names: texts that are not Pelmora's own)
 // are taken out; empty when every text of Pelmora's in shown went through
