@@ -1,6 +1,7 @@
 // The messages of the data files reach the user in the shown language: each
 // goes through translation whole, and the paths, names and stored texts it
 // names come out exactly as they are.
+#include "MarkedTexts.h"
 #include "StorageTestUtil.h"
 #include "storage/DataFolder.h"
 #include "storage/DataLock.h"
@@ -11,51 +12,14 @@
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QTranslator>
 #include <sys/stat.h>
 
 namespace pelmora::storage {
 namespace {
 
+using testing::LettersOutsideMarks;
 using testing::TempFolder;
-
-// Marks every text it translates "[...]": a text shown without the marks
-// escaped translation.
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* /*context*/, const char* sourceText,
-                      const char* /*disambiguation*/, int /*n*/) const override {
-        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
-    }
-};
-
-// The letters of text outside its marks once the data words are taken out.
-QString LettersOutsideMarks(const QString& text, const QStringList& data) {
-    QString outside;
-    int depth = 0;
-    for (const QChar c : text) {
-        if (c == u'[') {
-            ++depth;
-        } else if (c == u']' && depth > 0) {
-            --depth;
-        } else if (depth == 0) {
-            outside += c;
-        }
-    }
-    for (const QString& word : data) {
-        outside.replace(word, QStringLiteral(" "));
-    }
-    QString letters;
-    for (const QChar c : outside) {
-        if (c.isLetter()) {
-            letters += c;
-        }
-    }
-    return letters;
-}
 
 template <typename Body> QString ErrorOf(Body&& body) {
     try {
@@ -68,12 +32,7 @@ template <typename Body> QString ErrorOf(Body&& body) {
 }
 
 TEST(TranslatedMessagesTest, EveryMessageIsTranslatedAroundWhatItNames) {
-    int argc = 1;
-    char name[] = "storage_tests";
-    char* argv[] = {name, nullptr};
-    const QCoreApplication app(argc, argv);
-    MarkingTranslator marking;
-    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+    const testing::MarkingLanguage marking;
 
     TempFolder folder;
     folder.Put("plain", "x");
@@ -129,7 +88,6 @@ TEST(TranslatedMessagesTest, EveryMessageIsTranslatedAroundWhatItNames) {
         EXPECT_EQ(LettersOutsideMarks(shown.message, shown.named).toStdString(), "")
             << shown.message.toStdString();
     }
-    QCoreApplication::removeTranslator(&marking);
 }
 
 // The one-pass filling the messages rely on.
