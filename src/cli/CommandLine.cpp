@@ -9,13 +9,16 @@
 #include "storage/SearchSettings.h"
 #include "texts/CrisisCalendar.h"
 #include "texts/SearchExport.h"
+#include "texts/ShownWords.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace pelmora::cli {
 
@@ -32,13 +35,41 @@ struct Command {
     const char* summary;
 };
 
+// The summaries are translated where they are shown; the command names stay
+// as they are typed.
 constexpr Command Commands[] = {
-    {"day", "The Day information of one day."},
-    {"month", "The Additional info of one month."},
-    {"compat", "The compatibility of two persons."},
-    {"search", "The best and worst days of a span of years."},
-    {"crisis", "The crisis days of each cycle in a span of days."},
+    {"day", QT_TRANSLATE_NOOP("CommandLine", "The Day information of one day.")},
+    {"month", QT_TRANSLATE_NOOP("CommandLine", "The Additional info of one month.")},
+    {"compat", QT_TRANSLATE_NOOP("CommandLine", "The compatibility of two persons.")},
+    {"search", QT_TRANSLATE_NOOP("CommandLine", "The best and worst days of a span of years.")},
+    {"crisis",
+     QT_TRANSLATE_NOOP("CommandLine", "The crisis days of each cycle in a span of days.")},
 };
+
+// A text marked with QT_TRANSLATE_NOOP in the context "CommandLine".
+QString Translated(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// The model's message of a search span past 9999, marked for translation.
+constexpr const char* SearchSpanError =
+    QT_TRANSLATE_NOOP("CommandLine", "The search would end after the year 9999.");
+static_assert(std::string_view(SearchSpanError) == std::string_view(model::SearchSpanError));
+
+// A command's summary, which is also the description of its help.
+QString Summary(const char* name) {
+    for (const Command& command : Commands) {
+        if (qstrcmp(name, command.name) == 0) {
+            return Translated(command.summary);
+        }
+    }
+    return {};
+}
+
+// The option as typed, "--date", for the messages.
+QString OptionWord(const QString& option) {
+    return QStringLiteral("--") + option;
+}
 
 bool IsCommand(const QString& word) {
     for (const Command& command : Commands) {
@@ -75,8 +106,11 @@ std::optional<year_month_day> ParseNumbers(const QString& text, bool withDay) {
 sys_days ParseDay(const QString& option, const QString& text) {
     const auto date = ParseNumbers(text, true);
     if (!date) {
-        Usage(QStringLiteral("--") + option + QStringLiteral(": '") + text +
-              QStringLiteral("' is not a date of the form YYYY-MM-DD"));
+        //: %1 the option ("--date"), %2 the value given; YYYY-MM-DD is the form
+        //: the option takes and stays as it is
+        Usage(texts::FillIn(QCoreApplication::translate(
+                                "CommandLine", "%1: '%2' is not a date of the form YYYY-MM-DD"),
+                            {OptionWord(option), text}));
     }
     return sys_days{*date};
 }
@@ -84,8 +118,11 @@ sys_days ParseDay(const QString& option, const QString& text) {
 year_month ParseMonth(const QString& option, const QString& text) {
     const auto date = ParseNumbers(text, false);
     if (!date) {
-        Usage(QStringLiteral("--") + option + QStringLiteral(": '") + text +
-              QStringLiteral("' is not a month of the form YYYY-MM"));
+        //: %1 the option ("--month"), %2 the value given; YYYY-MM is the form
+        //: the option takes and stays as it is
+        Usage(texts::FillIn(QCoreApplication::translate(
+                                "CommandLine", "%1: '%2' is not a month of the form YYYY-MM"),
+                            {OptionWord(option), text}));
     }
     return date->year() / date->month();
 }
@@ -95,19 +132,29 @@ int ParseNumber(const QString& option, const QString& text, int lowest, int high
     const int n = text.toInt(&ok);
     // toInt would take blanks around the digits, which no other option takes.
     if (!ok || text.trimmed() != text || n < lowest || n > highest) {
-        Usage(QStringLiteral("--") + option + QStringLiteral(": '") + text +
-              QStringLiteral("' is not a whole number from ") + QString::number(lowest) +
-              QStringLiteral(" to ") + QString::number(highest));
+        //: %1 the option ("--years"), %2 the value given, %3 and %4 the lowest
+        //: and the highest number it takes
+        Usage(texts::FillIn(
+            QCoreApplication::translate("CommandLine",
+                                        "%1: '%2' is not a whole number from %3 to %4"),
+            {OptionWord(option), text, QString::number(lowest), QString::number(highest)}));
     }
     return n;
 }
 
 // --- The parser of one command ----------------------------------------------
 
-const QString PersonHelp = QStringLiteral("The person (default: the first person shown).");
-const QString ShapeHelp =
-    QStringLiteral("The shape of the curves: standard or enhanced (default: as the window).");
-const QString JsonHelp = QStringLiteral("Write the facts as JSON.");
+QString JsonHelp() {
+    //: JSON, the form of the output, stays as it is
+    return QCoreApplication::translate("CommandLine", "Write the facts as JSON.");
+}
+
+// The value name of the person options in the help ("--person <NAME>").
+QString NameValue() {
+    //: the value of --person and --with in the help, "--person <NAME>";
+    //: capitals, no blanks
+    return QCoreApplication::translate("CommandLine", "NAME");
+}
 
 // What the commands that show the window's texts take alike: the person, the
 // shape of the curves and the JSON form.
@@ -124,8 +171,9 @@ public:
         parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         // Not addHelpOption(): its --help-all would describe Qt's options of
         // the window, which a command does not take.
-        parser_.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                             QStringLiteral("Displays this help.")));
+        parser_.addOption(
+            QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                               QCoreApplication::translate("CommandLine", "Displays this help.")));
     }
 
     void Add(const QString& name, const QString& help, const QString& valueName = QString()) {
@@ -135,7 +183,8 @@ public:
     // Parses the arguments after the command name; returns false when help was
     // asked for.
     bool Parse(const QStringList& arguments) {
-        parser_.addPositionalArgument(command_, QStringLiteral("The command."), command_);
+        parser_.addPositionalArgument(
+            command_, QCoreApplication::translate("CommandLine", "The command."), command_);
         if (!parser_.parse(QStringList{QStringLiteral("pelmora")} + arguments)) {
             Usage(parser_.errorText());
         }
@@ -144,18 +193,29 @@ public:
         }
         const QStringList extra = parser_.positionalArguments();
         if (!extra.isEmpty()) {
-            Usage(QStringLiteral("unexpected argument '") + extra.constFirst() + QLatin1Char('\''));
+            //: %1 an argument that is no option
+            Usage(texts::FillIn(
+                QCoreApplication::translate("CommandLine", "unexpected argument '%1'"),
+                {extra.constFirst()}));
         }
         return true;
     }
 
     // The person option comes first in the help, the shape and JSON last.
-    void AddPerson(const QString& help = PersonHelp) {
-        Add(QStringLiteral("person"), help, QStringLiteral("NAME"));
+    void AddPerson(const QString& help = QCoreApplication::translate(
+                       "CommandLine", "The person (default: the first person shown).")) {
+        Add(QStringLiteral("person"), help, NameValue());
     }
     void AddShapeAndJson() {
-        Add(QStringLiteral("shape"), ShapeHelp, QStringLiteral("standard|enhanced"));
-        Add(QStringLiteral("json"), JsonHelp);
+        // The value names the choices as they are typed: the shell completions
+        // offer them from here.
+        Add(QStringLiteral("shape"),
+            //: standard and enhanced are the values of --shape, typed as they are
+            QCoreApplication::translate(
+                "CommandLine",
+                "The shape of the curves: standard or enhanced (default: as the window)."),
+            QStringLiteral("standard|enhanced"));
+        Add(QStringLiteral("json"), JsonHelp());
     }
     ViewOptions View() const { return {Value("person"), Shape(), IsSet("json")}; }
 
@@ -180,15 +240,20 @@ public:
         if (shape == QLatin1String("enhanced")) {
             return model::ShapeMode::Enhanced;
         }
-        Usage(QStringLiteral("--shape: '") + shape +
-              QStringLiteral("' is neither standard nor enhanced"));
+        //: %1 the value given; standard and enhanced are the values --shape
+        //: takes, typed as they are
+        Usage(texts::FillIn(QCoreApplication::translate(
+                                "CommandLine", "--shape: '%1' is neither standard nor enhanced"),
+                            {shape}));
     }
 
     // At most one of the named options.
     void OneOf(const char* a, const char* b) const {
         if (IsSet(a) && IsSet(b)) {
-            Usage(QStringLiteral("--") + QLatin1String(a) + QStringLiteral(" and --") +
-                  QLatin1String(b) + QStringLiteral(" exclude each other"));
+            //: %1 and %2 two options ("--csv", "--ics")
+            Usage(texts::FillIn(
+                QCoreApplication::translate("CommandLine", "%1 and %2 exclude each other"),
+                {OptionWord(QLatin1String(a)), OptionWord(QLatin1String(b))}));
         }
     }
 
@@ -223,9 +288,10 @@ struct Parsed {
 };
 
 Parsed DefineDay(const QStringList& arguments) {
-    Options options(QStringLiteral("day"), QStringLiteral("The Day information of one day."));
+    Options options(QStringLiteral("day"), Summary("day"));
     options.AddPerson();
-    options.Add(QStringLiteral("date"), QStringLiteral("The day (default: today)."),
+    options.Add(QStringLiteral("date"),
+                QCoreApplication::translate("CommandLine", "The day (default: today)."),
                 QStringLiteral("YYYY-MM-DD"));
     options.AddShapeAndJson();
     if (!options.Parse(arguments)) {
@@ -241,9 +307,10 @@ Parsed DefineDay(const QStringList& arguments) {
 }
 
 Parsed DefineMonth(const QStringList& arguments) {
-    Options options(QStringLiteral("month"), QStringLiteral("The Additional info of one month."));
+    Options options(QStringLiteral("month"), Summary("month"));
     options.AddPerson();
-    options.Add(QStringLiteral("month"), QStringLiteral("The month (default: this month)."),
+    options.Add(QStringLiteral("month"),
+                QCoreApplication::translate("CommandLine", "The month (default: this month)."),
                 QStringLiteral("YYYY-MM"));
     options.AddShapeAndJson();
     if (!options.Parse(arguments)) {
@@ -263,11 +330,12 @@ Parsed DefineMonth(const QStringList& arguments) {
 }
 
 Parsed DefineCompat(const QStringList& arguments) {
-    Options options(QStringLiteral("compat"), QStringLiteral("The compatibility of two persons."));
-    options.AddPerson(QStringLiteral("The first person."));
-    options.Add(QStringLiteral("with"), QStringLiteral("The second person."),
-                QStringLiteral("NAME"));
-    options.Add(QStringLiteral("date"), QStringLiteral("The day (default: today)."),
+    Options options(QStringLiteral("compat"), Summary("compat"));
+    options.AddPerson(QCoreApplication::translate("CommandLine", "The first person."));
+    options.Add(QStringLiteral("with"),
+                QCoreApplication::translate("CommandLine", "The second person."), NameValue());
+    options.Add(QStringLiteral("date"),
+                QCoreApplication::translate("CommandLine", "The day (default: today)."),
                 QStringLiteral("YYYY-MM-DD"));
     options.AddShapeAndJson();
     if (!options.Parse(arguments)) {
@@ -275,7 +343,9 @@ Parsed DefineCompat(const QStringList& arguments) {
     }
     for (const char* name : {"person", "with"}) {
         if (options.Value(name).isEmpty()) {
-            Usage(QStringLiteral("--") + QLatin1String(name) + QStringLiteral(" is missing"));
+            //: %1 an option ("--with")
+            Usage(texts::FillIn(QCoreApplication::translate("CommandLine", "%1 is missing"),
+                                {OptionWord(QLatin1String(name))}));
         }
     }
     const ViewOptions view = options.View();
@@ -291,25 +361,37 @@ Parsed DefineCompat(const QStringList& arguments) {
 }
 
 Parsed DefineSearch(const QStringList& arguments) {
-    Options options(QStringLiteral("search"),
-                    QStringLiteral("The best and worst days of a span of years."));
+    Options options(QStringLiteral("search"), Summary("search"));
     options.AddPerson();
-    options.Add(QStringLiteral("from"), QStringLiteral("The first month (default: this month)."),
-                QStringLiteral("YYYY-MM"));
+    options.Add(
+        QStringLiteral("from"),
+        QCoreApplication::translate("CommandLine", "The first month (default: this month)."),
+        QStringLiteral("YYYY-MM"));
+    // N, B and W are the value names of the help, which its texts name.
     options.Add(QStringLiteral("years"),
-                QStringLiteral("The span in years, 1 to 999 (default: as the search window)."),
+                //: N the value of --years, as the help shows it ("--years <N>")
+                QCoreApplication::translate(
+                    "CommandLine", "The span in years, 1 to 999 (default: as the search window)."),
                 QStringLiteral("N"));
     options.Add(QStringLiteral("best"),
-                QStringLiteral("Best days: Average at least B percent, 51 to 99 (default: as "
-                               "the search window)."),
+                //: B the value of --best, as the help shows it ("--best <B>"): keep the letter
+                QCoreApplication::translate(
+                    "CommandLine", "Best days: Average at least B percent, 51 to 99 (default: as "
+                                   "the search window)."),
                 QStringLiteral("B"));
     options.Add(QStringLiteral("worst"),
-                QStringLiteral("Worst days: Average at most W percent, 1 to 49 (default: as "
-                               "the search window)."),
+                //: W the value of --worst, as the help shows it ("--worst <W>"): keep the letter
+                QCoreApplication::translate(
+                    "CommandLine", "Worst days: Average at most W percent, 1 to 49 (default: as "
+                                   "the search window)."),
                 QStringLiteral("W"));
-    options.Add(QStringLiteral("csv"), QStringLiteral("Write the found days as CSV."));
-    options.Add(QStringLiteral("ics"), QStringLiteral("Write the found days as iCalendar."));
-    options.Add(QStringLiteral("json"), JsonHelp);
+    //: CSV, the form of the output, stays as it is
+    options.Add(QStringLiteral("csv"),
+                QCoreApplication::translate("CommandLine", "Write the found days as CSV."));
+    //: iCalendar, the form of the output, stays as it is
+    options.Add(QStringLiteral("ics"),
+                QCoreApplication::translate("CommandLine", "Write the found days as iCalendar."));
+    options.Add(QStringLiteral("json"), JsonHelp());
     if (!options.Parse(arguments)) {
         return {options.Help(), {}};
     }
@@ -354,7 +436,7 @@ Parsed DefineSearch(const QStringList& arguments) {
             // The span's end is checked as the search checks it, so a
             // span past 9999 is a wrong command line whatever --years.
             if (!model::SearchSpanFits(inputs.startYear, inputs.startMonth, inputs.yearsForward)) {
-                Usage(QString::fromLatin1(model::SearchSpanError));
+                Usage(Translated(SearchSpanError));
             }
             const int bestBound = best.value_or(settings.gradationBounds.goodBound[SearchPair]);
             const int worstBound = worst.value_or(settings.gradationBounds.badBound[SearchPair]);
@@ -378,20 +460,26 @@ Parsed DefineSearch(const QStringList& arguments) {
 }
 
 Parsed DefineCrisis(const QStringList& arguments) {
-    Options options(QStringLiteral("crisis"),
-                    QStringLiteral("The crisis days of each cycle in a span of days."));
+    Options options(QStringLiteral("crisis"), Summary("crisis"));
     options.Add(QStringLiteral("person"),
-                QStringLiteral("A person, may be given more than once (default: the first "
-                               "person shown)."),
-                QStringLiteral("NAME"));
-    options.Add(QStringLiteral("from"), QStringLiteral("The first day (default: today)."),
+                QCoreApplication::translate(
+                    "CommandLine", "A person, may be given more than once (default: the first "
+                                   "person shown)."),
+                NameValue());
+    options.Add(QStringLiteral("from"),
+                QCoreApplication::translate("CommandLine", "The first day (default: today)."),
                 QStringLiteral("YYYY-MM-DD"));
-    options.Add(QStringLiteral("days"),
-                QStringLiteral("The span in days, 1 to 36600 (default: 30)."), QStringLiteral("N"));
-    options.Add(QStringLiteral("months"), QStringLiteral("The span in months, 1 to 1200."),
+    options.Add(
+        QStringLiteral("days"),
+        QCoreApplication::translate("CommandLine", "The span in days, 1 to 36600 (default: 30)."),
+        QStringLiteral("N"));
+    options.Add(QStringLiteral("months"),
+                QCoreApplication::translate("CommandLine", "The span in months, 1 to 1200."),
                 QStringLiteral("N"));
-    options.Add(QStringLiteral("ics"), QStringLiteral("Write the crisis days as iCalendar."));
-    options.Add(QStringLiteral("json"), JsonHelp);
+    //: iCalendar, the form of the output, stays as it is
+    options.Add(QStringLiteral("ics"),
+                QCoreApplication::translate("CommandLine", "Write the crisis days as iCalendar."));
+    options.Add(QStringLiteral("json"), JsonHelp());
     if (!options.Parse(arguments)) {
         return {options.Help(), {}};
     }
@@ -416,7 +504,8 @@ Parsed DefineCrisis(const QStringList& arguments) {
             const sys_days end = monthCount ? model::AddMonths(first, *monthCount)
                                             : first + days{dayCount.value_or(30)};
             if (year_month_day{end - days{1}}.year() > year{9999} || end < first) {
-                Usage(QStringLiteral("the span would end after the year 9999"));
+                Usage(QCoreApplication::translate("CommandLine",
+                                                  "the span would end after the year 9999"));
             }
             const DataView data(env.dataFolder, env.today);
             std::vector<texts::CrisisPerson> chosen;
@@ -458,21 +547,38 @@ Parsed DefineCommand(const QString& command, const QStringList& arguments) {
 
 QString MainHelp() {
     QCommandLineParser parser;
-    QString description = QStringLiteral(
-        "Pelmora shows biorhythms. Without arguments it opens its window; with a command\n"
-        "it writes the window's texts to standard output and reads its data only.\n\nCommands:\n");
+    //: the start of pelmora --help; keep the line break where a line would
+    //: grow longer than 80 characters
+    QString description =
+        QCoreApplication::translate(
+            "CommandLine",
+            "Pelmora shows biorhythms. Without arguments it opens its window; with a command\n"
+            "it writes the window's texts to standard output and reads its data only.") +
+        QStringLiteral("\n\n");
+    //: the heading of the list of commands in pelmora --help
+    description += QCoreApplication::translate("CommandLine", "Commands:") + QLatin1Char('\n');
     for (const Command& command : Commands) {
         description += QStringLiteral("  ") + QString::fromLatin1(command.name).leftJustified(8) +
-                       QLatin1String(command.summary) + QLatin1Char('\n');
+                       Translated(command.summary) + QLatin1Char('\n');
     }
-    description += QStringLiteral("\n'pelmora COMMAND --help' describes the options of a command.\n"
-                                  "Exit status: 0 done, 1 data error, 2 usage error.");
+    //: the end of pelmora --help; COMMAND stands for a command's name, pelmora
+    //: and --help are typed as they are
+    description +=
+        QLatin1Char('\n') +
+        QCoreApplication::translate("CommandLine",
+                                    "'pelmora COMMAND --help' describes the options of a command.\n"
+                                    "Exit status: 0 done, 1 data error, 2 usage error.");
     parser.setApplicationDescription(description);
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Displays this help.")));
-    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                                        QStringLiteral("Displays the version.")));
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           QCoreApplication::translate("CommandLine", "Displays this help.")));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                           QCoreApplication::translate("CommandLine", "Displays the version.")));
+    // The argument's name stays: the shell completions read the help in
+    // English, and a command is typed by its English name in any language.
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QCoreApplication::translate("CommandLine", "The command to run."));
     return parser.helpText();
 }
 
@@ -517,9 +623,15 @@ CommandResult RunCommandLine(const QStringList& arguments, const CommandEnvironm
             return result;
         }
         if (!IsCommand(first)) {
-            Usage(first.isEmpty() ? QStringLiteral("a command is missing; see pelmora --help")
-                                  : QStringLiteral("unknown command '") + first +
-                                        QStringLiteral("'; see pelmora --help"));
+            if (first.isEmpty()) {
+                //: pelmora --help is typed as it is
+                Usage(QCoreApplication::translate("CommandLine",
+                                                  "a command is missing; see pelmora --help"));
+            }
+            //: %1 the word given as the command; pelmora --help is typed as it is
+            Usage(texts::FillIn(QCoreApplication::translate(
+                                    "CommandLine", "unknown command '%1'; see pelmora --help"),
+                                {first}));
         }
         const Parsed parsed = DefineCommand(first, arguments.mid(1));
         result.out = parsed.run ? parsed.run(env) : parsed.help.toStdString();

@@ -4,7 +4,9 @@
 #include "cli/CommandLine.h"
 #include "model/ChartGeometry.h"
 #include "storage/DataFolder.h"
-#include "storage/DateText.h"
+#include "texts/ShownWords.h"
+
+#include <QCoreApplication>
 
 namespace pelmora::cli {
 
@@ -18,8 +20,10 @@ QString FilePath(const QString& folder, const char* name) {
 // empty, as it does for the window.
 const storage::ProfileFile& Readable(const storage::ProfileFile& file) {
     if (const QString reason = file.UnreadableReason(); !reason.isEmpty()) {
-        throw CommandError{ExitDataError, QStringLiteral("Unable to read ") + file.Path() +
-                                              QStringLiteral(": ") + reason};
+        //: %1 the file's path, %2 why it cannot be read
+        throw CommandError{ExitDataError, texts::FillIn(QCoreApplication::translate(
+                                                            "DataView", "Unable to read %1: %2"),
+                                                        {file.Path(), reason})};
     }
     return file;
 }
@@ -29,8 +33,11 @@ const storage::ProfileFile& Readable(const storage::ProfileFile& file) {
 // that may not be written is fine for a reader.
 const QString& ReadableFolder(const QString& folder) {
     if (const auto problem = storage::DataFolderReadProblem(folder)) {
-        throw CommandError{ExitDataError, QStringLiteral("cannot read the data folder ") + folder +
-                                              QStringLiteral(": ") + *problem};
+        //: %1 the folder's path, %2 what is wrong with it
+        throw CommandError{ExitDataError,
+                           texts::FillIn(QCoreApplication::translate(
+                                             "DataView", "cannot read the data folder %1: %2"),
+                                         {folder, *problem})};
     }
     return folder;
 }
@@ -53,19 +60,24 @@ QString DataView::FindPerson(const QString& asked) const {
             return name;
         }
     }
-    throw CommandError{ExitDataError,
-                       QStringLiteral("no person is named '") + asked + QStringLiteral("'")};
+    //: %1 the name given
+    throw CommandError{
+        ExitDataError,
+        texts::FillIn(QCoreApplication::translate("DataView", "no person is named '%1'"), {asked})};
 }
 
 QString DataView::FirstShownPerson() const {
     if (store_.ListPersons().isEmpty()) {
-        throw CommandError{ExitDataError, QStringLiteral("no person is stored yet")};
+        throw CommandError{ExitDataError,
+                           QCoreApplication::translate("DataView", "no person is stored yet")};
     }
     const storage::StartPersons shown = storage::RestoredPersons(
         store_.ListPersons(), settings_.person1Name, settings_.person2Name);
     if (shown.first == storage::NoPersonCaption) {
-        throw CommandError{ExitDataError,
-                           QStringLiteral("no person is shown; name one with --person")};
+        //: --person is typed as it is
+        throw CommandError{
+            ExitDataError,
+            QCoreApplication::translate("DataView", "no person is shown; name one with --person")};
     }
     return shown.first;
 }
@@ -78,8 +90,12 @@ texts::InfoPerson DataView::ReadPerson(const QString& name) const {
     QString stored;
     const auto birth = store_.TryReadBirthDate(name, today_, &stored);
     if (!birth) {
-        throw CommandError{ExitDataError, storage::InvalidDateMessage(stored) +
-                                              QStringLiteral(": the date of birth of ") + name};
+        //: %1 the stored date text, %2 the person's name
+        throw CommandError{
+            ExitDataError,
+            texts::FillIn(QCoreApplication::translate(
+                              "DataView", "'%1' is not a valid date: the date of birth of %2"),
+                          {stored, name})};
     }
     texts::InfoPerson person;
     person.name = name;

@@ -1,11 +1,11 @@
 #include "cli/TextForms.h"
 
 #include "model/Components.h"
-#include "storage/ModelText.h"
 #include "texts/AdditionalInfoText.h"
 #include "texts/DayInfoText.h"
 #include "texts/PeriodText.h"
 #include "texts/SearchExport.h"
+#include "texts/ShownWords.h"
 
 namespace pelmora::cli {
 
@@ -45,7 +45,7 @@ std::string MonthText(const texts::InfoState& state) {
     }
     for (int tab = 1; tab <= model::ComponentCount; ++tab) {
         const texts::DayListsText lists = texts::BuildDayLists(state, tab);
-        AppendLine(out, storage::ComponentText(static_cast<model::ComponentKind>(tab)));
+        AppendLine(out, texts::ComponentCaption(static_cast<model::ComponentKind>(tab)));
         AppendLine(out, lists.leftHeader);
         AppendLines(out, lists.left);
         AppendLine(out, lists.rightHeader);
@@ -70,8 +70,7 @@ std::string SearchText(const model::SearchResult& result) {
         const auto& days = best ? result.bestDays : result.worstDays;
         AppendLine(out, texts::FoundDaysHeader(best, days.size()));
         for (const auto& day : days) {
-            out += model::FormatSearchDay(day);
-            out += '\n';
+            AppendLine(out, texts::SearchDayText(day));
         }
     }
     return out;

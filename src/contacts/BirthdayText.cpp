@@ -2,6 +2,7 @@
 
 #include "model/Calendar.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <vector>
 
@@ -95,12 +96,20 @@ Birthday CalendarDate(int yearValue, int monthValue, int dayValue) {
 
 QString DateOrderText(DateOrder order) {
     switch (order) {
+    // The order as the user reads it in the import's choice, so its letters
+    // are the language's; the separators tell the orders apart.
     case DateOrder::YearMonthDay:
-        return QStringLiteral("yyyy-mm-dd");
+        //: the order of a date's numbers, year first: the letters for year, month
+        //: and day in the language (German jjjj-mm-tt), the "-" kept
+        return QCoreApplication::translate("BirthdayText", "yyyy-mm-dd");
     case DateOrder::DayMonthYear:
-        return QStringLiteral("dd.mm.yyyy");
+        //: the order of a date's numbers, day first: the letters for day, month
+        //: and year in the language (German tt.mm.jjjj), the "." kept
+        return QCoreApplication::translate("BirthdayText", "dd.mm.yyyy");
     case DateOrder::MonthDayYear:
-        return QStringLiteral("mm/dd/yyyy");
+        //: the order of a date's numbers, month first: the letters for month, day
+        //: and year in the language (German mm/tt/jjjj), the "/" kept
+        return QCoreApplication::translate("BirthdayText", "mm/dd/yyyy");
     }
     return {};
 }

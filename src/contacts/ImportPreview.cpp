@@ -1,7 +1,9 @@
 #include "contacts/ImportPreview.h"
 
+#include "storage/FillIn.h"
 #include "storage/PersonName.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -226,10 +228,16 @@ QString ImportPreview::Problem(int row) const {
     }
     const QString& folded = folded_[static_cast<std::size_t>(row)];
     if (persons_.contains(folded)) {
-        return QStringLiteral("Person %1 already exists.").arg(persons_.value(folded));
+        //: %1 the name of a person already stored
+        return storage::FillIn(
+            QCoreApplication::translate("ImportPreview", "Person %1 already exists."),
+            {persons_.value(folded)});
     }
     if (claims_.value(folded) > 1) {
-        return QStringLiteral("Another row has the name %1.").arg(shown.name);
+        //: %1 the name of the entry
+        return storage::FillIn(
+            QCoreApplication::translate("ImportPreview", "Another row has the name %1."),
+            {shown.name});
     }
     return {};
 }
@@ -247,35 +255,43 @@ std::vector<storage::ImportedPerson> ImportPreview::ChosenPersons() const {
     return persons;
 }
 
+// The texts stand in the preview's column of what happens to each entry.
 QString DecisionText(const PreviewRow& row) {
     switch (row.decision) {
     case ImportDecision::Add:
-        return QStringLiteral("Added");
+        return QCoreApplication::translate("ImportPreview", "Added");
     case ImportDecision::AlreadyThere:
-        return row.chosen ? QStringLiteral("Already there: update the birth date")
-                          : QStringLiteral("Already there: skip");
+        return row.chosen ? QCoreApplication::translate("ImportPreview",
+                                                        "Already there: update the birth date")
+                          : QCoreApplication::translate("ImportPreview", "Already there: skip");
     case ImportDecision::NeedsChange:
         break;
     case ImportDecision::LeftOut:
         switch (row.reason) {
         case EntryReason::NoBirthday:
-            return QStringLiteral("Left out: no birthday");
+            return QCoreApplication::translate("ImportPreview", "Left out: no birthday");
         case EntryReason::NoYear:
-            return QStringLiteral("Left out: a birthday without a year");
+            return QCoreApplication::translate("ImportPreview",
+                                               "Left out: a birthday without a year");
         case EntryReason::UnreadableDate:
-            return QStringLiteral("Left out: the date cannot be read");
+            return QCoreApplication::translate("ImportPreview",
+                                               "Left out: the date cannot be read");
         default:
-            return QStringLiteral("Left out: no name");
+            return QCoreApplication::translate("ImportPreview", "Left out: no name");
         }
     }
     switch (row.reason) {
     case EntryReason::TooLong:
-        return QStringLiteral("Needs a change: longer than %1 characters")
-            .arg(storage::MaxPersonNameLength);
+        //: %1 the most characters a name may have
+        return storage::FillIn(QCoreApplication::translate(
+                                   "ImportPreview", "Needs a change: longer than %1 characters"),
+                               {QString::number(storage::MaxPersonNameLength)});
     case EntryReason::SameAsAnother:
-        return QStringLiteral("Needs a change: an earlier entry has this name");
+        return QCoreApplication::translate("ImportPreview",
+                                           "Needs a change: an earlier entry has this name");
     default:
-        return QStringLiteral("Needs a change: characters a name may not hold");
+        return QCoreApplication::translate("ImportPreview",
+                                           "Needs a change: characters a name may not hold");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "storage/DataFolder.h"
 
+#include "storage/FillIn.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -60,7 +62,9 @@ QFileInfo NearestExisting(const QString& folder) {
 
 std::optional<QString> NotAFolder(const QFileInfo& info) {
     if (!info.isDir()) {
-        return QStringLiteral("%1 is not a folder").arg(info.absoluteFilePath());
+        //: %1 a path that names a file where a folder should be
+        return FillIn(QCoreApplication::translate("DataFolder", "%1 is not a folder"),
+                      {info.absoluteFilePath()});
     }
     return std::nullopt;
 }
@@ -77,15 +81,20 @@ std::optional<QString> DataFolderProblem(const QString& folder) {
         return problem;
     }
     if (::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK | X_OK) != 0) {
-        return QStringLiteral("%1 may not be written").arg(info.absoluteFilePath());
+        //: %1 a folder's path
+        return FillIn(QCoreApplication::translate("DataFolder", "%1 may not be written"),
+                      {info.absoluteFilePath()});
     }
     return std::nullopt;
 }
 
 QString DataFolderProblemMessage(const QString& folder, const QString& reason) {
-    return QStringLiteral("Pelmora cannot save its files in %1: %2.\nChanges made now will not "
-                          "be kept.")
-        .arg(folder, reason);
+    //: %1 the data folder's path, %2 why (a sentence part such as "/x is not a
+    //: folder")
+    return FillIn(QCoreApplication::translate("DataFolder",
+                                              "Pelmora cannot save its files in %1: %2.\nChanges "
+                                              "made now will not be kept."),
+                  {folder, reason});
 }
 
 QString DataFilePath(const QString& fileName) {

@@ -1,5 +1,7 @@
 #include "storage/DataLock.h"
 
+#include "storage/FillIn.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -73,10 +75,12 @@ DataLock::~DataLock() {
 
 QString HeldElsewhereMessage(const QString& file) {
     const QFileInfo info(file);
-    return QStringLiteral("Another program holds the data files in %1. Nothing was saved to %2; "
-                          "try again in a moment.")
-        .arg(QDir::toNativeSeparators(info.absolutePath()),
-             QDir::toNativeSeparators(info.absoluteFilePath()));
+    //: %1 the data folder's path, %2 the path of the file that was not saved
+    return FillIn(QCoreApplication::translate("DataLock",
+                                              "Another program holds the data files in %1. "
+                                              "Nothing was saved to %2; try again in a moment."),
+                  {QDir::toNativeSeparators(info.absolutePath()),
+                   QDir::toNativeSeparators(info.absoluteFilePath())});
 }
 
 } // namespace pelmora::storage

@@ -3,6 +3,9 @@
 #include "model/Calendar.h"
 #include "model/Errors.h"
 #include "storage/ExportText.h"
+#include "storage/FillIn.h"
+
+#include <QCoreApplication>
 
 namespace pelmora::storage {
 namespace {
@@ -72,7 +75,8 @@ QString DateToText(sys_days date) {
 }
 
 QString InvalidDateMessage(const QString& text) {
-    return QStringLiteral("'%1' is not a valid date").arg(text);
+    //: %1 the date text as typed or stored
+    return FillIn(QCoreApplication::translate("DateText", "'%1' is not a valid date"), {text});
 }
 
 std::optional<sys_days> ParseDate(const QString& text, sys_days today) {

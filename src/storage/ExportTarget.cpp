@@ -2,7 +2,9 @@
 
 #include "storage/DataFolder.h"
 #include "storage/DataLock.h"
+#include "storage/FillIn.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,15 +14,26 @@ namespace pelmora::storage {
 
 namespace {
 
+// Each file's refusal is a whole sentence, so that a translation may say
+// what the file holds in its own words and order.
 struct DataFile {
     const char* name;
-    const char* holds;
+    const char* refusal;
 };
 
 constexpr DataFile DataFiles[] = {
-    {SettingsFileName, "the settings"},
-    {PersonFileName, "the persons"},
-    {LockFileName, "the lock of the data files"},
+    //: %1 the path chosen, %2 the file's name (pelmora.ini)
+    {SettingsFileName,
+     QT_TRANSLATE_NOOP("ExportTarget", "%1 is Pelmora's file %2, which holds the settings: an "
+                                       "export may not replace it.\nChoose another file.")},
+    //: %1 the path chosen, %2 the file's name (pelmora.dat)
+    {PersonFileName,
+     QT_TRANSLATE_NOOP("ExportTarget", "%1 is Pelmora's file %2, which holds the persons: an "
+                                       "export may not replace it.\nChoose another file.")},
+    //: %1 the path chosen, %2 the file's name (.pelmora.lock)
+    {LockFileName, QT_TRANSLATE_NOOP("ExportTarget",
+                                     "%1 is Pelmora's file %2, which holds the lock of the data "
+                                     "files: an export may not replace it.\nChoose another file.")},
 };
 
 // The device and inode of path, links followed; false when it does not exist.
@@ -33,10 +46,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 }
 
 QString Refusal(const QString& path, const DataFile& file) {
-    return QStringLiteral("%1 is Pelmora's file %2, which holds %3: an export may not replace "
-                          "it.\nChoose another file.")
-        .arg(QDir::toNativeSeparators(path), QString::fromLatin1(file.name),
-             QString::fromLatin1(file.holds));
+    return FillIn(QCoreApplication::translate("ExportTarget", file.refusal),
+                  {QDir::toNativeSeparators(path), QString::fromLatin1(file.name)});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "storage/PersonName.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace pelmora::storage {
@@ -15,8 +17,10 @@ bool BreaksLine(QChar c) {
 } // namespace
 
 QString InvalidPersonNameMessage() {
-    return QStringLiteral("A name must have 1 to 20 characters, without \"[\", \"]\", line breaks "
-                          "or other control characters, and without blanks at its start or end.");
+    return QCoreApplication::translate("PersonName",
+                                       "A name must have 1 to 20 characters, without \"[\", "
+                                       "\"]\", line breaks or other control characters, and "
+                                       "without blanks at its start or end.");
 }
 
 std::optional<QString> PersonNameProblem(const QString& name) {

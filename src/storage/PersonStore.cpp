@@ -3,6 +3,7 @@
 #include "model/Cycles.h"
 #include "model/Questionnaire.h"
 #include "storage/DateText.h"
+#include "storage/FillIn.h"
 #include "storage/IniDocument.h"
 #include "storage/IniText.h"
 #include "storage/ModelText.h"
@@ -10,6 +11,7 @@
 #include "storage/PersonNameOrder.h"
 #include "storage/ProfileFile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <functional>
@@ -200,8 +202,13 @@ std::optional<std::chrono::sys_days> PersonStore::TryReadBirthDate(const QString
 }
 
 QString UnreadableBirthDateMessage(const QString& name, const QString& storedText) {
-    return InvalidDateMessage(storedText) + QStringLiteral("\nThe date of birth of ") + name +
-           QStringLiteral(" cannot be read; open Edit person to correct it.");
+    //: %1 the person's name; Edit person is the menu item that opens the
+    //: person editor
+    return InvalidDateMessage(storedText) + QLatin1Char('\n') +
+           FillIn(QCoreApplication::translate(
+                      "PersonStore", "The date of birth of %1 cannot be read; open Edit person "
+                                     "to correct it."),
+                  {name});
 }
 
 namespace {
@@ -223,23 +230,43 @@ QString StampedBirthday(const PersonStamp& stamp) {
         .value_or(QString());
 }
 
-// What another program did to the person between the read and now.
+// What the user is told when another program changed the person between the
+// read and now, each case a whole sentence.
 QString ChangeBetween(const PersonStamp& read, const PersonStamp& now) {
     if (!now.present) {
-        return QStringLiteral("renamed or deleted ") + read.name;
+        //: %1 the person's name
+        return FillIn(QCoreApplication::translate(
+                          "PersonStore", "Another program renamed or deleted %1 in the meantime; "
+                                         "nothing was changed."),
+                      {read.name});
     }
     if (!read.present) {
-        return QStringLiteral("added ") + now.storedName;
+        //: %1 the person's name
+        return FillIn(
+            QCoreApplication::translate(
+                "PersonStore", "Another program added %1 in the meantime; nothing was changed."),
+            {now.storedName});
     }
     if (now.storedName != read.storedName) {
-        return QStringLiteral("renamed %1 to %2").arg(read.storedName, now.storedName);
+        //: %1 the person's former name, %2 the new one
+        return FillIn(QCoreApplication::translate(
+                          "PersonStore",
+                          "Another program renamed %1 to %2 in the meantime; nothing was changed."),
+                      {read.storedName, now.storedName});
     }
     const QString birthday = StampedBirthday(now);
     if (birthday != StampedBirthday(read)) {
-        return QStringLiteral("changed the date of birth of %1 to %2")
-            .arg(now.storedName, IniDocument::DecodeValue(birthday));
+        //: %1 the person's name, %2 the new date of birth as stored (dd.mm.yyyy)
+        return FillIn(QCoreApplication::translate(
+                          "PersonStore", "Another program changed the date of birth of %1 to %2 "
+                                         "in the meantime; nothing was changed."),
+                      {now.storedName, IniDocument::DecodeValue(birthday)});
     }
-    return QStringLiteral("changed the test results or other entries of ") + now.storedName;
+    //: %1 the person's name
+    return FillIn(QCoreApplication::translate(
+                      "PersonStore", "Another program changed the test results or other entries "
+                                     "of %1 in the meantime; nothing was changed."),
+                  {now.storedName});
 }
 
 // The stale-read test inside a write, on the file as it is under the lock:
@@ -247,12 +274,21 @@ QString ChangeBetween(const PersonStamp& read, const PersonStamp& now) {
 void RefuseChangedPerson(const IniDocument& doc, const PersonStamp& read) {
     const PersonStamp now = StampIn(doc, read.name);
     if (!now.present || now != read) {
-        throw PersonChangedError(
-            MeanwhileMessage(ChangeBetween(read, now), QStringLiteral("changed")).toStdString());
+        throw PersonChangedError(ChangeBetween(read, now).toStdString());
     }
 }
 
 } // namespace
+
+QString ImportRefusedMessage() {
+    return QCoreApplication::translate(
+        "PersonStore", "Another program added persons in the meantime; nothing was imported.");
+}
+
+QString NameTakenMessage(const QString& name) {
+    //: %1 the person's name
+    return FillIn(QCoreApplication::translate("PersonStore", "Person %1 already exists"), {name});
+}
 
 QString MeanwhileMessage(const QString& what, const QString& undone) {
     return QStringLiteral("Another program %1 in the meantime; nothing was %2.").arg(what, undone);

@@ -19,6 +19,9 @@ namespace pelmora::storage {
 class IniDocument;
 class ProfileFile;
 
+// "Person <name> already exists", the message of NameTakenError.
+QString NameTakenMessage(const QString& name);
+
 // Thrown by InsertPerson and ChangePerson when the person file, as it is under
 // the write lock, already holds another person of the new name: another
 // running Pelmora may have added it after this one read its list. Nothing is
@@ -26,7 +29,7 @@ class ProfileFile;
 class NameTakenError : public model::PelmoraError {
 public:
     explicit NameTakenError(const QString& name)
-        : model::PelmoraError("Person " + name.toStdString() + " already exists"), name_(name) {}
+        : model::PelmoraError(NameTakenMessage(name).toStdString()), name_(name) {}
     const QString& Name() const { return name_; }
 
 private:
@@ -66,9 +69,14 @@ private:
     std::shared_ptr<const IniDocument> document_;
 };
 
-// "Another program <what> in the meantime; nothing was <undone>.": what the
-// user is told when a change is refused because the files changed under it.
+// "Another program <what> in the meantime; nothing was <undone>.", glued from
+// English pieces: kept for callers that have not moved to a whole sentence
+// (ImportRefusedMessage), as a translation cannot reorder the pieces.
 QString MeanwhileMessage(const QString& what, const QString& undone);
+
+// "Another program added persons in the meantime; nothing was imported.":
+// an import refused because a person of a new name came in under it.
+QString ImportRefusedMessage();
 
 // Key of the birth date in a person's section. The four test results use the
 // names of the first four ComponentKind members (default model::DefaultTestScore).

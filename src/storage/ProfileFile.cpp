@@ -2,10 +2,12 @@
 
 #include "model/Errors.h"
 #include "storage/DataLock.h"
+#include "storage/FillIn.h"
 #include "storage/IniDocument.h"
 #include "storage/IniText.h"
 #include "storage/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,7 +86,9 @@ QString SystemReason(int errorNumber) {
 }
 
 QString TooLargeReason() {
-    return QStringLiteral("larger than %1 MiB").arg(MaxDataFileSize / (qint64{1024} * 1024));
+    //: why a data file is not read: %1 the largest size it may have, in MiB
+    return FillIn(QCoreApplication::translate("ProfileFile", "larger than %1 MiB"),
+                  {QString::number(MaxDataFileSize / (qint64{1024} * 1024))});
 }
 
 } // namespace
@@ -114,19 +118,26 @@ struct ProfileFile::Cache {
 };
 
 QString UnableToWriteMessage(const QString& path) {
-    return QStringLiteral("Unable to write to %1").arg(path);
+    //: %1 the file's path
+    return FillIn(QCoreApplication::translate("ProfileFile", "Unable to write to %1"), {path});
 }
 
 QString CannotStoreMessage(const QString& text, const QString& path) {
-    return QStringLiteral("'%1' cannot be stored in %2: it holds a character or a blank that "
-                          "the file cannot keep in that place.")
-        .arg(text, path);
+    //: %1 the text refused (a name or a value), %2 the file's path
+    return FillIn(QCoreApplication::translate("ProfileFile",
+                                              "'%1' cannot be stored in %2: it holds a character "
+                                              "or a blank that the file cannot keep in that "
+                                              "place."),
+                  {text, path});
 }
 
 QString UnableToReadMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Unable to read %1: %2.\nPelmora leaves this file as it is and cannot "
-                          "save changes to it.")
-        .arg(path, reason);
+    //: %1 the file's path, %2 why it cannot be read (the system's words, or
+    //: "not a regular file")
+    return FillIn(QCoreApplication::translate("ProfileFile",
+                                              "Unable to read %1: %2.\nPelmora leaves this file "
+                                              "as it is and cannot save changes to it."),
+                  {path, reason});
 }
 
 ProfileFile::ProfileFile(QString path)
@@ -166,7 +177,8 @@ const IniDocument& ProfileFile::Document() const {
         } else if (stamped && !S_ISREG(info.st_mode)) {
             // A FIFO, a device (/dev/zero) or a socket: never read, as it may
             // block or never end.
-            cache_->unreadable = QStringLiteral("not a regular file");
+            //: why a data file is not read: it is a device, a FIFO or a socket
+            cache_->unreadable = QCoreApplication::translate("ProfileFile", "not a regular file");
         } else if (stamped && info.st_size > MaxDataFileSize) {
             cache_->unreadable = TooLargeReason();
         } else if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
