@@ -32,7 +32,7 @@ std::chrono::sys_seconds ExportStamp() {
 
 int RunCommandLine(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
-    pelmora::texts::InstallShownLanguage(false);
+    pelmora::texts::InstallShownLanguage(true);
     const QDate today = QDate::currentDate();
     pelmora::cli::CommandEnvironment env;
     env.dataFolder = pelmora::storage::DataFolder();

@@ -25,8 +25,8 @@ QString PseudoLine(const QString& line) {
     if (letters == 0) {
         return line;
     }
-    return line.left(first) + QLatin1Char('[') + core + QString((letters + 2) / 3, QLatin1Char('~')) +
-           QLatin1Char(']') + line.mid(end);
+    return line.left(first) + QLatin1Char('[') + core +
+           QString((letters + 2) / 3, QLatin1Char('~')) + QLatin1Char(']') + line.mid(end);
 }
 
 } // namespace

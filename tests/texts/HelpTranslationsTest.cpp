@@ -45,7 +45,8 @@ TEST(HelpTranslationsTest, EveryLanguageHasEveryPageWithTheSameLinks) {
             const QString page = PageText(folder.filePath(name));
             EXPECT_EQ(Targets(page), Targets(PageText(HelpFolder + QLatin1Char('/') + name)))
                 << code << "/" << name.toStdString();
-            EXPECT_TRUE(page.contains(QStringLiteral("<html lang=\"%1\">").arg(QLatin1String(code))))
+            EXPECT_TRUE(
+                page.contains(QStringLiteral("<html lang=\"%1\">").arg(QLatin1String(code))))
                 << code << "/" << name.toStdString();
             EXPECT_TRUE(page.contains(QStringLiteral("href=\"../help.css\"")))
                 << code << "/" << name.toStdString();

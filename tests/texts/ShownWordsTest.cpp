@@ -31,10 +31,10 @@ TEST(ShownWordsTest, EnglishIsTheModelsText) {
     }
     const model::LivedTime lived =
         model::FormatAge(sys_days{year{2001} / 5 / 10}, sys_days{year{2027} / 6 / 11}, ",");
-    EXPECT_EQ(AgeText(model::AgeBetween(sys_days{year{2001} / 5 / 10},
-                                        sys_days{year{2027} / 6 / 11}))
-                  .toStdString(),
-              lived.ageText);
+    EXPECT_EQ(
+        AgeText(model::AgeBetween(sys_days{year{2001} / 5 / 10}, sys_days{year{2027} / 6 / 11}))
+            .toStdString(),
+        lived.ageText);
     EXPECT_EQ(AgeText({1, 1, 1}), "1 years 1 months 1 days");
     EXPECT_EQ(ComponentCaption(model::ComponentKind::Intuitional), "Intuitional");
     EXPECT_EQ(MonthWords().size(), 12);
