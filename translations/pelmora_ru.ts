@@ -2,6 +2,438 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BirthdayText</name>
+    <message>
+        <source>yyyy-mm-dd</source>
+        <extracomment>the order of a date&apos;s numbers, year first: the letters for year, month and day in the language (German jjjj-mm-tt), the &quot;-&quot; kept</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy</source>
+        <extracomment>the order of a date&apos;s numbers, day first: the letters for day, month and year in the language (German tt.mm.jjjj), the &quot;.&quot; kept</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm/dd/yyyy</source>
+        <extracomment>the order of a date&apos;s numbers, month first: the letters for month, day and year in the language (German mm/tt/jjjj), the &quot;/&quot; kept</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The Day information of one day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Additional info of one month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The compatibility of two persons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best and worst days of a span of years.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The crisis days of each cycle in a span of days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search would end after the year 9999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a date of the form YYYY-MM-DD</source>
+        <extracomment>%1 the option (&quot;--date&quot;), %2 the value given; YYYY-MM-DD is the form the option takes and stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a month of the form YYYY-MM</source>
+        <extracomment>%1 the option (&quot;--month&quot;), %2 the value given; YYYY-MM is the form the option takes and stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a whole number from %3 to %4</source>
+        <extracomment>%1 the option (&quot;--years&quot;), %2 the value given, %3 and %4 the lowest and the highest number it takes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the facts as JSON.</source>
+        <extracomment>JSON, the form of the output, stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>the value of --person and --with in the help, &quot;--person &lt;NAME&gt;&quot;; capitals, no blanks</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1 an argument that is no option</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person (default: the first person shown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shape of the curves: standard or enhanced (default: as the window).</source>
+        <extracomment>standard and enhanced are the values of --shape, typed as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shape: &apos;%1&apos; is neither standard nor enhanced</source>
+        <extracomment>%1 the value given; standard and enhanced are the values --shape takes, typed as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 exclude each other</source>
+        <extracomment>%1 and %2 two options (&quot;--csv&quot;, &quot;--ics&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day (default: today).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The month (default: this month).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <extracomment>%1 an option (&quot;--with&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first month (default: this month).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The span in years, 1 to 999 (default: as the search window).</source>
+        <extracomment>N the value of --years, as the help shows it (&quot;--years &lt;N&gt;&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best days: Average at least B percent, 51 to 99 (default: as the search window).</source>
+        <extracomment>B the value of --best, as the help shows it (&quot;--best &lt;B&gt;&quot;): keep the letter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst days: Average at most W percent, 1 to 49 (default: as the search window).</source>
+        <extracomment>W the value of --worst, as the help shows it (&quot;--worst &lt;W&gt;&quot;): keep the letter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the found days as CSV.</source>
+        <extracomment>CSV, the form of the output, stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the found days as iCalendar.</source>
+        <extracomment>iCalendar, the form of the output, stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A person, may be given more than once (default: the first person shown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first day (default: today).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The span in days, 1 to 36600 (default: 30).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The span in months, 1 to 1200.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the crisis days as iCalendar.</source>
+        <extracomment>iCalendar, the form of the output, stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the span would end after the year 9999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelmora shows biorhythms. Without arguments it opens its window; with a command
+it writes the window&apos;s texts to standard output and reads its data only.</source>
+        <extracomment>the start of pelmora --help; keep the line break where a line would grow longer than 80 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>the heading of the list of commands in pelmora --help</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;pelmora COMMAND --help&apos; describes the options of a command.
+Exit status: 0 done, 1 data error, 2 usage error.</source>
+        <extracomment>the end of pelmora --help; COMMAND stands for a command&apos;s name, pelmora and --help are typed as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command to run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a command is missing; see pelmora --help</source>
+        <extracomment>pelmora --help is typed as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; see pelmora --help</source>
+        <extracomment>%1 the word given as the command; pelmora --help is typed as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <extracomment>%1 a path that names a file where a folder should be</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may not be written</source>
+        <extracomment>%1 a folder&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelmora cannot save its files in %1: %2.
+Changes made now will not be kept.</source>
+        <extracomment>%1 the data folder&apos;s path, %2 why (a sentence part such as &quot;/x is not a folder&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataLock</name>
+    <message>
+        <source>Another program holds the data files in %1. Nothing was saved to %2; try again in a moment.</source>
+        <extracomment>%1 the data folder&apos;s path, %2 the path of the file that was not saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataView</name>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <extracomment>%1 the file&apos;s path, %2 why it cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the data folder %1: %2</source>
+        <extracomment>%1 the folder&apos;s path, %2 what is wrong with it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no person is named &apos;%1&apos;</source>
+        <extracomment>%1 the name given</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no person is stored yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no person is shown; name one with --person</source>
+        <extracomment>--person is typed as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date: the date of birth of %2</source>
+        <extracomment>%1 the stored date text, %2 the person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <extracomment>%1 the date text as typed or stored</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportTarget</name>
+    <message>
+        <source>%1 is Pelmora&apos;s file %2, which holds the settings: an export may not replace it.
+Choose another file.</source>
+        <extracomment>%1 the path chosen, %2 the file&apos;s name (pelmora.ini)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is Pelmora&apos;s file %2, which holds the persons: an export may not replace it.
+Choose another file.</source>
+        <extracomment>%1 the path chosen, %2 the file&apos;s name (pelmora.dat)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is Pelmora&apos;s file %2, which holds the lock of the data files: an export may not replace it.
+Choose another file.</source>
+        <extracomment>%1 the path chosen, %2 the file&apos;s name (.pelmora.lock)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>Person %1 already exists.</source>
+        <extracomment>%1 the name of a person already stored</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another row has the name %1.</source>
+        <extracomment>%1 the name of the entry</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already there: update the birth date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already there: skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out: no birthday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out: a birthday without a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out: the date cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out: no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs a change: longer than %1 characters</source>
+        <extracomment>%1 the most characters a name may have</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs a change: an earlier entry has this name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs a change: characters a name may not hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonName</name>
+    <message>
+        <source>A name must have 1 to 20 characters, without &quot;[&quot;, &quot;]&quot;, line breaks or other control characters, and without blanks at its start or end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonStore</name>
+    <message>
+        <source>The date of birth of %1 cannot be read; open Edit person to correct it.</source>
+        <extracomment>%1 the person&apos;s name; Edit person is the menu item that opens the person editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program renamed or deleted %1 in the meantime; nothing was changed.</source>
+        <extracomment>%1 the person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added %1 in the meantime; nothing was changed.</source>
+        <extracomment>%1 the person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program renamed %1 to %2 in the meantime; nothing was changed.</source>
+        <extracomment>%1 the person&apos;s former name, %2 the new one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program changed the date of birth of %1 to %2 in the meantime; nothing was changed.</source>
+        <extracomment>%1 the person&apos;s name, %2 the new date of birth as stored (dd.mm.yyyy)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program changed the test results or other entries of %1 in the meantime; nothing was changed.</source>
+        <extracomment>%1 the person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program added persons in the meantime; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person %1 already exists</source>
+        <extracomment>%1 the person&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <extracomment>why a data file is not read: %1 the largest size it may have, in MiB</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be stored in %2: it holds a character or a blank that the file cannot keep in that place.</source>
+        <extracomment>%1 the text refused (a name or a value), %2 the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2.
+Pelmora leaves this file as it is and cannot save changes to it.</source>
+        <extracomment>%1 the file&apos;s path, %2 why it cannot be read (the system&apos;s words, or &quot;not a regular file&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>why a data file is not read: it is a device, a FIFO or a socket</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShownWords</name>
     <message>
         <source>January</source>
