@@ -25,6 +25,13 @@ namespace {
 const QSize ClientSize(403, 166);
 constexpr int PreviousButtonWidth = 193;
 
+// "12 of 70".
+QString QuestionNumberText(int number) {
+    //: %1 the number of the question shown, %2 the number of questions
+    return texts::FillIn(QCoreApplication::translate("QuestionnaireDialog", "%1 of %2"),
+                         {QString::number(number), QString::number(model::QuestionCount)});
+}
+
 } // namespace
 
 bool RunQuestionnaire(QWidget* parent, const QString& name, storage::PersonStore& store) {
@@ -83,6 +90,10 @@ void QuestionnaireDialog::BuildControls() {
     auto* label1 = new QLabel(tr("Please answer the question - are you Agree or Disagree?"), this);
     questionNumber_ = new QLabel(this);
     questionNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for the widest number from the start: the dialog takes its size
+    // before the first question is shown.
+    questionNumber_->setMinimumWidth(
+        questionNumber_->fontMetrics().horizontalAdvance(QuestionNumberText(model::QuestionCount)));
     auto* top = new QHBoxLayout;
     top->addWidget(label1, 1);
     top->addWidget(questionNumber_);
@@ -156,9 +167,7 @@ void QuestionnaireDialog::QuestionSelect() {
         noButton_->setAutoExclusive(true);
     }
     UpdatePreviousButton();
-    //: %1 the number of the question shown, %2 the number of questions
-    questionNumber_->setText(texts::FillIn(
-        tr("%1 of %2"), {QString::number(current_ + 1), QString::number(model::QuestionCount)}));
+    questionNumber_->setText(QuestionNumberText(current_ + 1));
     const model::Answer stored = answers_.Stored(model::QuestionCode(entry));
     if (stored != model::Answer::None) {
         (stored == model::Answer::Yes ? yesButton_ : noButton_)->setChecked(true);
