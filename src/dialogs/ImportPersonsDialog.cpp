@@ -95,10 +95,16 @@ ImportPersonsDialog::ImportPersonsDialog(QWidget* parent, storage::PersonStore& 
     rows_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     rows_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     rows_->horizontalHeader()->setStretchLastSection(true);
+    // Each column at least as wide as its heading needs (a translated
+    // heading may be longer than the column's English width).
+    const QHeaderView* header = rows_->horizontalHeader();
     rows_->setColumnWidth(ImportPreviewModel::NameColumn,
-                          fontMetrics().horizontalAdvance(QString(24, u'n')));
-    rows_->setColumnWidth(ImportPreviewModel::BirthColumn,
-                          fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 nnnn")));
+                          std::max(fontMetrics().horizontalAdvance(QString(24, u'n')),
+                                   header->sectionSizeHint(ImportPreviewModel::NameColumn)));
+    rows_->setColumnWidth(
+        ImportPreviewModel::BirthColumn,
+        std::max(fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 nnnn")),
+                 header->sectionSizeHint(ImportPreviewModel::BirthColumn)));
     column->addWidget(counts_);
     column->addWidget(rows_, 1);
     column->addWidget(chosen_);

@@ -22,10 +22,12 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -104,6 +106,24 @@ QStringList CutTexts(const QWidget* window) {
             label->fontMetrics().horizontalAdvance(QString(label->text()).remove(u'&')) >
                 label->contentsRect().width()) {
             cut << found;
+        }
+    }
+    return cut;
+}
+
+// The list headings of the tables whose column is narrower than its heading.
+QStringList CutHeadingsOf(const QWidget* window) {
+    QStringList cut;
+    for (const QTableView* table : window->findChildren<QTableView*>()) {
+        const QHeaderView* header = table->horizontalHeader();
+        // The last column stretches over the rest of the table.
+        for (int column = 0; column + 1 < header->count(); ++column) {
+            if (header->sectionSize(column) < header->sectionSizeHint(column)) {
+                cut << QStringLiteral("heading '%1' needs %2 px, has %3 px")
+                           .arg(table->model()->headerData(column, Qt::Horizontal).toString())
+                           .arg(header->sectionSizeHint(column))
+                           .arg(header->sectionSize(column));
+            }
         }
     }
     return cut;
@@ -215,7 +235,7 @@ TEST_F(TranslatedDialogsTest, EveryDialogIsTranslatedAndShowsItsTextsWhole) {
             }
         }
         EXPECT_EQ(Lines(UnmarkedTextsOf(dialog.get(), LongestFirst(data))), "");
-        EXPECT_EQ(Lines(CutTexts(dialog.get())), "");
+        EXPECT_EQ(Lines(CutTexts(dialog.get()) + CutHeadingsOf(dialog.get())), "");
     }
     if (!untranslated.isEmpty()) {
         GTEST_SKIP() << "not yet translated where they come from: " << Lines(untranslated);
