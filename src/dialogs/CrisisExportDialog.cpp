@@ -37,7 +37,8 @@ CrisisExportDialog::CrisisExportDialog(QWidget* parent, const QStringList& perso
     setWindowTitle(tr("Export crisis days"));
     fromEdit_ = new QDateEdit(ToQDate(from), this);
     fromEdit_->setObjectName(QStringLiteral("FromEdit"));
-    fromEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    //: how the first day is shown, in Qt's date format letters (yyyy, MM, dd)
+    fromEdit_->setDisplayFormat(tr("yyyy-MM-dd"));
     fromEdit_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     fromEdit_->setCalendarPopup(true);
     monthsBox_ = new QSpinBox(this);
