@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -210,11 +211,18 @@ void QuestionnaireDialog::AnswerClicked() {
 }
 
 void QuestionnaireDialog::keyPressEvent(QKeyEvent* event) {
-    // Y and N answer as a click on "Yes" or "No" does; Return then goes on.
+    // Y and N answer as a click on "Yes" or "No" does, and so do the
+    // underlined letters of a translated caption ("&Ja"); Return then goes on.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == 0;
-    if (plain && !event->isAutoRepeat() &&
-        (event->key() == Qt::Key_Y || event->key() == Qt::Key_N)) {
-        (event->key() == Qt::Key_Y ? yesButton_ : noButton_)->setChecked(true);
+    const auto answers = [event](const AnswerButton* button, Qt::Key english) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        return event->key() == english ||
+               (!mnemonic.isEmpty() && event->key() == mnemonic[0].key());
+    };
+    const bool yes = answers(yesButton_, Qt::Key_Y);
+    const bool no = !yes && answers(noButton_, Qt::Key_N);
+    if (plain && !event->isAutoRepeat() && (yes || no)) {
+        (yes ? yesButton_ : noButton_)->setChecked(true);
         event->accept();
         AnswerClicked();
         return;

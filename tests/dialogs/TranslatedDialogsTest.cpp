@@ -28,6 +28,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTranslator>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -275,6 +276,39 @@ TEST_F(TranslatedDialogsTest, MessageBoxesAreTranslated) {
         EXPECT_EQ(UnmarkedLetters(request.text, Names).toStdString(), "")
             << request.text.toStdString();
     }
+}
+
+// Answers whose translation underlines other letters than Y and N.
+class GermanAnswers : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        if (qstrcmp(source, "&Yes (I am agree)") == 0) {
+            return QStringLiteral("&Ja (ich stimme zu)");
+        }
+        if (qstrcmp(source, "&No (I am disagree)") == 0) {
+            return QStringLiteral("N&ein (ich stimme nicht zu)");
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The underlined letters of translated answers answer as Y and N do, and
+// Y and N keep answering.
+TEST_F(TranslatedDialogsTest, TheQuestionnaireAnswersByTheTranslatedLetters) {
+    GermanAnswers german;
+    QCoreApplication::installTranslator(&german);
+    QuestionnaireDialog form(nullptr, "Anna", *store);
+    QCoreApplication::removeTranslator(&german);
+    form.show();
+    const std::pair<Qt::Key, bool> keys[] = {
+        {Qt::Key_J, true}, {Qt::Key_E, false}, {Qt::Key_Y, true}, {Qt::Key_N, false}};
+    for (const auto& [key, yes] : keys) {
+        QTest::keyClick(&form, key);
+        EXPECT_EQ(form.YesButton()->isChecked(), yes) << key;
+        EXPECT_EQ(form.NoButton()->isChecked(), !yes) << key;
+    }
+    EXPECT_EQ(form.CurrentQuestion(), 0); // quick jump is off
 }
 
 } // namespace
