@@ -2,9 +2,10 @@
 
 #include "model/Calendar.h"
 #include "platform/AccessibleFactory.h"
-#include "storage/ModelText.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <string>
 
 namespace pelmora::controls {
 
@@ -25,8 +26,11 @@ MonthComboBox::MonthComboBox(const QString& accessibleName, QWidget* parent) : Q
     platform::InstallAccessibleFactory(&MonthComboBoxFactory);
     setAccessibleName(accessibleName);
     setMaxVisibleItems(12);
+    // The model marks the month names for translation under "ShownWords",
+    // the context texts::MonthWords translates them with; controls sit
+    // below texts/ and translate them here the same way.
     for (const std::string_view name : model::MonthNames) {
-        addItem(storage::TextOf(name));
+        addItem(QCoreApplication::translate("ShownWords", std::string(name).c_str()));
     }
 }
 

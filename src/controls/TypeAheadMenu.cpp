@@ -55,8 +55,8 @@ void TypeAheadMenu::SetEntries(const QStringList& names) {
         return;
     }
     filter_ = new QLineEdit(this);
-    filter_->setPlaceholderText(QStringLiteral("Type to filter"));
-    filter_->setAccessibleName(QStringLiteral("Filter"));
+    filter_->setPlaceholderText(tr("Type to filter"));
+    filter_->setAccessibleName(tr("Filter"));
     // The menu keeps the keyboard; it passes the letters on.
     filter_->setFocusPolicy(Qt::NoFocus);
     filterAction_ = new QWidgetAction(this);
@@ -178,7 +178,8 @@ void TypeAheadMenu::ApplyFilter(const QString& text) {
         listed_[i]->setVisible(false);
     }
     const qsizetype more = matching - listed_.size();
-    moreNote_->setText(QStringLiteral("%1 more: type to narrow the list").arg(more));
+    //: %1 the number of names not listed
+    moreNote_->setText(tr("%1 more: type to narrow the list").arg(more));
     moreNote_->setVisible(more > 0);
     renaming_ = false;
     if (renamed_ != nullptr) {

@@ -37,8 +37,8 @@ constexpr int SystemBorderHeight = 1;
 
 WrappingSpinBox::WrappingSpinBox(QWidget* parent) : QLineEdit(parent) {
     InstallWrappingSpinBoxAccessible();
-    up_ = MakeButton(this, Qt::UpArrow, QStringLiteral("Up"));
-    down_ = MakeButton(this, Qt::DownArrow, QStringLiteral("Down"));
+    up_ = MakeButton(this, Qt::UpArrow, tr("Up"));
+    down_ = MakeButton(this, Qt::DownArrow, tr("Down"));
     connect(up_, &QToolButton::clicked, this, &WrappingSpinBox::StepUp);
     connect(down_, &QToolButton::clicked, this, &WrappingSpinBox::StepDown);
     connect(this, &QLineEdit::textChanged, this, [this] {

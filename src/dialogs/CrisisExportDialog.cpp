@@ -34,10 +34,11 @@ CrisisExportDialog::CrisisExportDialog(QWidget* parent, const QStringList& perso
                                        const QStringList& checked, sys_days from)
     : QDialog(parent) {
     setObjectName(QStringLiteral("CrisisExportDialog"));
-    setWindowTitle(QStringLiteral("Export crisis days"));
+    setWindowTitle(tr("Export crisis days"));
     fromEdit_ = new QDateEdit(ToQDate(from), this);
     fromEdit_->setObjectName(QStringLiteral("FromEdit"));
-    fromEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    //: how the first day is shown, in Qt's date format letters (yyyy, MM, dd)
+    fromEdit_->setDisplayFormat(tr("yyyy-MM-dd"));
     fromEdit_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     fromEdit_->setCalendarPopup(true);
     monthsBox_ = new QSpinBox(this);
@@ -47,14 +48,14 @@ CrisisExportDialog::CrisisExportDialog(QWidget* parent, const QStringList& perso
     // Names are shown as plain text: a list row never reads markup.
     personList_ = new PersonTickList(persons, checked, this);
     personList_->setObjectName(QStringLiteral("PersonList"));
-    personList_->View()->setAccessibleName(QStringLiteral("Persons"));
+    personList_->View()->setAccessibleName(tr("Persons"));
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Export ..."));
+    buttons_->button(QDialogButtonBox::Ok)->setText(tr("Export ..."));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("From"), fromEdit_);
-    form->addRow(QStringLiteral("Months"), monthsBox_);
-    form->addRow(QStringLiteral("Persons"), personList_);
+    form->addRow(tr("From"), fromEdit_);
+    form->addRow(tr("Months"), monthsBox_);
+    form->addRow(tr("Persons"), personList_);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(buttons_);

@@ -5,9 +5,10 @@
 #include "controls/LimitedSpinBox.h"
 #include "dialogs/DialogFrame.h"
 #include "storage/AppSettings.h"
-#include "storage/ModelText.h"
+#include "texts/ShownWords.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -37,12 +38,13 @@ std::size_t Row(ComponentKind kind) {
 }
 
 QString Caption(std::size_t row) {
-    return storage::ComponentText(static_cast<ComponentKind>(row + 1));
+    return texts::ComponentCaption(static_cast<ComponentKind>(row + 1));
 }
 
 QString FaceCaption(SettFace face) {
-    return face == SettFace::AverageLine ? QStringLiteral("Average line")
-                                         : QStringLiteral("Line color and width");
+    return face == SettFace::AverageLine
+               ? QCoreApplication::translate("CurveOptionsDialog", "Average line")
+               : QCoreApplication::translate("CurveOptionsDialog", "Line color and width");
 }
 
 } // namespace
@@ -90,8 +92,8 @@ QWidget* CurveOptionsDialog::BuildAveragePage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 10, 16, 10);
     layout->setSpacing(4);
-    auto* label1 = new QLabel(
-        QStringLiteral("Following biorhythm will be used to calculate average line:"), page);
+    auto* label1 =
+        new QLabel(tr("Following biorhythm will be used to calculate average line:"), page);
     label1->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(label1);
     for (std::size_t row = 0; row < cycleBoxes_.size(); ++row) {
@@ -101,8 +103,7 @@ QWidget* CurveOptionsDialog::BuildAveragePage() {
         cycleBoxes_[row] = box;
         layout->addWidget(box);
     }
-    useTestResultsBox_ =
-        new QCheckBox(QStringLiteral("use test results to calculate average line"), page);
+    useTestResultsBox_ = new QCheckBox(tr("use test results to calculate average line"), page);
     useTestResultsBox_->setObjectName(QStringLiteral("UseTestResultsBox"));
     layout->addSpacing(6);
     layout->addWidget(useTestResultsBox_);
@@ -122,14 +123,16 @@ QWidget* CurveOptionsDialog::BuildColorPage() {
         label->setObjectName(QLatin1String(RowNames[row]) + QStringLiteral("C"));
         auto* picker = new controls::ColourPicker(page);
         picker->setObjectName(QLatin1String(PickerNames[row]));
-        picker->setAccessibleName(Caption(row) + QStringLiteral(" colour"));
+        //: %1 a component's name, "Physical" .. "Average"
+        picker->setAccessibleName(texts::FillIn(tr("%1 colour"), {Caption(row)}));
         picker->SetItemHeight(16);
         picker->setMinimumWidth(picker->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 6);
         connect(picker, &controls::ColourPicker::colorChanged, this,
                 [this, row] { ColourChange(row); });
         auto* width = new controls::LimitedSpinBox(page);
         width->setObjectName(QLatin1String(RowNames[row]) + QStringLiteral("V"));
-        width->setAccessibleName(Caption(row) + QStringLiteral(" width"));
+        //: %1 a component's name, "Physical" .. "Average"
+        width->setAccessibleName(texts::FillIn(tr("%1 width"), {Caption(row)}));
         width->setRange(MinWidth, MaxWidth);
         width->SetMaxTypedLength(2);
         width->SetTypingEnabled(false);

@@ -1,6 +1,6 @@
 #include "dialogs/DayListModel.h"
 
-#include "storage/ModelText.h"
+#include "texts/ShownWords.h"
 
 namespace pelmora::dialogs {
 
@@ -29,7 +29,7 @@ QVariant DayListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    return storage::TextOf(model::FormatSearchDay(days_[static_cast<std::size_t>(index.row())]));
+    return texts::SearchDayText(days_[static_cast<std::size_t>(index.row())]);
 }
 
 } // namespace pelmora::dialogs

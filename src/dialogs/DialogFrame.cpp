@@ -5,6 +5,7 @@
 #include "platform/MenuBarHeight.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
@@ -158,7 +159,7 @@ void ButtonBar::Init() {
     }
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFixedHeight(platform::MenuBarHeight(this));
-    setAccessibleName("Buttons");
+    setAccessibleName(tr("Buttons"));
 }
 
 QSize ButtonBar::sizeHint() const {
@@ -167,8 +168,8 @@ QSize ButtonBar::sizeHint() const {
         widest = std::max(widest, button->sizeHint().width());
     }
     if (buttons_.size() == 2) {
-        return {std::max(2 * widest, widths_.front() + buttons_.back()->sizeHint().width()),
-                height()};
+        const int left = std::max(widths_.front(), buttons_.front()->sizeHint().width());
+        return {std::max(2 * widest, left + buttons_.back()->sizeHint().width()), height()};
     }
     // Each leading button keeps at least its given width; the last gets at
     // least as much room as the widest caption needs.
@@ -187,7 +188,10 @@ std::vector<int> ButtonBar::LeadingWidths(int barWidth) const {
     std::vector<int> widths;
     int left = barWidth;
     for (std::size_t i = 0; i + 1 < buttons_.size(); ++i) {
-        const int wanted = widths_[i] >= 0 ? widths_[i] : HalfToEven(barWidth);
+        // A given width grows to a caption that needs more (a longer
+        // translation); half the bar always holds the widest caption.
+        const int wanted = widths_[i] >= 0 ? std::max(widths_[i], buttons_[i]->sizeHint().width())
+                                           : HalfToEven(barWidth);
         widths.push_back(std::clamp(wanted, 0, left));
         left -= widths.back();
     }
@@ -225,8 +229,9 @@ ButtonBar* LayOutWithButtonBar(QDialog& dialog, QLayout* content, controls::Labe
 OkCancelButtons LayOutWithOkCancel(QDialog& dialog, QLayout* content,
                                    std::function<void()> okClick) {
     OkCancelButtons buttons;
-    buttons.cancel = MakeDialogButton(QStringLiteral("Cancel"), &dialog);
-    buttons.ok = MakeDialogButton(QStringLiteral("Ok"), &dialog);
+    buttons.cancel =
+        MakeDialogButton(QCoreApplication::translate("DialogFrame", "Cancel"), &dialog);
+    buttons.ok = MakeDialogButton(QCoreApplication::translate("DialogFrame", "Ok"), &dialog);
     LayOutWithButtonBar(dialog, content, buttons.cancel, buttons.ok);
     QObject::connect(buttons.ok, &controls::LabelButton::clicked, &dialog, std::move(okClick));
     QObject::connect(buttons.cancel, &controls::LabelButton::clicked, &dialog, &QDialog::reject);

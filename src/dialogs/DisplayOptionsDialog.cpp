@@ -4,6 +4,7 @@
 #include "controls/LabelButton.h"
 #include "dialogs/DialogFrame.h"
 #include "storage/AppSettings.h"
+#include "texts/ShownWords.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,25 +43,23 @@ DisplayOptionsDialog::DisplayOptionsDialog(QWidget* parent, storage::AppSettings
 
 void DisplayOptionsDialog::BuildControls() {
     SetDialogBorder(*this);
-    setWindowTitle(QStringLiteral("Display and print "));
+    setWindowTitle(tr("Display and print "));
     auto* content = new QVBoxLayout;
     content->setContentsMargins(12, 8, 12, 8);
     content->setSpacing(3);
-    minimiseToTray_ = MakeOption("MinTray", QStringLiteral("Minimize to Tray"), this, content);
-    startInTray_ =
-        MakeOption("StartTray", QStringLiteral("Start minimized on Tray"), this, content);
+    minimiseToTray_ = MakeOption("MinTray", tr("Minimize to Tray"), this, content);
+    startInTray_ = MakeOption("StartTray", tr("Start minimized on Tray"), this, content);
     content->addSpacing(6);
-    dayInfo_ = MakeOption("DayInfo", QStringLiteral("Display \"Day info\""), this, content);
+    dayInfo_ = MakeOption("DayInfo", tr("Display \"Day info\""), this, content);
     compatibilityInfoBox_ =
-        MakeOption("CommInfo", QStringLiteral("Display \"Additional info\""), this, content);
+        MakeOption("CommInfo", tr("Display \"Additional info\""), this, content);
     content->addSpacing(6);
-    printDayInfo_ = MakeOption("PrintDayInfo", QStringLiteral("Print \"Day info\""), this, content);
-    printAddInfo_ =
-        MakeOption("PrintAddInfo", QStringLiteral("Print \"Additional info\""), this, content);
-    printOptions_ = MakeOption("PrnOptions", QStringLiteral("Print footer"), this, content);
-    printInColour_ = MakeOption("PrnColor", QStringLiteral("Color print"), this, content);
+    printDayInfo_ = MakeOption("PrintDayInfo", tr("Print \"Day info\""), this, content);
+    printAddInfo_ = MakeOption("PrintAddInfo", tr("Print \"Additional info\""), this, content);
+    printOptions_ = MakeOption("PrnOptions", tr("Print footer"), this, content);
+    printInColour_ = MakeOption("PrnColor", tr("Color print"), this, content);
     content->addSpacing(6);
-    auto* label1 = new QLabel(QStringLiteral("Choose font for printing"), this);
+    auto* label1 = new QLabel(tr("Choose font for printing"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     content->addWidget(label1);
     fontPicker_ = new controls::FontPicker(this);
@@ -100,8 +99,9 @@ void DisplayOptionsDialog::SetUpAtStart(int printerColourCount) {
     // the user chooses an entry.
     if (fontPicker_->SelectFamily(settings_.printFontName) ==
         controls::FontPicker::Match::Substitute) {
-        fontNote_->setText(QStringLiteral("%1 is not installed; printing uses %2.")
-                               .arg(settings_.printFontName, fontPicker_->currentText()));
+        //: %1 the font chosen for printing, %2 the font printed in instead
+        fontNote_->setText(texts::FillIn(tr("%1 is not installed; printing uses %2."),
+                                         {settings_.printFontName, fontPicker_->currentText()}));
         fontNote_->show();
     }
     FixDialogSize(*this, ClientSize);

@@ -4,7 +4,7 @@
 #include "controls/LimitedSpinBox.h"
 #include "dialogs/DialogFrame.h"
 #include "model/Cycles.h"
-#include "storage/ModelText.h"
+#include "texts/ShownWords.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -71,7 +71,7 @@ controls::LimitedSpinBox* GradationDialog::BadEdit(ComponentKind cycle) const {
 
 void GradationDialog::BuildControls() {
     SetDialogBorder(*this);
-    setWindowTitle(QStringLiteral("Good and bad days gradation"));
+    setWindowTitle(tr("Good and bad days gradation"));
 
     // The table: cells one pixel apart on the line colour.
     auto* table = new QWidget(this);
@@ -81,20 +81,26 @@ void GradationDialog::BuildControls() {
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setSpacing(1);
     grid->addWidget(MakeCell(table, {}), 0, 0);
-    grid->addWidget(MakeCell(table, {new QLabel(QStringLiteral("Range of good days, % "))}), 0, 1);
-    grid->addWidget(MakeCell(table, {new QLabel(QStringLiteral("Range of bad days, %"))}), 0, 2);
+    grid->addWidget(MakeCell(table, {new QLabel(tr("Range of good days, % "))}), 0, 1);
+    grid->addWidget(MakeCell(table, {new QLabel(tr("Range of bad days, %"))}), 0, 2);
     for (const ComponentKind cycle : model::Cycles) {
         const std::size_t row = Row(cycle);
-        const QString caption = storage::TextOf(model::ComponentName(cycle));
-        good_[row] = MakeBoundEdit(50, 100, caption + QStringLiteral(" good from"));
-        bad_[row] = MakeBoundEdit(0, 50, caption + QStringLiteral(" bad to"));
+        const QString caption = texts::ComponentCaption(cycle);
+        //: %1 a cycle's name, "Physical" .. "Intuitive"
+        good_[row] = MakeBoundEdit(50, 100, texts::FillIn(tr("%1 good from"), {caption}));
+        //: %1 a cycle's name, "Physical" .. "Intuitive"
+        bad_[row] = MakeBoundEdit(0, 50, texts::FillIn(tr("%1 bad to"), {caption}));
         const int r = static_cast<int>(row) + 1;
         grid->addWidget(MakeCell(table, {new QLabel(caption)}), r, 0);
-        grid->addWidget(MakeCell(table, {new QLabel(QStringLiteral("from")), good_[row],
-                                         new QLabel(QStringLiteral("to 100%"))}),
-                        r, 1);
-        grid->addWidget(MakeCell(table, {new QLabel(QStringLiteral("from 0% to")), bad_[row]}), r,
-                        2);
+        // The cells read "from <good bound> to 100%" and "from 0% to <bad bound>".
+        //: before the field of the good days' lower bound: "from <field> to 100%"
+        auto* goodFrom = new QLabel(tr("from"));
+        //: after the field of the good days' lower bound: "from <field> to 100%"
+        auto* goodTo = new QLabel(tr("to 100%"));
+        grid->addWidget(MakeCell(table, {goodFrom, good_[row], goodTo}), r, 1);
+        //: before the field of the bad days' upper bound: "from 0% to <field>"
+        auto* badFrom = new QLabel(tr("from 0% to"));
+        grid->addWidget(MakeCell(table, {badFrom, bad_[row]}), r, 2);
     }
 
     auto* content = new QVBoxLayout;

@@ -8,8 +8,10 @@
 #include "platform/ErrorGuard.h"
 #include "platform/MessageBox.h"
 #include "storage/PersonStore.h"
+#include "texts/ShownWords.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -31,8 +33,11 @@ constexpr int DefaultHeight = 420;
 // Where a CSV column choice stands for a second column: "given + family".
 constexpr int NoColumn = -1;
 
+// A count with its noun. English keeps a text of its own for one and for
+// many; each translation gives every plural form of its language in both.
 QString Plural(int count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    return QCoreApplication::translate("ImportPersonsDialog", count == 1 ? one : many, nullptr,
+                                       count);
 }
 
 } // namespace
@@ -52,7 +57,8 @@ ImportPersonsDialog::ImportPersonsDialog(QWidget* parent, storage::PersonStore& 
                                          const ImportFile& file, sys_days today)
     : QDialog(parent), store_(store), today_(today), csv_(file.csv) {
     setObjectName(QStringLiteral("ImportPersonsDialog"));
-    setWindowTitle(QStringLiteral("Import persons from ") + QFileInfo(file.name).fileName());
+    //: %1 the name of the file imported from
+    setWindowTitle(texts::FillIn(tr("Import persons from %1"), {QFileInfo(file.name).fileName()}));
     if (csv_) {
         table_ = contacts::ReadCsv(file.bytes);
     } else {
@@ -63,9 +69,9 @@ ImportPersonsDialog::ImportPersonsDialog(QWidget* parent, storage::PersonStore& 
     if (csv_) {
         BuildColumnChoices();
         auto* form = new QFormLayout;
-        form->addRow(QStringLiteral("&Name column"), nameColumn_);
-        form->addRow(QStringLiteral("&Birth date column"), birthColumn_);
-        form->addRow(QStringLiteral("Date &format"), dateOrder_);
+        form->addRow(tr("&Name column"), nameColumn_);
+        form->addRow(tr("&Birth date column"), birthColumn_);
+        form->addRow(tr("Date &format"), dateOrder_);
         column->addLayout(form);
     }
     counts_ = new QLabel(this);
@@ -79,7 +85,7 @@ ImportPersonsDialog::ImportPersonsDialog(QWidget* parent, storage::PersonStore& 
     model_ = new ImportPreviewModel(this);
     rows_ = new QTableView(this);
     rows_->setObjectName(QStringLiteral("PreviewRows"));
-    rows_->setAccessibleName(QStringLiteral("Entries"));
+    rows_->setAccessibleName(tr("Entries"));
     rows_->setModel(model_);
     rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rows_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -89,16 +95,22 @@ ImportPersonsDialog::ImportPersonsDialog(QWidget* parent, storage::PersonStore& 
     rows_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     rows_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     rows_->horizontalHeader()->setStretchLastSection(true);
+    // Each column at least as wide as its heading needs (a translated
+    // heading may be longer than the column's English width).
+    const QHeaderView* header = rows_->horizontalHeader();
     rows_->setColumnWidth(ImportPreviewModel::NameColumn,
-                          fontMetrics().horizontalAdvance(QString(24, u'n')));
-    rows_->setColumnWidth(ImportPreviewModel::BirthColumn,
-                          fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 nnnn")));
+                          std::max(fontMetrics().horizontalAdvance(QString(24, u'n')),
+                                   header->sectionSizeHint(ImportPreviewModel::NameColumn)));
+    rows_->setColumnWidth(
+        ImportPreviewModel::BirthColumn,
+        std::max(fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 nnnn")),
+                 header->sectionSizeHint(ImportPreviewModel::BirthColumn)));
     column->addWidget(counts_);
     column->addWidget(rows_, 1);
     column->addWidget(chosen_);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+    buttons_->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
     column->addWidget(buttons_);
     connect(buttons_, &QDialogButtonBox::accepted, this,
             [this] { platform::Guarded(this, [this] { ImportClick(); }); });
@@ -124,7 +136,7 @@ void ImportPersonsDialog::BuildColumnChoices() {
     birthColumn_->setObjectName(QStringLiteral("BirthColumn"));
     for (int column = 0; column < table_.header.size(); ++column) {
         const QString caption = table_.header[column].trimmed().isEmpty()
-                                    ? QStringLiteral("Column %1").arg(column + 1)
+                                    ? tr("Column %1").arg(column + 1)
                                     : table_.header[column].simplified();
         nameColumn_->addItem(caption, QList<QVariant>{column, NoColumn});
         birthColumn_->addItem(caption, column);
@@ -191,21 +203,31 @@ QString ImportPersonsDialog::CountsText() const {
 void ImportPersonsDialog::UpdateCounts() {
     const contacts::ImportPreview& preview = model_->Preview();
     const contacts::PreviewCounts& counts = preview.Counts();
-    counts_->setText(QStringLiteral("%1: %2 added, %3 already there, %4 %5 a change, %6 left out.")
-                         .arg(Plural(preview.RowCount(), "entry", "entries"))
-                         .arg(counts.added)
-                         .arg(counts.alreadyThere)
-                         .arg(counts.needsChange)
-                         .arg(QLatin1String(counts.needsChange == 1 ? "needs" : "need"))
-                         .arg(counts.leftOut));
+    //: %1 the number of entries ("3 entries"), %2 .. %5 numbers of them, %4 says
+    //: how many need a change ("1 needs a change")
+    counts_->setText(texts::FillIn(
+        tr("%1: %2 added, %3 already there, %4, %5 left out."),
+        {Plural(preview.RowCount(), QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n entry"),
+                QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n entries")),
+         QString::number(counts.added), QString::number(counts.alreadyThere),
+         Plural(counts.needsChange, QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n needs a change"),
+                QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n need a change")),
+         QString::number(counts.leftOut)}));
     const int add = preview.ChosenToAdd();
     const int update = preview.ChosenToUpdate();
-    QString chosen = QStringLiteral("Import writes %1 and updates the birth date of %2.")
-                         .arg(Plural(add, "new person", "new persons"))
-                         .arg(Plural(update, "person", "persons"));
+    //: %1 the number of new persons ("2 new persons"), %2 of persons ("1 person")
+    QString chosen =
+        texts::FillIn(tr("Import writes %1 and updates the birth date of %2."),
+                      {Plural(add, QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n new person"),
+                              QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n new persons")),
+                       Plural(update, QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n person"),
+                              QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n persons"))});
     if (preview.ProblemCount() > 0) {
-        chosen += QStringLiteral(" %1 must be changed or unticked first.")
-                      .arg(Plural(preview.ProblemCount(), "row", "rows"));
+        //: follows the sentence before; %1 the number of rows ("2 rows")
+        chosen += texts::FillIn(
+            tr(" %1 must be changed or unticked first."),
+            {Plural(preview.ProblemCount(), QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n row"),
+                    QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n rows"))});
     }
     chosen_->setText(chosen);
     buttons_->button(QDialogButtonBox::Ok)
@@ -221,17 +243,19 @@ void ImportPersonsDialog::ImportClick() {
         // new: the preview is made again against the persons as they are.
         store_.ReloadPersons();
         RebuildPreview();
-        throw model::PelmoraError(
-            (storage::MeanwhileMessage(QStringLiteral("added persons"),
-                                       QStringLiteral("imported")) +
-             QStringLiteral(" The preview now shows the persons as they are."))
-                .toStdString());
+        throw model::PelmoraError(tr("Another program added persons in the meantime; nothing "
+                                     "was imported. The preview now shows the persons as they "
+                                     "are.")
+                                      .toStdString());
     }
-    platform::ShowMessage(this, {QStringLiteral("Import persons"),
-                                 QStringLiteral("%1 added, %2 updated.")
-                                     .arg(Plural(count.added, "person", "persons"))
-                                     .arg(count.updated),
-                                 QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok});
+    //: %1 the number of persons added ("2 persons"), %2 the number updated
+    const QString done =
+        texts::FillIn(tr("%1 added, %2 updated."),
+                      {Plural(count.added, QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n person"),
+                              QT_TRANSLATE_N_NOOP("ImportPersonsDialog", "%n persons")),
+                       QString::number(count.updated)});
+    platform::ShowMessage(this, {tr("Import persons"), done, QMessageBox::Information,
+                                 QMessageBox::Ok, QMessageBox::Ok});
     accept();
 }
 

@@ -121,11 +121,11 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
     }
     switch (section) {
     case NameColumn:
-        return QStringLiteral("Name");
+        return tr("Name");
     case BirthColumn:
-        return QStringLiteral("Date of birth");
+        return tr("Date of birth");
     case ActionColumn:
-        return QStringLiteral("What happens");
+        return tr("What happens");
     default:
         return {};
     }

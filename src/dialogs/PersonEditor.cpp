@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "storage/PersonName.h"
 #include "storage/PersonStore.h"
+#include "texts/ShownWords.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,16 +35,18 @@ using namespace std::chrono;
 namespace {
 
 const QSize ClientSize(190, 129);
-const QString ClashTitle = QStringLiteral("Please, choose another name");
-
 QString ClashMessage(const QString& name) {
-    return QStringLiteral("Person ") + name +
-           QStringLiteral(" already exists. Please, choose another name.");
+    //: %1 the person's name
+    return texts::FillIn(
+        QCoreApplication::translate("PersonEditor",
+                                    "Person %1 already exists. Please, choose another name."),
+        {name});
 }
 
 void ShowNameMessage(QWidget* parent, const QString& text) {
     platform::ShowMessage(
-        parent, {ClashTitle, text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok});
+        parent, {QCoreApplication::translate("PersonEditor", "Please, choose another name"), text,
+                 QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 QFont PersonLabelFont(const QWidget* parent) {
@@ -87,29 +90,29 @@ void PersonEditor::BuildControls() {
 
     namePanel_ = new QFrame(this);
     namePanel_->setFocusPolicy(Qt::ClickFocus);
-    auto* nameHeading = new QLabel(QStringLiteral("Name"), namePanel_);
+    auto* nameHeading = new QLabel(tr("Name"), namePanel_);
     nameField_ = new QLineEdit(namePanel_);
     nameField_->setMaxLength(storage::MaxPersonNameLength);
-    nameField_->setAccessibleName(QStringLiteral("Name"));
+    nameField_->setAccessibleName(tr("Name"));
     auto* nameLayout = new QVBoxLayout(namePanel_);
     nameLayout->setContentsMargins(0, 0, 0, 0);
     nameLayout->setSpacing(2);
     nameLayout->addWidget(nameHeading);
     nameLayout->addWidget(nameField_);
 
-    auto* dateHeading = new QLabel(QStringLiteral("Date of birth"), this);
+    auto* dateHeading = new QLabel(tr("Date of birth"), this);
     storedDate_ = new QLabel(this);
     storedDate_->setTextFormat(Qt::PlainText);
     storedDate_->hide();
-    month_ = new controls::MonthComboBox(QStringLiteral("Month"), this);
+    month_ = new controls::MonthComboBox(tr("Month"), this);
     day_ = new controls::WrappingSpinBox(this);
-    day_->setAccessibleName(QStringLiteral("Day"));
+    day_->setAccessibleName(tr("Day"));
     day_->setMaxLength(2);
     day_->SetMinValue(1);
     day_->SetMaxValue(31);
     day_->SetValue(1);
     year_ = new controls::WrappingSpinBox(this);
-    year_->setAccessibleName(QStringLiteral("Year"));
+    year_->setAccessibleName(tr("Year"));
     year_->setMaxLength(4);
     year_->SetMinValue(model::FirstYear);
     year_->SetMaxValue(model::LastYear);
@@ -133,8 +136,8 @@ void PersonEditor::BuildControls() {
     content->addLayout(dateRow);
     content->addStretch(1);
 
-    cancelButton_ = MakeDialogButton(QStringLiteral("Cancel"), this);
-    okButton_ = MakeDialogButton(QStringLiteral("Continue"), this);
+    cancelButton_ = MakeDialogButton(tr("Cancel"), this);
+    okButton_ = MakeDialogButton(tr("Continue"), this);
     LayOutWithButtonBar(*this, content, cancelButton_, okButton_);
     SetDefaultButton(*this, okButton_);
 }
@@ -154,19 +157,21 @@ void PersonEditor::SetUpAtStart(sys_days today) {
 
     switch (mode_) {
     case AddMode::Add:
-        setWindowTitle(QStringLiteral("Add person"));
+        setWindowTitle(tr("Add person"));
         year_->SetValue(static_cast<int>(year_month_day{today}.year()));
         nameField_->setFocus();
         break;
     case AddMode::Copy:
-        setWindowTitle(QStringLiteral("Copy person ") + sourceName_);
+        //: %1 the name of the person copied
+        setWindowTitle(texts::FillIn(tr("Copy person %1"), {sourceName_}));
         nameField_->setText(storage::ProposeCopyName(
             sourceName_, [this](const QString& name) { return store_.IsNameTaken(name); }));
         ShowSourceDate(today);
         namePanel_->setFocus();
         break;
     case AddMode::Edit:
-        setWindowTitle(QStringLiteral("Edit person ") + sourceName_);
+        //: %1 the person's name
+        setWindowTitle(texts::FillIn(tr("Edit person %1"), {sourceName_}));
         formerName_ = sourceName_;
         nameField_->setText(sourceName_);
         ShowSourceDate(today);
@@ -190,7 +195,8 @@ void PersonEditor::ShowSourceDate(sys_days today) {
         return;
     }
     ShowDate(today);
-    storedDate_->setText(QStringLiteral("Stored date: ") + storedText);
+    //: %1 the birth date as the person file holds it, which cannot be read
+    storedDate_->setText(texts::FillIn(tr("Stored date: %1"), {storedText}));
     storedDate_->show();
 }
 

@@ -111,8 +111,8 @@ PersonTickList::PersonTickList(const QStringList& persons, const QStringList& ti
     model_ = new PersonTickModel(persons, ticked, this);
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("PersonFilter"));
-    filter_->setPlaceholderText(QStringLiteral("Type to filter"));
-    filter_->setAccessibleName(QStringLiteral("Filter"));
+    filter_->setPlaceholderText(tr("Type to filter"));
+    filter_->setAccessibleName(tr("Filter"));
     filter_->setClearButtonEnabled(true);
     view_ = new QListView(this);
     view_->setObjectName(QStringLiteral("PersonTicks"));

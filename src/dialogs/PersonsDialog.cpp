@@ -19,6 +19,7 @@
 #include "storage/DateText.h"
 #include "storage/PersonNameOrder.h"
 #include "storage/PersonStore.h"
+#include "texts/ShownWords.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -134,7 +135,7 @@ template <typename Body> void PersonsDialog::Command(Body&& body) {
 
 void PersonsDialog::BuildControls() {
     SetDialogBorder(*this);
-    setWindowTitle(QStringLiteral("Persons"));
+    setWindowTitle(tr("Persons"));
 
     const QFontMetrics metrics = fontMetrics();
     const double scale = FontScale(metrics);
@@ -146,8 +147,8 @@ void PersonsDialog::BuildControls() {
     datesList_ = new controls::LeadingListBox(this);
     namesList_->setModel(new PersonColumnModel(*rows_, PersonRowsModel::NameColumn, this));
     datesList_->setModel(new PersonColumnModel(*rows_, PersonRowsModel::DateColumn, this));
-    SetUpList(*namesList_, rowHeight, QStringLiteral("Persons"), this);
-    SetUpList(*datesList_, rowHeight, QStringLiteral("Dates of birth"), this);
+    SetUpList(*namesList_, rowHeight, tr("Persons"), this);
+    SetUpList(*datesList_, rowHeight, tr("Dates of birth"), this);
     QPalette datePalette = datesList_->palette();
     datePalette.setColor(QPalette::Base, platform::ToQColor(platform::clBtnFace));
     datesList_->setPalette(datePalette);
@@ -165,9 +166,9 @@ void PersonsDialog::BuildControls() {
     namesList_->setFocusPolicy(Qt::StrongFocus);
     namesList_->installEventFilter(this);
 
-    addButton_ = MakeDialogButton(QStringLiteral("Add"), this);
-    editButton_ = MakeDialogButton(QStringLiteral("Edit"), this);
-    deleteButton_ = MakeDialogButton(QStringLiteral("Delete"), this);
+    addButton_ = MakeDialogButton(tr("Add"), this);
+    editButton_ = MakeDialogButton(tr("Edit"), this);
+    deleteButton_ = MakeDialogButton(tr("Delete"), this);
     auto* bar = new ButtonBar({addButton_, editButton_, deleteButton_},
                               {Scaled(BaseAddWidth, scale), Scaled(BaseEditWidth, scale)}, this);
     // Return edits the selected person, as a double click does.
@@ -212,21 +213,19 @@ void PersonsDialog::BuildMenu() {
                 [this, handler] { Command([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    addAction_ = entry(QStringLiteral("Add person"), &PersonsDialog::AddPersonClick);
-    editAction_ = entry(QStringLiteral("Edit person"), &PersonsDialog::EditPersonClick);
-    deleteAction_ = entry(QStringLiteral("Delete person"), &PersonsDialog::DeletePersonClick);
+    addAction_ = entry(tr("Add person"), &PersonsDialog::AddPersonClick);
+    editAction_ = entry(tr("Edit person"), &PersonsDialog::EditPersonClick);
+    deleteAction_ = entry(tr("Delete person"), &PersonsDialog::DeletePersonClick);
     personsMenu_->addSeparator();
-    copyAction_ = entry(QStringLiteral("Copy person"), &PersonsDialog::CopyPersonClick);
+    copyAction_ = entry(tr("Copy person"), &PersonsDialog::CopyPersonClick);
     personsMenu_->addSeparator();
-    sortNameAction_ = entry(QStringLiteral("Sort by name"), &PersonsDialog::SortByNameClick);
-    sortDateAction_ =
-        entry(QStringLiteral("Sort by date of birth"), &PersonsDialog::SortByDateClick);
+    sortNameAction_ = entry(tr("Sort by name"), &PersonsDialog::SortByNameClick);
+    sortDateAction_ = entry(tr("Sort by date of birth"), &PersonsDialog::SortByDateClick);
     personsMenu_->addSeparator();
-    testAction_ = entry(QStringLiteral("Pass the test"), &PersonsDialog::TakeTestClick);
-    resultsAction_ =
-        entry(QStringLiteral("View/Edit test results"), &PersonsDialog::TestResultsClick);
+    testAction_ = entry(tr("Pass the test"), &PersonsDialog::TakeTestClick);
+    resultsAction_ = entry(tr("View/Edit test results"), &PersonsDialog::TestResultsClick);
     personsMenu_->addSeparator();
-    exportAction_ = entry(QStringLiteral("Export person ..."), &PersonsDialog::ExportPersonClick);
+    exportAction_ = entry(tr("Export person ..."), &PersonsDialog::ExportPersonClick);
     connect(personsMenu_, &QMenu::aboutToShow, this, &PersonsDialog::UsersMenuPopup);
     for (QListView* list :
          {static_cast<QListView*>(namesList_), static_cast<QListView*>(datesList_)}) {
@@ -425,10 +424,14 @@ void PersonsDialog::DeletePersonClick() {
     }
     const int row = SelectedRow();
     const QString name = SelectedName();
-    const platform::MessageRequest question{
-        QStringLiteral("Delete person ") + name,
-        QStringLiteral("Are you sure you want to delete the person ") + name + QStringLiteral("?"),
-        QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
+    //: %1 the person's name
+    const QString title = texts::FillIn(tr("Delete person %1"), {name});
+    //: %1 the person's name
+    const QString text =
+        texts::FillIn(tr("Are you sure you want to delete the person %1?"), {name});
+    const platform::MessageRequest question{title, text, QMessageBox::Question,
+                                            QMessageBox::Ok | QMessageBox::Cancel,
+                                            QMessageBox::Cancel};
     if (platform::ShowMessage(this, question) != QMessageBox::Ok) {
         return;
     }

@@ -7,10 +7,13 @@
 #include "platform/ErrorGuard.h"
 #include "platform/MessageBox.h"
 #include "storage/PersonStore.h"
+#include "texts/ShownWords.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -22,6 +25,13 @@ namespace {
 
 const QSize ClientSize(403, 166);
 constexpr int PreviousButtonWidth = 193;
+
+// "12 of 70".
+QString QuestionNumberText(int number) {
+    //: %1 the number of the question shown, %2 the number of questions
+    return texts::FillIn(QCoreApplication::translate("QuestionnaireDialog", "%1 of %2"),
+                         {QString::number(number), QString::number(model::QuestionCount)});
+}
 
 } // namespace
 
@@ -66,7 +76,8 @@ QuestionnaireDialog::QuestionnaireDialog(QWidget* parent, const QString& name,
                                          storage::PersonStore& store)
     : QDialog(parent), name_(name), store_(store) {
     BuildControls();
-    setWindowTitle(QStringLiteral("Test to ") + name_);
+    //: %1 the name of the person who takes the test
+    setWindowTitle(texts::FillIn(tr("Test to %1"), {name_}));
     FixDialogSize(*this, ClientSize);
     CentreOverOwner(*this);
     current_ = 0;
@@ -77,17 +88,20 @@ QuestionnaireDialog::QuestionnaireDialog(QWidget* parent, const QString& name,
 void QuestionnaireDialog::BuildControls() {
     SetDialogBorder(*this);
 
-    auto* label1 =
-        new QLabel(QStringLiteral("Please answer the question - are you Agree or Disagree?"), this);
+    auto* label1 = new QLabel(tr("Please answer the question - are you Agree or Disagree?"), this);
     questionNumber_ = new QLabel(this);
     questionNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for the widest number from the start: the dialog takes its size
+    // before the first question is shown.
+    questionNumber_->setMinimumWidth(
+        questionNumber_->fontMetrics().horizontalAdvance(QuestionNumberText(model::QuestionCount)));
     auto* top = new QHBoxLayout;
     top->addWidget(label1, 1);
     top->addWidget(questionNumber_);
 
     question_ = new QPlainTextEdit(this);
     question_->setReadOnly(true);
-    question_->setAccessibleName(QStringLiteral("Question"));
+    question_->setAccessibleName(tr("Question"));
     question_->setMinimumSize(399, 49);
     question_->setFixedHeight(std::max(49, 3 * question_->fontMetrics().lineSpacing()));
     question_->setFocusPolicy(Qt::NoFocus);
@@ -95,15 +109,14 @@ void QuestionnaireDialog::BuildControls() {
     question_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // Y and N answer (see keyPressEvent); the underlined letters say so.
-    yesButton_ = new AnswerButton(QStringLiteral("&Yes (I am agree)"), this);
-    noButton_ = new AnswerButton(QStringLiteral("&No (I am disagree)"), this);
+    yesButton_ = new AnswerButton(tr("&Yes (I am agree)"), this);
+    noButton_ = new AnswerButton(tr("&No (I am disagree)"), this);
     auto* answers = new QHBoxLayout;
     answers->addWidget(yesButton_);
     answers->addSpacing(24);
     answers->addWidget(noButton_);
     answers->addStretch(1);
-    quickNext_ = new QCheckBox(
-        QStringLiteral("Use Yes/No button for quick jump to the next question"), this);
+    quickNext_ = new QCheckBox(tr("Use Yes/No button for quick jump to the next question"), this);
 
     auto* content = new QVBoxLayout;
     content->setContentsMargins(6, 4, 6, 4);
@@ -114,8 +127,8 @@ void QuestionnaireDialog::BuildControls() {
     content->addWidget(quickNext_);
     content->addStretch(1);
 
-    previousButton_ = MakeDialogButton(QStringLiteral("Previous question"), this);
-    nextButton_ = MakeDialogButton(QStringLiteral("Next question"), this);
+    previousButton_ = MakeDialogButton(tr("Previous question"), this);
+    nextButton_ = MakeDialogButton(tr("Next question"), this);
     LayOutWithButtonBar(*this, content, previousButton_, nextButton_, PreviousButtonWidth);
     SetDefaultButton(*this, nextButton_);
 
@@ -140,7 +153,9 @@ void QuestionnaireDialog::BuildControls() {
 
 void QuestionnaireDialog::QuestionSelect() {
     const std::string_view entry = model::QuestionTable[static_cast<std::size_t>(current_)];
-    question_->setPlainText(storage::TextOf(model::QuestionText(entry)));
+    // The model marks each question for translation under "Questionnaire".
+    const std::string question(model::QuestionText(entry));
+    question_->setPlainText(QCoreApplication::translate("Questionnaire", question.c_str()));
     nextButton_->setEnabled(false);
     if (!quickNext_->isChecked()) {
         // Radio buttons of one group cannot be unchecked together while
@@ -153,8 +168,7 @@ void QuestionnaireDialog::QuestionSelect() {
         noButton_->setAutoExclusive(true);
     }
     UpdatePreviousButton();
-    questionNumber_->setText(QString::number(current_ + 1) + QStringLiteral(" of ") +
-                             QString::number(model::QuestionCount));
+    questionNumber_->setText(QuestionNumberText(current_ + 1));
     const model::Answer stored = answers_.Stored(model::QuestionCode(entry));
     if (stored != model::Answer::None) {
         (stored == model::Answer::Yes ? yesButton_ : noButton_)->setChecked(true);
@@ -197,11 +211,18 @@ void QuestionnaireDialog::AnswerClicked() {
 }
 
 void QuestionnaireDialog::keyPressEvent(QKeyEvent* event) {
-    // Y and N answer as a click on "Yes" or "No" does; Return then goes on.
+    // Y and N answer as a click on "Yes" or "No" does, and so do the
+    // underlined letters of a translated caption ("&Ja"); Return then goes on.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == 0;
-    if (plain && !event->isAutoRepeat() &&
-        (event->key() == Qt::Key_Y || event->key() == Qt::Key_N)) {
-        (event->key() == Qt::Key_Y ? yesButton_ : noButton_)->setChecked(true);
+    const auto answers = [event](const AnswerButton* button, Qt::Key english) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        return event->key() == english ||
+               (!mnemonic.isEmpty() && event->key() == mnemonic[0].key());
+    };
+    const bool yes = answers(yesButton_, Qt::Key_Y);
+    const bool no = !yes && answers(noButton_, Qt::Key_N);
+    if (plain && !event->isAutoRepeat() && (yes || no)) {
+        (yes ? yesButton_ : noButton_)->setChecked(true);
         event->accept();
         AnswerClicked();
         return;
@@ -233,7 +254,7 @@ void QuestionnaireDialog::FinishTest() {
     if (!written) {
         return;
     }
-    platform::ShowMessage(this, {QStringLiteral("Test is over"), storage::TextOf(outcome.message),
+    platform::ShowMessage(this, {tr("Test is over"), storage::TextOf(outcome.message),
                                  QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
                                  /*tabColumns=*/true});
     accept();

@@ -4,7 +4,7 @@
 #include "dialogs/DialogFrame.h"
 #include "dialogs/PersonTickList.h"
 #include "model/Cycles.h"
-#include "storage/ModelText.h"
+#include "texts/ShownWords.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -42,31 +42,31 @@ QCheckBox* RemindersDialog::CycleBox(model::ComponentKind cycle) const {
 
 void RemindersDialog::BuildControls(const QStringList& persons, const QStringList& watched) {
     SetDialogBorder(*this);
-    setWindowTitle(QStringLiteral("Reminders"));
+    setWindowTitle(tr("Reminders"));
 
-    auto* personsBox = new QGroupBox(QStringLiteral("Remind of the crisis days of"), this);
+    auto* personsBox = new QGroupBox(tr("Remind of the crisis days of"), this);
     // Names are shown as the plain text they are.
     personList_ = new PersonTickList(persons, watched, personsBox);
     personList_->setObjectName("ReminderPersons");
-    personList_->View()->setAccessibleName(QStringLiteral("Persons to remind of"));
+    personList_->View()->setAccessibleName(tr("Persons to remind of"));
     auto* personsColumn = new QVBoxLayout(personsBox);
     personsColumn->addWidget(personList_);
 
-    auto* cyclesBox = new QGroupBox(QStringLiteral("Crisis days of"), this);
+    auto* cyclesBox = new QGroupBox(tr("Crisis days of"), this);
     auto* cyclesColumn = new QVBoxLayout(cyclesBox);
     for (const model::ComponentKind cycle : model::Cycles) {
         QCheckBox*& box = cycles_[model::ComponentIndex(cycle)];
-        box = new QCheckBox(storage::TextOf(model::ComponentName(cycle)), cyclesBox);
+        box = new QCheckBox(texts::ComponentCaption(cycle), cyclesBox);
         box->setChecked(settings_.cycles[model::ComponentIndex(cycle)]);
         cyclesColumn->addWidget(box);
     }
     cyclesColumn->addStretch(1);
 
-    auto* whenBox = new QGroupBox(QStringLiteral("Remind"), this);
+    auto* whenBox = new QGroupBox(tr("Remind"), this);
     auto* whenColumn = new QVBoxLayout(whenBox);
-    onTheDay_ = new QCheckBox(QStringLiteral("On the day"), whenBox);
+    onTheDay_ = new QCheckBox(tr("On the day"), whenBox);
     onTheDay_->setChecked(settings_.onTheDay);
-    dayBefore_ = new QCheckBox(QStringLiteral("The day before"), whenBox);
+    dayBefore_ = new QCheckBox(tr("The day before"), whenBox);
     dayBefore_->setChecked(settings_.dayBefore);
     whenColumn->addWidget(onTheDay_);
     whenColumn->addWidget(dayBefore_);

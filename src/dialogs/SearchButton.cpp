@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
@@ -9,8 +10,13 @@
 namespace pelmora::dialogs {
 
 namespace {
-const QString StartCaption = QStringLiteral("Start search");
-const QString ProgressCaption = QStringLiteral("Search in progress...");
+// Read when shown, so they come in the language installed by then.
+QString StartCaption() {
+    return QCoreApplication::translate("SearchButton", "Start search");
+}
+QString ProgressCaption() {
+    return QCoreApplication::translate("SearchButton", "Search in progress...");
+}
 } // namespace
 
 int SearchProgressLayout::BarRight(std::int64_t days) const {
@@ -22,17 +28,17 @@ SearchProgressLayout MakeSearchProgressLayout(const QSize& button, const QFontMe
     SearchProgressLayout layout;
     layout.pixelsPerDay =
         totalDays > 0 ? static_cast<double>(button.width()) / static_cast<double>(totalDays) : 0.0;
-    layout.textX = (button.width() - metrics.horizontalAdvance(ProgressCaption)) / 2;
+    layout.textX = (button.width() - metrics.horizontalAdvance(ProgressCaption())) / 2;
     layout.textY = (button.height() - metrics.height()) / 2;
     return layout;
 }
 
-SearchButton::SearchButton(QWidget* parent) : controls::LabelButton(StartCaption, parent) {
+SearchButton::SearchButton(QWidget* parent) : controls::LabelButton(StartCaption(), parent) {
     SetAutoSize(false);
 }
 
 void SearchButton::StartProgress() {
-    SetCaption(ProgressCaption);
+    SetCaption(ProgressCaption());
     SetFontUnderline(false);
     SetFontColor(platform::clBlack);
     layout_ = MakeSearchProgressLayout(size(), fontMetrics(), 0);
@@ -61,7 +67,7 @@ void SearchButton::ShowProgress(std::int64_t daysSearched, std::int64_t totalDay
 
 void SearchButton::EndProgress() {
     inProgress_ = false;
-    SetCaption(StartCaption);
+    SetCaption(StartCaption());
     controls::ApplyHoverLook(*this, controls::HoverLook::DialogButton, true);
     update();
 }
@@ -94,12 +100,12 @@ void SearchButton::paintEvent(QPaintEvent* event) {
     painter.save();
     painter.setClipRect(QRect(barRight, 0, width() - barRight, height()));
     painter.setPen(Qt::black);
-    painter.drawText(textAt, ProgressCaption);
+    painter.drawText(textAt, ProgressCaption());
     painter.restore();
     if (barRight > 0) {
         painter.setClipRect(bar);
         painter.setPen(background);
-        painter.drawText(textAt, ProgressCaption);
+        painter.drawText(textAt, ProgressCaption());
     }
 }
 

@@ -103,7 +103,7 @@ SearchWindow::~SearchWindow() = default;
 void SearchWindow::BuildControls() {
     setObjectName(QStringLiteral("SearchWindow"));
     SetDialogBorder(*this);
-    setWindowTitle(QStringLiteral("Search of the best and worst days"));
+    setWindowTitle(tr("Search of the best and worst days"));
     setModal(false);
 
     QFrame* bounds = BuildBounds();
@@ -124,9 +124,9 @@ void SearchWindow::BuildControls() {
     content->addWidget(headerBar);
     content->addLayout(lists, 1);
 
-    exportCsvButton_ = MakeDialogButton(QStringLiteral("Export CSV..."), this);
+    exportCsvButton_ = MakeDialogButton(tr("Export CSV..."), this);
     exportCsvButton_->setObjectName(QStringLiteral("ExportCsvBtn"));
-    exportICalendarButton_ = MakeDialogButton(QStringLiteral("Export iCalendar..."), this);
+    exportICalendarButton_ = MakeDialogButton(tr("Export iCalendar..."), this);
     exportICalendarButton_->setObjectName(QStringLiteral("ExportICalendarBtn"));
     connect(exportCsvButton_, &controls::LabelButton::clicked, this, &SearchWindow::ExportCsvClick);
     connect(exportICalendarButton_, &controls::LabelButton::clicked, this,
@@ -139,23 +139,26 @@ QFrame* SearchWindow::BuildBounds() {
     // The two threshold ranges in a frame of thin lines: best left, worst right.
     auto* bounds = new QFrame(this);
     bounds->setFrameStyle(QFrame::Box | QFrame::Plain);
-    best_ = MakeSpin("Best", QStringLiteral("Best days from"), 51, 99, 2, bounds);
-    worst_ = MakeSpin("Worst", QStringLiteral("Worst days to"), 1, 49, 2, bounds);
+    best_ = MakeSpin("Best", tr("Best days from"), 51, 99, 2, bounds);
+    worst_ = MakeSpin("Worst", tr("Worst days to"), 1, 49, 2, bounds);
     auto* boundsGrid = new QGridLayout(bounds);
     boundsGrid->setContentsMargins(6, 4, 6, 4);
     boundsGrid->setVerticalSpacing(4);
     boundsGrid->setHorizontalSpacing(12);
-    boundsGrid->addWidget(MakeText(QStringLiteral("Range of best days, %"), bounds), 0, 0);
-    boundsGrid->addWidget(MakeText(QStringLiteral("Range of worst days, %"), bounds), 0, 1);
+    boundsGrid->addWidget(MakeText(tr("Range of best days, %"), bounds), 0, 0);
+    boundsGrid->addWidget(MakeText(tr("Range of worst days, %"), bounds), 0, 1);
     auto* bestRow = new QHBoxLayout;
     bestRow->setSpacing(4);
-    bestRow->addWidget(MakeText(QStringLiteral("from"), bounds));
+    //: before the field of the best days' lower bound: "from <field> to 100%"
+    bestRow->addWidget(MakeText(tr("from"), bounds));
     bestRow->addWidget(best_);
-    bestRow->addWidget(MakeText(QStringLiteral("to 100%"), bounds));
+    //: after the field of the best days' lower bound: "from <field> to 100%"
+    bestRow->addWidget(MakeText(tr("to 100%"), bounds));
     bestRow->addStretch(1);
     auto* worstRow = new QHBoxLayout;
     worstRow->setSpacing(4);
-    worstRow->addWidget(MakeText(QStringLiteral("from  0%  to"), bounds));
+    //: before the field of the worst days' upper bound: "from 0% to <field>"
+    worstRow->addWidget(MakeText(tr("from  0%  to"), bounds));
     worstRow->addWidget(worst_);
     worstRow->addStretch(1);
     boundsGrid->addLayout(bestRow, 1, 0);
@@ -164,19 +167,19 @@ QFrame* SearchWindow::BuildBounds() {
 }
 
 QGridLayout* SearchWindow::BuildSpan() {
-    monthBox_ = new controls::MonthComboBox(QStringLiteral("Search since month"), this);
+    monthBox_ = new controls::MonthComboBox(tr("Search since month"), this);
     monthBox_->setObjectName(QStringLiteral("MonthBox"));
-    yearBox_ = MakeSpin("YearBox", QStringLiteral("Search since year"), model::FirstYear,
-                        model::LastYear, 4, this);
-    yearCount_ = MakeSpin("YearCount", QStringLiteral("Years forward"), 1, 999, 3, this);
+    yearBox_ =
+        MakeSpin("YearBox", tr("Search since year"), model::FirstYear, model::LastYear, 4, this);
+    yearCount_ = MakeSpin("YearCount", tr("Years forward"), 1, 999, 3, this);
     auto* spanGrid = new QGridLayout;
     spanGrid->setContentsMargins(6, 6, 6, 6);
     spanGrid->setHorizontalSpacing(6);
     spanGrid->setVerticalSpacing(4);
-    spanGrid->addWidget(MakeText(QStringLiteral("Search since"), this), 0, 0);
+    spanGrid->addWidget(MakeText(tr("Search since"), this), 0, 0);
     spanGrid->addWidget(monthBox_, 0, 1);
     spanGrid->addWidget(yearBox_, 0, 2);
-    spanGrid->addWidget(MakeText(QStringLiteral("Years forward"), this), 1, 0);
+    spanGrid->addWidget(MakeText(tr("Years forward"), this), 1, 0);
     spanGrid->addWidget(yearCount_, 1, 1);
     spanGrid->setColumnStretch(1, 1);
     return spanGrid;
@@ -388,8 +391,7 @@ void SearchWindow::ChooseActivatedDay(const QModelIndex& index) {
 
 void SearchWindow::ExportCsvClick() {
     ExportFoundDays(
-        QStringLiteral("Export the found days as CSV"), QStringLiteral("csv"),
-        QStringLiteral("CSV files (*.csv)"),
+        tr("Export the found days as CSV"), QStringLiteral("csv"), tr("CSV files (*.csv)"),
         [](const std::vector<texts::FoundDay>& days) { return texts::FoundDaysCsv(days); });
 }
 
@@ -398,9 +400,8 @@ void SearchWindow::ExportICalendarClick() {
         persons_.ListPersons().contains(subjectName_) ? subjectName_.toStdString() : std::string();
     const auto stamp =
         std::chrono::sys_seconds{std::chrono::seconds{QDateTime::currentSecsSinceEpoch()}};
-    ExportFoundDays(QStringLiteral("Export the found days as iCalendar"), QStringLiteral("ics"),
-                    QStringLiteral("iCalendar files (*.ics)"),
-                    [&](const std::vector<texts::FoundDay>& days) {
+    ExportFoundDays(tr("Export the found days as iCalendar"), QStringLiteral("ics"),
+                    tr("iCalendar files (*.ics)"), [&](const std::vector<texts::FoundDay>& days) {
                         return texts::FoundDaysICalendar(days, name, stamp);
                     });
 }

@@ -1,5 +1,4 @@
 #include "dialogs/TestResultsDialog.h"
-#include "storage/ModelText.h"
 
 #include "controls/LabelButton.h"
 #include "controls/LimitedSpinBox.h"
@@ -7,6 +6,7 @@
 #include "dialogs/StaleChange.h"
 #include "platform/ErrorGuard.h"
 #include "storage/PersonStore.h"
+#include "texts/ShownWords.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -51,15 +51,19 @@ QSpinBox* TestResultsDialog::Row(model::ComponentKind component) const {
 void TestResultsDialog::BuildControls() {
     SetDialogBorder(*this);
 
-    auto* label1 = new QLabel(QStringLiteral("Influence of biorhythm components"), this);
-    auto* label10 = new QLabel(QStringLiteral("on your general conditions:"), this);
+    // One sentence over two lines, each a label of its own.
+    //: the heading over the four results; the line break stays
+    const QStringList heading =
+        tr("Influence of biorhythm components\non your general conditions:").split(u'\n');
+    auto* label1 = new QLabel(heading.value(0), this);
+    auto* label10 = new QLabel(heading.mid(1).join(u' '), this);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     grid->setColumnStretch(0, 1);
     for (std::size_t i = 0; i < RowOrder.size(); ++i) {
-        const QString caption = storage::ComponentText(RowOrder[i]);
+        const QString caption = texts::ComponentCaption(RowOrder[i]);
         // A number typed past 100 becomes 100 at once: what is stored is
         // what the field shows.
         auto* spin = new controls::LimitedSpinBox(this);
@@ -92,7 +96,8 @@ void TestResultsDialog::BuildControls() {
 void TestResultsDialog::SetUpAtStart() {
     FixDialogSize(*this, ClientSize);
     CentreOverOwner(*this);
-    setWindowTitle(QStringLiteral("Test results for ") + name_);
+    //: %1 the person's name
+    setWindowTitle(texts::FillIn(tr("Test results for %1"), {name_}));
     for (const model::ComponentKind kind : RowOrder) {
         // The spin edit brings a stored value outside 0 .. 100 into range.
         Row(kind)->setValue(store_.ReadTestResult(name_, kind));

@@ -9,7 +9,8 @@ WorkProgress::WorkProgress(QWidget* parent, const QString& label, int steps) {
     if (steps <= 1) {
         return;
     }
-    bar_ = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, steps, parent);
+    bar_ = std::make_unique<QProgressDialog>(
+        label, QCoreApplication::translate("WorkProgress", "Cancel"), 0, steps, parent);
     bar_->setObjectName(QStringLiteral("WorkProgress"));
     bar_->setWindowTitle(QStringLiteral("Pelmora"));
     bar_->setWindowModality(Qt::WindowModal);
