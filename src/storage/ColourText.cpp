@@ -1,5 +1,7 @@
 #include "storage/ColourText.h"
 
+#include <QCoreApplication>
+
 #include "storage/IniText.h"
 
 namespace pelmora::storage {
@@ -12,6 +14,23 @@ QString ColourText(Colour colour) {
     }
     return QStringLiteral("$%1").arg(colour, 8, 16, QChar(u'0')).toUpper();
 }
+
+namespace {
+
+// The names of the sixteen colours a picker offers, for the translations;
+// the other colours' names are the desktop's system colours, shown as
+// spelled in the files.
+[[maybe_unused]] constexpr const char* BasicColourNames[] = {
+    QT_TRANSLATE_NOOP("ColourText", "Black"),  QT_TRANSLATE_NOOP("ColourText", "Maroon"),
+    QT_TRANSLATE_NOOP("ColourText", "Green"),  QT_TRANSLATE_NOOP("ColourText", "Olive"),
+    QT_TRANSLATE_NOOP("ColourText", "Navy"),   QT_TRANSLATE_NOOP("ColourText", "Purple"),
+    QT_TRANSLATE_NOOP("ColourText", "Teal"),   QT_TRANSLATE_NOOP("ColourText", "Gray"),
+    QT_TRANSLATE_NOOP("ColourText", "Silver"), QT_TRANSLATE_NOOP("ColourText", "Red"),
+    QT_TRANSLATE_NOOP("ColourText", "Lime"),   QT_TRANSLATE_NOOP("ColourText", "Yellow"),
+    QT_TRANSLATE_NOOP("ColourText", "Blue"),   QT_TRANSLATE_NOOP("ColourText", "Fuchsia"),
+    QT_TRANSLATE_NOOP("ColourText", "Aqua"),   QT_TRANSLATE_NOOP("ColourText", "White")};
+
+} // namespace
 
 QString ColourDisplayName(Colour colour) {
     QString text = ColourText(colour);
@@ -28,7 +47,7 @@ QString ColourDisplayName(Colour colour) {
             name += ch;
         }
     }
-    return name;
+    return QCoreApplication::translate("ColourText", name.toUtf8().constData());
 }
 
 std::optional<Colour> ColourFromText(const QString& text) {

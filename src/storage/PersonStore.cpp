@@ -280,18 +280,9 @@ void RefuseChangedPerson(const IniDocument& doc, const PersonStamp& read) {
 
 } // namespace
 
-QString ImportRefusedMessage() {
-    return QCoreApplication::translate(
-        "PersonStore", "Another program added persons in the meantime; nothing was imported.");
-}
-
 QString NameTakenMessage(const QString& name) {
     //: %1 the person's name
     return FillIn(QCoreApplication::translate("PersonStore", "Person %1 already exists"), {name});
-}
-
-QString MeanwhileMessage(const QString& what, const QString& undone) {
-    return QStringLiteral("Another program %1 in the meantime; nothing was %2.").arg(what, undone);
 }
 
 PersonStamp PersonStore::StampPerson(const QString& name) const {

@@ -69,14 +69,7 @@ private:
     std::shared_ptr<const IniDocument> document_;
 };
 
-// "Another program <what> in the meantime; nothing was <undone>.", glued from
-// English pieces: kept for callers that have not moved to a whole sentence
-// (ImportRefusedMessage), as a translation cannot reorder the pieces.
-QString MeanwhileMessage(const QString& what, const QString& undone);
 
-// "Another program added persons in the meantime; nothing was imported.":
-// an import refused because a person of a new name came in under it.
-QString ImportRefusedMessage();
 
 // Key of the birth date in a person's section. The four test results use the
 // names of the first four ComponentKind members (default model::DefaultTestScore).

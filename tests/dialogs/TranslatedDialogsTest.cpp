@@ -90,28 +90,6 @@ QStringList LongestFirst(QStringList words) {
     return words;
 }
 
-// CutTextsOf measures a label's text as it stands, "&" included; a label
-// with a buddy shows its mnemonic letter underlined instead, so such a label
-// is measured again here without the mark.
-QStringList CutTexts(const QWidget* window) {
-    QStringList cut;
-    for (const QString& found : CutTextsOf(window)) {
-        const QLabel* label = nullptr;
-        for (const QLabel* candidate : window->findChildren<QLabel*>()) {
-            if (candidate->buddy() != nullptr && candidate->text().contains(u'&') &&
-                found.startsWith(QStringLiteral("QLabel '%1' ").arg(candidate->text()))) {
-                label = candidate;
-            }
-        }
-        if (label == nullptr ||
-            label->fontMetrics().horizontalAdvance(QString(label->text()).remove(u'&')) >
-                label->contentsRect().width()) {
-            cut << found;
-        }
-    }
-    return cut;
-}
-
 // The list headings of the tables whose column is narrower than its heading.
 QStringList CutHeadingsOf(const QWidget* window) {
     QStringList cut;
@@ -236,7 +214,7 @@ TEST_F(TranslatedDialogsTest, EveryDialogIsTranslatedAndShowsItsTextsWhole) {
             }
         }
         EXPECT_EQ(Lines(UnmarkedTextsOf(dialog.get(), LongestFirst(data))), "");
-        EXPECT_EQ(Lines(CutTexts(dialog.get()) + CutHeadingsOf(dialog.get())), "");
+        EXPECT_EQ(Lines(CutTextsOf(dialog.get()) + CutHeadingsOf(dialog.get())), "");
     }
     if (!untranslated.isEmpty()) {
         GTEST_SKIP() << "not yet translated where they come from: " << Lines(untranslated);

@@ -77,7 +77,6 @@ TEST(TranslatedMessagesTest, EveryMessageIsTranslatedAroundWhatItNames) {
         {"invalid name", InvalidPersonNameMessage(), {}},
         {"name taken", ErrorOf([] { throw NameTakenError("Anna %1"); }), {"Anna %1"}},
         {"changed meanwhile", ErrorOf([&] { store.CheckUnchanged(anna); }), {"Anna", "06.01.1970"}},
-        {"import refused", ImportRefusedMessage(), {}},
     };
     for (const auto& shown : cases) {
         SCOPED_TRACE(shown.what);

@@ -142,7 +142,14 @@ QStringList CutTextsOf(const QWidget* window) {
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             if (!label->wordWrap() && label->textFormat() != Qt::RichText) {
                 int widest = 0;
-                for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+                QString shown = label->text();
+                if (label->buddy() != nullptr) {
+                    // A label with a buddy shows its "&" as an underline.
+                    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+                    shown.remove(QLatin1Char('&'));
+                    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+                }
+                for (const QString& line : shown.split(QLatin1Char('\n'))) {
                     widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
                 }
                 check(label, label->text(), widest, label->contentsRect().width());
