@@ -193,6 +193,9 @@ private:
     // The top-bar menus (MainMenus.cpp).
     void WireMenus();
     void RestoreDefaults();
+    // "Language": stores the code (empty follows the desktop) for the next
+    // start.
+    void ChooseLanguage(const QString& code);
 
     // Tray, placement, About box, end from outside, crisis-day reminders
     // (DesktopLink.cpp).

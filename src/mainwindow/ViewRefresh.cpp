@@ -15,6 +15,7 @@
 #include "texts/DayInfoText.h"
 #include "texts/PeriodText.h"
 #include "texts/PrintTexts.h"
+#include "texts/ShownWords.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -137,7 +138,8 @@ void MainWindow::UpdateDayCaption() {
 }
 
 void MainWindow::UpdateCaption() {
-    setWindowTitle("Pelmora - " + texts::ModeCaption(personsMode_, Shape()));
+    //: The window's title. %1 the mode, "Personal biorhythms in Standard mode"
+    setWindowTitle(texts::FillIn(tr("Pelmora - %1"), {texts::ModeCaption(personsMode_, Shape())}));
 }
 
 void MainWindow::UpdateLegend() {
