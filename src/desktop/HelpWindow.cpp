@@ -28,7 +28,8 @@ public:
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
-        QTextBrowser::doSetSource(InLanguage(name), type);
+        const QUrl resolved = name.isRelative() ? source().resolved(name) : name;
+        QTextBrowser::doSetSource(InLanguage(resolved), type);
     }
 
 private:

@@ -392,6 +392,23 @@ void MainWindow::SetCaptionBarColours() {
 void MainWindow::UpdateTodayLabel() {
     todayShown_ = platform::Today();
     componentBar_->ShowToday(todayShown_);
+    KeepTextsWhole();
+}
+
+// The window is never narrower than its bands need to show every caption
+// whole: 640 pixels hold the English texts, a longer language (German runs
+// about a third longer) widens the window as far as its captions need.
+void MainWindow::KeepTextsWhole() {
+    int need = model::WindowMinWidth;
+    for (const QWidget* band : std::initializer_list<const QWidget*>{
+             topBar_, personBar_, componentBar_, navigationBar_, legend_, infoArea_}) {
+        if (band->isVisibleTo(this) && band->layout() != nullptr) {
+            need = std::max(need, band->layout()->minimumSize().width());
+        }
+    }
+    if (need != minimumWidth()) {
+        setMinimumWidth(need);
+    }
 }
 
 void MainWindow::ScheduleDateWatch() {

@@ -120,6 +120,7 @@ private:
     void SetCaptionBarColours();
     void ScheduleDateWatch();
     void UpdateTodayLabel();
+    void KeepTextsWhole();
     void FollowToday(std::chrono::sys_days previous, std::chrono::sys_days today);
     // Runs a handler body through the error guard.
     void Handle(const std::function<void()>& body);

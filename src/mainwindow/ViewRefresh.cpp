@@ -128,11 +128,13 @@ void MainWindow::BuildAdditionalInfo() {
     const InfoState state = CurrentInfoState();
     additionalInfoPlotWidth_ = state.plotWidth;
     infoArea_->ShowAdditionalInfo(texts::BuildAdditionalInfo(state, infoArea_->CurrentTab()));
+    KeepTextsWhole();
 }
 
 void MainWindow::UpdateDayCaption() {
     infoArea_->SetDayCaption(
         texts::DayInfoCaption(navigationBar_->PeriodStart(), navigationBar_->Column()));
+    KeepTextsWhole();
     chart_->setAccessibleDescription(
         texts::ChartDescription(navigationBar_->PeriodStart(), navigationBar_->Column()));
 }
@@ -140,6 +142,7 @@ void MainWindow::UpdateDayCaption() {
 void MainWindow::UpdateCaption() {
     //: The window's title. %1 the mode, "Personal biorhythms in Standard mode"
     setWindowTitle(texts::FillIn(tr("Pelmora - %1"), {texts::ModeCaption(personsMode_, Shape())}));
+    KeepTextsWhole();
 }
 
 void MainWindow::UpdateLegend() {
