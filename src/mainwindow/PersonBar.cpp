@@ -29,15 +29,14 @@ QString SelectHint() {
 }
 
 QString Translated(const char* english) {
-    return QCoreApplication::translate("PersonBar", english);
+    return QCoreApplication::translate("pelmora::mainwindow::PersonBar", english);
 }
 
 // A label's caption: the name, or "(select the person)" in the shown
 // language for nobody.
 QString ShownName(const QString& name) {
-    return name == QLatin1String(storage::NoPersonCaption)
-               ? QCoreApplication::translate("PersonBar", "(select the person)")
-               : name;
+    return name == QLatin1String(storage::NoPersonCaption) ? PersonBar::tr("(select the person)")
+                                                           : name;
 }
 
 } // namespace

@@ -22,15 +22,15 @@ class PersonStore;
 namespace pelmora::mainwindow {
 
 // Texts of the two switches of the person bar, in English (shown translated,
-// context "PersonBar"). Each offers the other mode.
+// with the person bar's other texts). Each offers the other mode.
 inline constexpr char ToCompatibilityCaption[] =
-    QT_TRANSLATE_NOOP("PersonBar", "Switch to Compatibility mode");
+    QT_TRANSLATE_NOOP("pelmora::mainwindow::PersonBar", "Switch to Compatibility mode");
 inline constexpr char ToPersonalCaption[] =
-    QT_TRANSLATE_NOOP("PersonBar", "Switch to Personal mode");
+    QT_TRANSLATE_NOOP("pelmora::mainwindow::PersonBar", "Switch to Personal mode");
 inline constexpr char ToEnhancedCaption[] =
-    QT_TRANSLATE_NOOP("PersonBar", "Switch to Enhanced mode");
+    QT_TRANSLATE_NOOP("pelmora::mainwindow::PersonBar", "Switch to Enhanced mode");
 inline constexpr char ToStandardCaption[] =
-    QT_TRANSLATE_NOOP("PersonBar", "Switch to Standard mode");
+    QT_TRANSLATE_NOOP("pelmora::mainwindow::PersonBar", "Switch to Standard mode");
 
 // The person bar: the mode switch, "Biorhythms for <first> and <second>" and
 // the shape switch. It owns the captions of the two person labels, the
