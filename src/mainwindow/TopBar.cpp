@@ -241,7 +241,12 @@ bool TopBar::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         for (int index = 0; index < MenuCount; ++index) {
-            if (watched == Menu(index) && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+            // Right on an entry with a submenu (Language) opens the submenu.
+            const QAction* active = Menu(index)->activeAction();
+            const bool opensSubmenu =
+                key == Qt::Key_Right && active != nullptr && active->menu() != nullptr;
+            if (watched == Menu(index) && !opensSubmenu &&
+                (key == Qt::Key_Left || key == Qt::Key_Right)) {
                 const int next = (index + (key == Qt::Key_Right ? 1 : MenuCount - 1)) % MenuCount;
                 Menu(index)->close();
                 OpenMenu(next, true);

@@ -5,6 +5,7 @@
 #include "texts/Language.h"
 #include "FileSizeLimit.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/PeriodDialog.h"
 #include "support/PseudoLanguage.h"
 
 #include <functional>
@@ -92,6 +93,19 @@ TEST_F(LanguageTest, EveryCaptionOfTheWindowFitsInALongerLanguage) {
     });
 }
 
+// The period dialog sizes itself to its captions, which hold a month.
+TEST_F(LanguageTest, ThePeriodDialogFitsItsCaptionsInALongerLanguage) {
+    using namespace std::chrono;
+    const ScopedPseudoLanguage pseudo;
+    const sys_days day{September / 7 / 1999};
+    PeriodDialog dialog(nullptr, QStringLiteral("September 1999"), day, day);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(dialog.windowTitle().startsWith('[')) << dialog.windowTitle().toStdString();
+    const QStringList cut = CutTextsOf(&dialog);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
 TEST_F(LanguageTest, TheLanguageMenuStoresTheChoiceForTheNextStart) {
     WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n");
     Open();
@@ -119,6 +133,42 @@ TEST_F(LanguageTest, TheLanguageMenuStoresTheChoiceForTheNextStart) {
     window.reset();
     Open();
     EXPECT_EQ(CheckedLanguage(), "Русский");
+}
+
+// With the keyboard only: Right on "Language" opens the languages (instead
+// of going on to the Help menu), Return chooses one. In another language the
+// Alt letters are the first letters of its titles.
+TEST_F(LanguageTest, TheLanguagesAreReachedWithTheKeyboard) {
+    WriteFiles(TwoPersons, "[Persons]\r\nPerson1=Anna\r\n");
+    OpenActive();
+    Press(Qt::Key_O, Qt::AltModifier);
+    QMenu* options = Menu("OptionsMenu");
+    ASSERT_TRUE(options->isVisible());
+    while (options->activeAction() != nullptr && options->activeAction()->text() != "Language") {
+        Press(Qt::Key_Down);
+    }
+    ASSERT_NE(options->activeAction(), nullptr);
+    Press(Qt::Key_Right);
+    EXPECT_FALSE(Menu("HelpMenu")->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Menu("LanguageMenu")->isVisible(); }));
+    Press(Qt::Key_Down);
+    ExpectMessage("Pelmora", "when Pelmora starts next");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(ReadHomeFile("pelmora.ini").contains("Code=en"));
+    window.reset();
+
+    // Titles that begin with a sign: the first letter counts, and Alt shows
+    // it underlined.
+    const ScopedPseudoLanguage pseudo;
+    OpenActive();
+    ASSERT_EQ(Label("OptItem")->Caption(), "[Options~~~]");
+    Press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(Menu("OptionsMenu")->isVisible());
+    Press(Qt::Key_Escape);
+    QTest::keyPress(window.get(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(Label("OptItem")->Caption(), "[&Options~~~]");
+    QTest::keyRelease(window.get(), Qt::Key_Alt);
+    EXPECT_EQ(Label("OptItem")->Caption(), "[Options~~~]");
 }
 
 // A settings file that cannot be written says so as every failed write does;
