@@ -48,6 +48,8 @@ TopBar::TopBar(QWidget* parent) : QFrame(parent) {
     bioItem_ = MakeBarLabel("BioItem", tr("Biorhythms"), this);
     bioItem_->SetOffsetX(4);
     optItem_ = MakeBarLabel("OptItem", tr("Options"), this);
+    //: The Help menu's title; Alt and its first letter open the menu, as for
+    //: the other two titles.
     helpItem_ = MakeBarLabel("HelpItem", tr("Help "), this);
     for (LabelButton* item : {bioItem_, optItem_, helpItem_}) {
         item->SetOpensMenu(true);
