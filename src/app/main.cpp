@@ -47,7 +47,9 @@ int RunCommandLine(int argc, char** argv) {
     if (!result.out.empty() &&
         (std::fwrite(result.out.data(), 1, result.out.size(), stdout) != result.out.size() ||
          std::fflush(stdout) != 0)) {
-        std::fputs("pelmora: unable to write to standard output\n", stderr);
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "main", "pelmora: unable to write to standard output\n")),
+                   stderr);
         return pelmora::cli::ExitDataError;
     }
     std::fputs(result.err.c_str(), stderr);

@@ -33,22 +33,23 @@ QString AboutProgramLine() {
 
 QString AboutPlatformLine() {
 #if defined(Q_OS_LINUX)
-    return QStringLiteral("for Linux");
+    return QCoreApplication::translate("AboutBox", "for Linux");
 #elif defined(Q_OS_FREEBSD)
-    return QStringLiteral("for FreeBSD");
+    return QCoreApplication::translate("AboutBox", "for FreeBSD");
 #elif defined(Q_OS_MACOS)
-    return QStringLiteral("for macOS");
+    return QCoreApplication::translate("AboutBox", "for macOS");
 #elif defined(Q_OS_WIN)
-    return QStringLiteral("for Windows");
+    return QCoreApplication::translate("AboutBox", "for Windows");
 #else
-    return QStringLiteral("for ") + QSysInfo::kernelType();
+    //: %1 the name of the operating system's kernel
+    return QCoreApplication::translate("AboutBox", "for %1").arg(QSysInfo::kernelType());
 #endif
 }
 
 void ShowAbout(QWidget* parent) {
     QDialog box(parent);
     box.setObjectName(AboutObjectName);
-    box.setWindowTitle(AboutTitle);
+    box.setWindowTitle(QCoreApplication::translate("AboutBox", AboutTitle));
     platform::SetFixedDialogBorder(box);
     auto* layout = new QVBoxLayout(&box);
     layout->setContentsMargins(24, 16, 24, 20);
@@ -58,7 +59,7 @@ void ShowAbout(QWidget* parent) {
     bold.setBold(true);
     name->setFont(bold);
     AddLine(layout, AboutPlatformLine(), "PlatformLine");
-    AddLine(layout, AboutPurposeLine, "PurposeLine");
+    AddLine(layout, QCoreApplication::translate("AboutBox", AboutPurposeLine), "PurposeLine");
     box.setFixedSize(box.sizeHint());
     platform::KeepTitleWhole(box);
     box.exec();

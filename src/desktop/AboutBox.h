@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
 
 namespace pelmora::desktop {
 
-inline constexpr char AboutTitle[] = "About Pelmora";
-inline constexpr char AboutPurposeLine[] = "Professional analyzing biorhythms program ";
+// In English; the box shows them translated (context "AboutBox").
+inline constexpr char AboutTitle[] = QT_TRANSLATE_NOOP("AboutBox", "About Pelmora");
+inline constexpr char AboutPurposeLine[] =
+    QT_TRANSLATE_NOOP("AboutBox", "Professional analyzing biorhythms program ");
 
 // The program's name and version, "Pelmora v1.0": the version of the
 // package and of pelmora --version.

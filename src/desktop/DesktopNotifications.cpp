@@ -1,5 +1,6 @@
 #include "desktop/DesktopNotifications.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QStringList>
@@ -74,7 +75,9 @@ bool DesktopNotifications::Show(const QString& summary, const QString& body,
     // An expiry of 0: the reminder stays, action and all, until the user
     // dismisses it, whatever the service's own timeout for notifications.
     call << QString("Pelmora") << uint(0) << QString(IconName) << summary << shownBody
-         << QStringList{DefaultAction, ShowDayActionCaption} << hints << StaysUntilDismissed;
+         << QStringList{DefaultAction,
+                        QCoreApplication::translate("DesktopNotifications", ShowDayActionCaption)}
+         << hints << StaysUntilDismissed;
     const QDBusReply<uint> reply = bus_.call(call, QDBus::Block, CallTimeoutMilliseconds);
     if (!reply.isValid()) {
         return false;

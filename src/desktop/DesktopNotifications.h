@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -9,7 +10,10 @@
 namespace pelmora::desktop {
 
 // The caption of the action that opens Pelmora on the day of a notification.
-inline constexpr char ShowDayActionCaption[] = "Show the day";
+// In English; the notification shows it translated (context
+// "DesktopNotifications").
+inline constexpr char ShowDayActionCaption[] =
+    QT_TRANSLATE_NOOP("DesktopNotifications", "Show the day");
 
 // The bus Pelmora's notifications go to: the session bus, unless
 // UseNotificationBus named another (tests use a private bus).

@@ -96,14 +96,14 @@ TrayIcon::~TrayIcon() {
 
 void TrayIcon::BuildMenu() {
     menu_->setObjectName("TrayMenu");
-    restore_ = menu_->addAction(RestoreProgramCaption);
+    restore_ = menu_->addAction(QCoreApplication::translate("TrayIcon", RestoreProgramCaption));
     QFont bold = restore_->font();
     bold.setBold(true);
     restore_->setFont(bold);
     menu_->setDefaultAction(restore_);
-    close_ = menu_->addAction(CloseProgramCaption);
+    close_ = menu_->addAction(QCoreApplication::translate("TrayIcon", CloseProgramCaption));
     menu_->addSeparator();
-    about_ = menu_->addAction(AboutProgramCaption);
+    about_ = menu_->addAction(QCoreApplication::translate("TrayIcon", AboutProgramCaption));
     connect(restore_, &QAction::triggered, this, &TrayIcon::Restore);
     connect(close_, &QAction::triggered, this, &TrayIcon::closeRequested);
     connect(about_, &QAction::triggered, this, &TrayIcon::aboutRequested);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -17,10 +18,12 @@ struct AppSettings;
 
 namespace pelmora::desktop {
 
+// The tip (the program's name) and the menu's entries in English; the menu
+// shows them translated (context "TrayIcon").
 inline constexpr char TrayTip[] = "Pelmora";
-inline constexpr char RestoreProgramCaption[] = "Restore program";
-inline constexpr char CloseProgramCaption[] = "Close program";
-inline constexpr char AboutProgramCaption[] = "About Pelmora";
+inline constexpr char RestoreProgramCaption[] = QT_TRANSLATE_NOOP("TrayIcon", "Restore program");
+inline constexpr char CloseProgramCaption[] = QT_TRANSLATE_NOOP("TrayIcon", "Close program");
+inline constexpr char AboutProgramCaption[] = QT_TRANSLATE_NOOP("TrayIcon", "About Pelmora");
 
 // Whether the desktop has a tray host that can show Pelmora's icon. Tests fix
 // the answer with SetTrayAvailability; nullopt asks the desktop again.

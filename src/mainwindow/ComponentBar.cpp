@@ -2,8 +2,8 @@
 
 #include "controls/LabelButton.h"
 #include "mainwindow/Bands.h"
-#include "storage/ModelText.h"
 #include "texts/PeriodText.h"
+#include "texts/ShownWords.h"
 
 #include <QHBoxLayout>
 
@@ -19,8 +19,7 @@ ComponentBar::ComponentBar(QWidget* parent) : QFrame(parent) {
     row->addSpacing(4);
     for (int ordinal = 1; ordinal <= model::ComponentCount; ++ordinal) {
         const auto kind = static_cast<ComponentKind>(ordinal);
-        LabelButton* item =
-            MakeBarLabel(Names[ordinal - 1], storage::TextOf(model::ComponentName(kind)), this);
+        LabelButton* item = MakeBarLabel(Names[ordinal - 1], texts::ComponentCaption(kind), this);
         item->SetTag(ordinal);
         item->SetHoverLook(controls::HoverLook::Selector);
         connect(item, &LabelButton::clicked, this, [this, kind] { emit itemClicked(kind); });

@@ -40,8 +40,8 @@ void MainWindow::ExportCrisisDays() {
         persons.push_back({choice.persons[i].toStdString(), births[static_cast<std::size_t>(i)]});
     }
 
-    controls::ExportFileDialog chooser(this, QStringLiteral("Export the crisis days as iCalendar"),
-                                       QDir::homePath(), QStringLiteral("iCalendar files (*.ics)"));
+    controls::ExportFileDialog chooser(this, tr("Export the crisis days as iCalendar"),
+                                       QDir::homePath(), tr("iCalendar files (*.ics)"));
     chooser.setDefaultSuffix(QStringLiteral("ics"));
     chooser.selectFile(QStringLiteral("crisis-days.ics"));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {

@@ -5,6 +5,7 @@
 #include "mainwindow/MemoRules.h"
 #include "platform/Colors.h"
 #include "storage/ModelText.h"
+#include "texts/ShownWords.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -79,17 +80,17 @@ TabWidths(const std::array<int, model::ComponentCount>& needs, int rowWidth) {
 
 InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
     setObjectName("Panel4");
-    setAccessibleName("Information");
+    setAccessibleName(tr("Information"));
     QHBoxLayout* row = RowLayout(this);
     daySplitter_ = new QSplitter(Qt::Horizontal, this);
     daySplitter_->setObjectName("daySplitter");
     daySplitter_->setChildrenCollapsible(false);
     daySplitter_->setHandleWidth(3);
-    daySplitter_->setAccessibleName("Day info and Additional info");
+    daySplitter_->setAccessibleName(tr("Day info and Additional info"));
     daySplitter_->addWidget(BuildDayPart());
     daySplitter_->addWidget(BuildAdditionalPart());
     daySplitter_->handle(1)->setAccessibleName(
-        "Divider between the Day information and the Additional info");
+        tr("Divider between the Day information and the Additional info"));
     row->addWidget(daySplitter_);
     ApplyMemoTabStops();
     KeepRoomForTabs();
@@ -99,9 +100,9 @@ InfoArea::InfoArea(QWidget* parent) : QWidget(parent) {
 QFrame* InfoArea::BuildDayPart() {
     dayInfoPanel_ = MakeBand("dayInfoPanel", this);
     QVBoxLayout* column = ColumnLayout(dayInfoPanel_);
-    dayInfoPanel_->setAccessibleName("Day info");
+    dayInfoPanel_->setAccessibleName(tr("Day info"));
     dayCaptionPanel_ = MakeBand("DayCaptionPanel", dayInfoPanel_);
-    dayCaptionPanel_->setAccessibleName("Day info heading");
+    dayCaptionPanel_->setAccessibleName(tr("Day info heading"));
     dayLabel_ = MakeBarLabel("DayLabel", QString(), dayCaptionPanel_);
     dayLabel_->SetAutoSize(false);
     QHBoxLayout* caption = RowLayout(dayCaptionPanel_);
@@ -116,10 +117,10 @@ QFrame* InfoArea::BuildDayPart() {
 QFrame* InfoArea::BuildAdditionalPart() {
     additionalInfoPanel_ = MakeBand("additionalInfoPanel", this);
     QVBoxLayout* column = ColumnLayout(additionalInfoPanel_);
-    additionalInfoPanel_->setAccessibleName("Additional info");
+    additionalInfoPanel_->setAccessibleName(tr("Additional info"));
     commCaptionPanel_ = MakeBand("CommCaptionPanel", additionalInfoPanel_);
-    commCaptionPanel_->setAccessibleName("Additional info heading");
-    commLabel_ = MakeBarLabel("CommLabel", "Additional info", commCaptionPanel_);
+    commCaptionPanel_->setAccessibleName(tr("Additional info heading"));
+    commLabel_ = MakeBarLabel("CommLabel", tr("Additional info"), commCaptionPanel_);
     commLabel_->SetAutoSize(false);
     QHBoxLayout* caption = RowLayout(commCaptionPanel_);
     caption->addSpacing(4);
@@ -129,13 +130,13 @@ QFrame* InfoArea::BuildAdditionalPart() {
     // Its children are placed by LayoutAdditionalClient on every resize.
     addClient_ = new QWidget(additionalInfoPanel_);
     addClient_->setObjectName("AddClient");
-    addClient_->setAccessibleName("Additional info contents");
+    addClient_->setAccessibleName(tr("Additional info contents"));
     addClient_->installEventFilter(this);
     column->addWidget(addClient_, 1);
     addMemo_ = MakeMemo("AddMemo", addClient_);
     addMemo_->hide();
     BuildDayListsPanel();
-    searchLabel_ = MakeBarLabel("SearchLabel", "Search of the best and worst days", addClient_);
+    searchLabel_ = MakeBarLabel("SearchLabel", tr("Search of the best and worst days"), addClient_);
     // A link: plain until the pointer is over it.
     searchLabel_->SetHoverLook(controls::HoverLook::Button);
     searchLabel_->SetAlignment(Qt::AlignHCenter);
@@ -143,7 +144,7 @@ QFrame* InfoArea::BuildAdditionalPart() {
     connect(searchLabel_, &LabelButton::clicked, this, &InfoArea::searchRequested);
     searchLine_ = new QFrame(addClient_);
     searchLine_->setObjectName("SearchLine");
-    searchLine_->setAccessibleName("Line above the search");
+    searchLine_->setAccessibleName(tr("Line above the search"));
     searchLine_->setFrameShape(QFrame::HLine);
     searchLine_->setFrameShadow(QFrame::Sunken);
     searchLabel_->hide();
@@ -154,19 +155,19 @@ QFrame* InfoArea::BuildAdditionalPart() {
 void InfoArea::BuildDayListsPanel() {
     addPanel_ = MakeBand("AddPanel", addClient_);
     addPanel_->installEventFilter(this);
-    addPanel_->setAccessibleName("Good and bad days");
+    addPanel_->setAccessibleName(tr("Good and bad days"));
     addPanel_->hide();
     tabBar_ = MakeBand("tabBar", addPanel_);
     tabBar_->installEventFilter(this);
-    tabBar_->setAccessibleName("Cycle of the lists");
+    tabBar_->setAccessibleName(tr("Cycle of the lists"));
     // Left to right: the tabs of the four cycles and the Average, tagged 1 .. 5
     // as their component kinds.
     static const char* const Names[] = {"PhysicalTab", "EmotionalTab", "IntellectualTab",
                                         "IntuitionalTab", "AverageTab"};
     for (int tag = 1; tag <= model::ComponentCount; ++tag) {
-        LabelButton* tab = MakeBarLabel(
-            Names[tag - 1],
-            storage::TextOf(model::ComponentName(static_cast<model::ComponentKind>(tag))), tabBar_);
+        LabelButton* tab =
+            MakeBarLabel(Names[tag - 1],
+                         texts::ComponentCaption(static_cast<model::ComponentKind>(tag)), tabBar_);
         tab->SetAutoSize(false);
         tab->SetAlignment(Qt::AlignHCenter);
         tab->SetTag(tag);
@@ -176,9 +177,9 @@ void InfoArea::BuildDayListsPanel() {
         tabLabels_[static_cast<std::size_t>(tag - 1)] = tab;
     }
     listHeaderBar_ = MakeBand("listHeaderBar", addPanel_);
-    listHeaderBar_->setAccessibleName("List headings");
-    leftListHeader_ = MakeBarLabel("leftListHeader", "Good days", listHeaderBar_);
-    rightListHeader_ = MakeBarLabel("rightListHeader", "Bad days", listHeaderBar_);
+    listHeaderBar_->setAccessibleName(tr("List headings"));
+    leftListHeader_ = MakeBarLabel("leftListHeader", tr("Good days"), listHeaderBar_);
+    rightListHeader_ = MakeBarLabel("rightListHeader", tr("Bad days"), listHeaderBar_);
     for (LabelButton* header : {leftListHeader_, rightListHeader_}) {
         header->SetAutoSize(false);
         header->SetAlignment(Qt::AlignHCenter);
@@ -336,7 +337,7 @@ void InfoArea::NameTextsAfterHeadings() {
 
 int InfoArea::TabNamed(const QString& caption) const {
     for (LabelButton* tab : tabLabels_) {
-        if (tab->Caption() == caption) {
+        if (TabCaption(tab->Tag()) == caption) {
             return tab->Tag();
         }
     }
@@ -344,8 +345,8 @@ int InfoArea::TabNamed(const QString& caption) const {
 }
 
 QString InfoArea::TabCaption(int tag) const {
-    return tabLabels_[static_cast<std::size_t>(std::clamp(tag, 1, model::ComponentCount) - 1)]
-        ->Caption();
+    return storage::TextOf(model::ComponentName(
+        static_cast<model::ComponentKind>(std::clamp(tag, 1, model::ComponentCount))));
 }
 
 void InfoArea::ApplyMemoTabStops() {

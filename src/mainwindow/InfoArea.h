@@ -52,7 +52,9 @@ public:
     // tab than the current one, sets the list headers and the search link
     // and raises tabChosen(tag, true); otherwise tabChosen(tag, false).
     void ChooseTab(int tag);
-    // The tab whose caption is `caption`, if any (0 otherwise).
+    // The tab of the component named `caption`, if any (0 otherwise), and
+    // the name of a tab's component: the English names the settings keep,
+    // whatever language the tabs show.
     int TabNamed(const QString& caption) const;
     QString TabCaption(int tag) const;
 

@@ -23,6 +23,7 @@
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
+#include "texts/ShownWords.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -98,38 +99,39 @@ void MainWindow::BuildBands() {
     personBar_ = new PersonBar(*store_, this);
     column->addWidget(topBar_);
     column->addWidget(personBar_);
-    topBar_->setAccessibleName("Main menu");
-    personBar_->setAccessibleName("Mode and persons");
+    topBar_->setAccessibleName(tr("Main menu"));
+    personBar_->setAccessibleName(tr("Mode and persons"));
 
     auto* upper = new QWidget(this);
     upper->setObjectName("ChartArea");
-    upper->setAccessibleName("Chart and its month");
+    upper->setAccessibleName(tr("Chart and its month"));
     QVBoxLayout* upperColumn = ColumnLayout(upper);
     chart_ = new chart::MonthChart(upper);
     chart_->setObjectName("chart");
-    chart_->setAccessibleName("Biorhythm chart");
+    chart_->setAccessibleName(tr("Biorhythm chart"));
     componentBar_ = new ComponentBar(upper);
     navigationBar_ = new NavigationBar(upper);
     upperColumn->addWidget(chart_, 1);
     upperColumn->addWidget(componentBar_);
     upperColumn->addWidget(navigationBar_);
-    componentBar_->setAccessibleName("Curves shown");
-    navigationBar_->setAccessibleName("Month and year");
+    componentBar_->setAccessibleName(tr("Curves shown"));
+    navigationBar_->setAccessibleName(tr("Month and year"));
 
     infoSplitter_ = new QSplitter(Qt::Vertical, this);
     infoSplitter_->setObjectName("infoSplitter");
     infoSplitter_->setChildrenCollapsible(false);
     infoSplitter_->setHandleWidth(3);
-    infoSplitter_->setAccessibleName("Chart and information");
+    infoSplitter_->setAccessibleName(tr("Chart and information"));
     infoSplitter_->addWidget(upper);
     infoArea_ = new InfoArea(this);
     infoSplitter_->addWidget(infoArea_);
     infoSplitter_->setStretchFactor(0, 1);
     infoSplitter_->setStretchFactor(1, 0);
-    infoSplitter_->handle(1)->setAccessibleName("Divider between the chart and the information");
+    infoSplitter_->handle(1)->setAccessibleName(
+        tr("Divider between the chart and the information"));
     column->addWidget(infoSplitter_, 1);
     legend_ = new Legend(this);
-    legend_->setAccessibleName("Legend");
+    legend_->setAccessibleName(tr("Legend"));
     column->addWidget(legend_);
     SetTabOrder();
 }
@@ -349,9 +351,11 @@ namespace {
 
 // What the user is told when the settings could not be saved at exit.
 QString ExitSaveFailedMessage(const QString& reason) {
-    return reason + QStringLiteral("\n\nThe settings (such as the window's size and place) "
-                                   "were not saved. Try again, or end Pelmora without saving "
-                                   "them?");
+    //: %1 why the settings file could not be written
+    return texts::FillIn(MainWindow::tr("%1\n\nThe settings (such as the window's size and place) "
+                                        "were not saved. Try again, or end Pelmora without saving "
+                                        "them?"),
+                         {reason});
 }
 
 } // namespace
@@ -388,6 +392,23 @@ void MainWindow::SetCaptionBarColours() {
 void MainWindow::UpdateTodayLabel() {
     todayShown_ = platform::Today();
     componentBar_->ShowToday(todayShown_);
+    KeepTextsWhole();
+}
+
+// The window is never narrower than its bands need to show every caption
+// whole: 640 pixels hold the English texts, a longer language (German runs
+// about a third longer) widens the window as far as its captions need.
+void MainWindow::KeepTextsWhole() {
+    int need = model::WindowMinWidth;
+    for (const QWidget* band : std::initializer_list<const QWidget*>{
+             topBar_, personBar_, componentBar_, navigationBar_, legend_, infoArea_}) {
+        if (band->isVisibleTo(this) && band->layout() != nullptr) {
+            need = std::max(need, band->layout()->minimumSize().width());
+        }
+    }
+    if (need != minimumWidth()) {
+        setMinimumWidth(need);
+    }
 }
 
 void MainWindow::ScheduleDateWatch() {

@@ -120,6 +120,7 @@ private:
     void SetCaptionBarColours();
     void ScheduleDateWatch();
     void UpdateTodayLabel();
+    void KeepTextsWhole();
     void FollowToday(std::chrono::sys_days previous, std::chrono::sys_days today);
     // Runs a handler body through the error guard.
     void Handle(const std::function<void()>& body);
@@ -193,6 +194,9 @@ private:
     // The top-bar menus (MainMenus.cpp).
     void WireMenus();
     void RestoreDefaults();
+    // "Language": stores the code (empty follows the desktop) for the next
+    // start.
+    void ChooseLanguage(const QString& code);
 
     // Tray, placement, About box, end from outside, crisis-day reminders
     // (DesktopLink.cpp).

@@ -7,7 +7,7 @@
 #include "model/Calendar.h"
 #include "platform/DialogBorder.h"
 #include "platform/MenuBarHeight.h"
-#include "storage/ModelText.h"
+#include "texts/ShownWords.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -45,7 +45,7 @@ PeriodDialog::PeriodDialog(QWidget* parent, const QString& shownMonth, sys_days 
                            sys_days today)
     : QDialog(parent), periodDate_(periodDate), today_(today) {
     setObjectName("PeriodDialog");
-    setWindowTitle("Period select");
+    setWindowTitle(tr("Period select"));
     platform::SetFixedDialogBorder(*this);
     BuildControls();
     SetUpAtStart(shownMonth);
@@ -60,11 +60,11 @@ void PeriodDialog::BuildControls() {
     connect(selectedPeriodButton, &LabelButton::clicked, this, &PeriodDialog::SelectedPeriodClick);
     dialogs::SetDefaultButton(*this, selectedPeriodButton);
 
-    monthBox = new controls::MonthComboBox(QStringLiteral("Month"), this);
+    monthBox = new controls::MonthComboBox(tr("Month"), this);
     monthBox->setObjectName("monthBox");
     yearField = new controls::WrappingSpinBox(this);
     yearField->setObjectName("yearField");
-    yearField->setAccessibleName("Year");
+    yearField->setAccessibleName(tr("Year"));
     yearField->SetMinValue(model::FirstYear);
     yearField->SetMaxValue(model::LastYear);
     yearField->setMaxLength(4);
@@ -86,15 +86,16 @@ void PeriodDialog::BuildControls() {
 void PeriodDialog::SetUpAtStart(const QString& shownMonth) {
     connect(monthBox, &QComboBox::currentIndexChanged, this, [this] { MonthChosen(); });
     yearField->onChange = [this](controls::WrappingSpinBox*) { YearChanged(); };
-    const auto shown = model::ParseMonthYear(shownMonth.toStdString());
+    const auto shown = texts::ParseMonthYearText(shownMonth);
     const year_month_day month = shown.value_or(year_month_day{periodDate_});
     monthBox->setCurrentIndex(static_cast<int>(unsigned(month.month())) - 1);
     yearField->SetValue(static_cast<int>(month.year()));
     MonthChosen();
 
-    const QString current = storage::TextOf(model::FormatMonthYear(year_month_day{today_}));
+    const QString current = texts::MonthYearText(year_month_day{today_});
     currentPeriodButton->setToolTip(current);
-    currentPeriodButton->SetCaption("Set the current period - " + current);
+    //: %1 today's month and year, "September 1999"
+    currentPeriodButton->SetCaption(texts::FillIn(tr("Set the current period - %1"), {current}));
 }
 
 void PeriodDialog::showEvent(QShowEvent* event) {
@@ -116,9 +117,10 @@ bool PeriodDialog::eventFilter(QObject* watched, QEvent* event) {
 void PeriodDialog::MonthChosen() {
     // A year typed outside 1 .. 9999 is offered as the bound it stands for,
     // the one a click on the button sets.
-    const QString hint = monthBox->currentText() + ' ' + QString::number(ShownYear());
+    const QString hint = texts::MonthYearText(ShownMonth());
     selectedPeriodButton->setToolTip(hint);
-    selectedPeriodButton->SetCaption("Set selected period - " + hint);
+    //: %1 the chosen month and year, "September 1999"
+    selectedPeriodButton->SetCaption(texts::FillIn(tr("Set selected period - %1"), {hint}));
 }
 
 void PeriodDialog::YearChanged() {
@@ -130,9 +132,16 @@ int PeriodDialog::ShownYear() const {
     return yearField->CheckValue(yearField->Value());
 }
 
+// The first day of the month chosen in the list and the year field.
+year_month_day PeriodDialog::ShownMonth() const {
+    return year_month_day{std::chrono::year{ShownYear()},
+                          std::chrono::month{static_cast<unsigned>(monthBox->currentIndex() + 1)},
+                          std::chrono::day{1}};
+}
+
 std::optional<year_month_day> PeriodDialog::SelectedMonth() const {
-    const QString text = monthBox->currentText() + ' ' + QString::number(ShownYear());
-    return model::ParseMonthYear(text.toStdString());
+    const QString text = texts::MonthYearText(ShownMonth());
+    return texts::ParseMonthYearText(text);
 }
 
 void PeriodDialog::SelectedPeriodClick() {

@@ -51,6 +51,7 @@ private:
     void SetUpAtStart(const QString& shownMonth);
     // The year of the year field, brought into 1 .. 9999.
     int ShownYear() const;
+    std::chrono::year_month_day ShownMonth() const;
     std::optional<std::chrono::year_month_day> SelectedMonth() const;
 
     std::chrono::sys_days periodDate_;

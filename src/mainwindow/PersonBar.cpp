@@ -3,12 +3,12 @@
 #include "controls/LabelButton.h"
 #include "controls/TypeAheadMenu.h"
 #include "mainwindow/Bands.h"
-#include "model/Calendar.h"
 #include "platform/Clock.h"
 #include "platform/ErrorGuard.h"
 #include "storage/AppSettings.h"
 #include "storage/ModelText.h"
 #include "storage/PersonStore.h"
+#include "texts/ShownWords.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -24,20 +24,36 @@ using texts::PersonsMode;
 
 namespace {
 
-constexpr char SelectHint[] = "Click to select the person";
+QString SelectHint() {
+    return PersonBar::tr("Click to select the person");
+}
+
+QString Translated(const char* english) {
+    return QCoreApplication::translate("pelmora::mainwindow::PersonBar", english);
+}
+
+// A label's caption: the name, or "(select the person)" in the shown
+// language for nobody.
+QString ShownName(const QString& name) {
+    return name == QLatin1String(storage::NoPersonCaption) ? PersonBar::tr("(select the person)")
+                                                           : name;
+}
 
 } // namespace
 
 PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(parent), store_(store) {
     StyleAsBand(this, "PersonBar");
     QHBoxLayout* row = RowLayout(this);
-    bioModeLabel_ = MakeBarLabel("BioModeLabel", ToCompatibilityCaption, this);
+    names_[0] = names_[1] = QString::fromLatin1(storage::NoPersonCaption);
+    bioModeLabel_ = MakeBarLabel("BioModeLabel", Translated(ToCompatibilityCaption), this);
     bioModeLabel_->SetHoverLook(HoverLook::Button);
-    forLabel_ = MakeBarLabel("ForLabel", "Biorhythms for ", this);
-    user1Label_ = MakeBarLabel("User1Label", storage::NoPersonCaption, this);
-    andLabel_ = MakeBarLabel("AndLabel", " and ", this);
-    user2Label_ = MakeBarLabel("User2Label", storage::NoPersonCaption, this);
-    switchItem_ = MakeBarLabel("SwitchItem", ToEnhancedCaption, this);
+    //: Before the first person's name: "Biorhythms for Anna and Boris"
+    forLabel_ = MakeBarLabel("ForLabel", tr("Biorhythms for "), this);
+    user1Label_ = MakeBarLabel("User1Label", ShownName(names_[0]), this);
+    //: Between the two persons' names: "Biorhythms for Anna and Boris"
+    andLabel_ = MakeBarLabel("AndLabel", tr(" and "), this);
+    user2Label_ = MakeBarLabel("User2Label", ShownName(names_[1]), this);
+    switchItem_ = MakeBarLabel("SwitchItem", Translated(ToEnhancedCaption), this);
     switchItem_->SetHoverLook(HoverLook::Button);
     row->addSpacing(4);
     row->addWidget(bioModeLabel_);
@@ -55,16 +71,16 @@ PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(pare
         if (usersMenuPerson_ == 0) {
             return;
         }
-        Label(usersMenuPerson_)->SetCaption(name);
+        SetPersonName(usersMenuPerson_, name);
         emit personChosen(usersMenuPerson_);
     });
     userPopupMenu_ = new QMenu(this);
     userPopupMenu_->setObjectName("UserPopupMenu");
-    connect(userPopupMenu_->addAction("Edit person"), &QAction::triggered, this,
+    connect(userPopupMenu_->addAction(tr("Edit person")), &QAction::triggered, this,
             [this] { emit editPersonRequested(popupPerson_); });
-    connect(userPopupMenu_->addAction("Pass the test"), &QAction::triggered, this,
+    connect(userPopupMenu_->addAction(tr("Pass the test")), &QAction::triggered, this,
             [this] { emit passTestRequested(popupPerson_); });
-    connect(userPopupMenu_->addAction("View/Edit test results"), &QAction::triggered, this,
+    connect(userPopupMenu_->addAction(tr("View/Edit test results")), &QAction::triggered, this,
             [this] { emit testResultsRequested(popupPerson_); });
 
     connect(bioModeLabel_, &LabelButton::clicked, this, &PersonBar::modeSwitchClicked);
@@ -72,7 +88,7 @@ PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(pare
     for (int person : {1, 2}) {
         LabelButton* label = Label(person);
         label->SetFontColor(platform::clPurple);
-        label->setToolTip(SelectHint);
+        label->setToolTip(SelectHint());
         label->SetDescriber([this, person] { return Description(person); });
         label->SetHoverLook(HoverLook::PersonName);
         connect(label, &LabelButton::clicked, this,
@@ -117,36 +133,45 @@ LabelButton* PersonBar::Label(int person) const {
     return person == 2 ? user2Label_ : user1Label_;
 }
 
+QString& PersonBar::NameOf(int person) {
+    return names_[person == 2 ? 1 : 0];
+}
+
+const QString& PersonBar::NameOf(int person) const {
+    return names_[person == 2 ? 1 : 0];
+}
+
 PersonsMode PersonBar::CaptionMode() const {
-    return bioModeLabel_->Caption() == ToCompatibilityCaption ? PersonsMode::Personal
-                                                              : PersonsMode::Compatibility;
+    return captionMode_;
 }
 
 void PersonBar::SetCaptionMode(PersonsMode mode) {
-    bioModeLabel_->SetCaption(mode == PersonsMode::Personal ? ToCompatibilityCaption
-                                                            : ToPersonalCaption);
+    captionMode_ = mode;
+    bioModeLabel_->SetCaption(
+        Translated(mode == PersonsMode::Personal ? ToCompatibilityCaption : ToPersonalCaption));
 }
 
 model::ShapeMode PersonBar::Shape() const {
-    return switchItem_->Caption() == ToEnhancedCaption ? model::ShapeMode::Standard
-                                                       : model::ShapeMode::Enhanced;
+    return shape_;
 }
 
 void PersonBar::SetShape(model::ShapeMode shape) {
-    switchItem_->SetCaption(shape == model::ShapeMode::Enhanced ? ToStandardCaption
-                                                                : ToEnhancedCaption);
+    shape_ = shape;
+    switchItem_->SetCaption(
+        Translated(shape == model::ShapeMode::Enhanced ? ToStandardCaption : ToEnhancedCaption));
 }
 
 QString PersonBar::PersonName(int person) const {
-    return Label(person)->Caption();
+    return NameOf(person);
 }
 
 void PersonBar::SetPersonName(int person, const QString& name) {
-    Label(person)->SetCaption(name);
+    NameOf(person) = name;
+    Label(person)->SetCaption(ShownName(name));
 }
 
 bool PersonBar::ShowsPerson(int person) const {
-    return Label(person)->Caption() != storage::NoPersonCaption;
+    return NameOf(person) != QLatin1String(storage::NoPersonCaption);
 }
 
 // A label is hidden by painting its text in the bar's colour.
@@ -157,8 +182,8 @@ bool PersonBar::IsHidden(int person) const {
 void PersonBar::RestorePersons(const QString& first, const QString& second) {
     const storage::StartPersons shown =
         storage::RestoredPersons(store_.ListPersons(), first, second);
-    user1Label_->SetCaption(shown.first);
-    user2Label_->SetCaption(shown.second);
+    SetPersonName(1, shown.first);
+    SetPersonName(2, shown.second);
     if (!ShowsPerson(1) || shown.movedUp) {
         SetCaptionMode(PersonsMode::Personal);
     }
@@ -168,17 +193,18 @@ void PersonBar::ToggleMode() {
     SetCaptionMode(CaptionMode() == PersonsMode::Personal ? PersonsMode::Compatibility
                                                           : PersonsMode::Personal);
     const QStringList& names = store_.ListPersons();
-    for (LabelButton* label : {user1Label_, user2Label_}) {
-        if (!names.contains(label->Caption())) {
-            label->SetCaption(storage::NoPersonCaption);
+    const QString nobody = QString::fromLatin1(storage::NoPersonCaption);
+    for (int person : {1, 2}) {
+        if (!names.contains(PersonName(person))) {
+            SetPersonName(person, nobody);
         }
     }
-    if (user2Label_->Caption().compare(user1Label_->Caption(), Qt::CaseInsensitive) == 0) {
-        user2Label_->SetCaption(storage::NoPersonCaption);
+    if (PersonName(2).compare(PersonName(1), Qt::CaseInsensitive) == 0) {
+        SetPersonName(2, nobody);
     }
     if (!ShowsPerson(1) && ShowsPerson(2)) {
-        user1Label_->SetCaption(user2Label_->Caption());
-        user2Label_->SetCaption(storage::NoPersonCaption);
+        SetPersonName(1, PersonName(2));
+        SetPersonName(2, nobody);
     }
 }
 
@@ -187,7 +213,7 @@ void PersonBar::ShowMode(PersonsMode mode) {
     const bool personal = mode == PersonsMode::Personal;
     andLabel_->SetFontColor(personal ? platform::clBtnFace : platform::clBlack);
     user2Label_->SetFontColor(personal ? platform::clBtnFace : platform::clPurple);
-    user2Label_->setToolTip(personal ? QString() : QString(SelectHint));
+    user2Label_->setToolTip(personal ? QString() : SelectHint());
     // Out of sight in Personal mode also for the keyboard and screen readers.
     andLabel_->setVisible(!personal);
     user2Label_->setVisible(!personal);
@@ -214,7 +240,7 @@ void PersonBar::UserLabelClick(int person) {
 void PersonBar::UpdateUsersMenu() {
     QStringList names;
     for (const QString& name : store_.ListPersons()) {
-        if (name != user1Label_->Caption() && (IsHidden(2) || name != user2Label_->Caption())) {
+        if (name != PersonName(1) && (IsHidden(2) || name != PersonName(2))) {
             names.append(name);
         }
     }
@@ -228,14 +254,15 @@ void PersonBar::UserLabelMouseEnter(int person) {
         label->setCursor(Qt::ArrowCursor);
         return;
     }
-    label->setToolTip(ShowsPerson(person) ? BirthHint(person) : QString(SelectHint));
+    label->setToolTip(ShowsPerson(person) ? BirthHint(person) : SelectHint());
 }
 
 QString PersonBar::BirthHint(int person) const {
-    const QString name = Label(person)->Caption();
+    const QString name = PersonName(person);
     QString storedText;
     const auto birth = store_.TryReadBirthDate(name, platform::Today(), &storedText);
-    return birth ? "born on " + storage::TextOf(model::FormatLongDate(*birth))
+    //: %1 the date of birth, "Tuesday, September 07, 1999"
+    return birth ? texts::FillIn(tr("born on %1"), {texts::LongDateText(*birth)})
                  : storage::UnreadableBirthDateMessage(name, storedText);
 }
 
@@ -244,10 +271,11 @@ QString PersonBar::Description(int person) const {
         return QString();
     }
     if (!ShowsPerson(person)) {
-        return SelectHint;
+        return SelectHint();
     }
-    return "Press to choose another person in place of " + Label(person)->Caption() + ", " +
-           BirthHint(person);
+    //: Read to a screen reader user. %1 the person's name, %2 "born on <date>"
+    return texts::FillIn(tr("Press to choose another person in place of %1, %2"),
+                         {PersonName(person), BirthHint(person)});
 }
 
 void PersonBar::UserLabelMouseUp(int person, QMouseEvent* event) {

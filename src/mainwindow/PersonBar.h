@@ -3,6 +3,7 @@
 #include "model/Cycles.h"
 #include "texts/InfoState.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QList>
 #include <QString>
@@ -20,11 +21,16 @@ class PersonStore;
 
 namespace pelmora::mainwindow {
 
-// Texts of the two switches of the person bar. Each offers the other mode.
-inline constexpr char ToCompatibilityCaption[] = "Switch to Compatibility mode";
-inline constexpr char ToPersonalCaption[] = "Switch to Personal mode";
-inline constexpr char ToEnhancedCaption[] = "Switch to Enhanced mode";
-inline constexpr char ToStandardCaption[] = "Switch to Standard mode";
+// Texts of the two switches of the person bar, in English (shown translated,
+// with the person bar's other texts). Each offers the other mode.
+inline constexpr char ToCompatibilityCaption[] =
+    QT_TRANSLATE_NOOP("pelmora::mainwindow::PersonBar", "Switch to Compatibility mode");
+inline constexpr char ToPersonalCaption[] =
+    QT_TRANSLATE_NOOP("pelmora::mainwindow::PersonBar", "Switch to Personal mode");
+inline constexpr char ToEnhancedCaption[] =
+    QT_TRANSLATE_NOOP("pelmora::mainwindow::PersonBar", "Switch to Enhanced mode");
+inline constexpr char ToStandardCaption[] =
+    QT_TRANSLATE_NOOP("pelmora::mainwindow::PersonBar", "Switch to Standard mode");
 
 // The person bar: the mode switch, "Biorhythms for <first> and <second>" and
 // the shape switch. It owns the captions of the two person labels, the
@@ -43,7 +49,8 @@ public:
     model::ShapeMode Shape() const;
     void SetShape(model::ShapeMode shape);
 
-    // The caption of person label 1 or 2: a name or NoPersonCaption.
+    // The person of label 1 or 2: a name or NoPersonCaption (in English, as
+    // the settings keep it; the label shows it translated).
     QString PersonName(int person) const;
     void SetPersonName(int person, const QString& name);
     bool ShowsPerson(int person) const;
@@ -79,6 +86,8 @@ protected:
 
 private:
     controls::LabelButton* Label(int person) const;
+    QString& NameOf(int person);
+    const QString& NameOf(int person) const;
     void OpenUserPopup(int person, const QPoint& globalPosition);
     bool IsHidden(int person) const;
     void UserLabelClick(int person);
@@ -93,6 +102,11 @@ private:
 
     storage::PersonStore& store_;
     texts::PersonsMode shownMode_ = texts::PersonsMode::Personal;
+    // What the switches stand for; their captions offer the other one.
+    texts::PersonsMode captionMode_ = texts::PersonsMode::Personal;
+    model::ShapeMode shape_ = model::ShapeMode::Standard;
+    // The names on the two labels, NoPersonCaption for nobody.
+    QString names_[2];
     int usersMenuPerson_ = 0;
     int popupPerson_ = 0;
 

@@ -18,6 +18,7 @@
 #include "storage/ProfileFile.h"
 #include "storage/WholeFile.h"
 
+#include "texts/ShownWords.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -34,8 +35,13 @@ using namespace std::chrono;
 
 namespace {
 
-const QString VCardFilter = QStringLiteral("vCard files (*.vcf *.vcard)");
-const QString CsvFilter = QStringLiteral("CSV files (*.csv)");
+QString VCardFilter() {
+    return MainWindow::tr("vCard files (*.vcf *.vcard)");
+}
+
+QString CsvFilter() {
+    return MainWindow::tr("CSV files (*.csv)");
+}
 
 // The first local file of a drop that is an address-book file; empty when
 // there is none.
@@ -55,10 +61,12 @@ QByteArray ReadImportFile(const QString& path) {
     QFile file(path);
     const auto fail = [&](const QString& reason) {
         throw model::PelmoraError(
-            QStringLiteral("Unable to read %1: %2.").arg(path, reason).toStdString());
+            //: %1 the file's path, %2 why it cannot be read
+            texts::FillIn(MainWindow::tr("Unable to read %1: %2."), {path, reason}).toStdString());
     };
     if (!QFileInfo(path).isFile()) {
-        fail(QStringLiteral("not a file"));
+        //: Why a file cannot be read: "Unable to read <path>: not a file."
+        fail(MainWindow::tr("not a file"));
     }
     if (!file.open(QIODevice::ReadOnly)) {
         fail(file.errorString());
@@ -69,7 +77,8 @@ QByteArray ReadImportFile(const QString& path) {
         fail(file.errorString());
     }
     if (bytes.size() > storage::MaxDataFileSize) {
-        fail(QStringLiteral("larger than %1 MiB")
+        //: Why a file cannot be read: "Unable to read <path>: larger than 16 MiB."
+        fail(MainWindow::tr("larger than %1 MiB")
                  .arg(storage::MaxDataFileSize / (qint64{1024} * 1024)));
     }
     return bytes;
@@ -104,10 +113,11 @@ void MainWindow::WirePersonTransfer() {
 }
 
 void MainWindow::ImportPersons() {
-    QFileDialog chooser(this, QStringLiteral("Import persons"),
+    QFileDialog chooser(this, tr("Import persons"),
                         storage::SaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook),
-                        QStringLiteral("Address books (*.vcf *.vcard *.csv);;") + VCardFilter +
-                            QStringLiteral(";;") + CsvFilter + QStringLiteral(";;All files (*)"));
+                        tr("Address books (*.vcf *.vcard *.csv)") + QStringLiteral(";;") +
+                            VCardFilter() + QStringLiteral(";;") + CsvFilter() +
+                            QStringLiteral(";;") + tr("All files (*)"));
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
@@ -140,8 +150,7 @@ void MainWindow::ImportPersonsFrom(const QString& path) {
 
 void MainWindow::ExportPersons(const QStringList& names) {
     if (names.isEmpty()) {
-        platform::ShowNotice(this, QStringLiteral("Export persons"),
-                             QStringLiteral("There are no persons to export."));
+        platform::ShowNotice(this, tr("Export persons"), tr("There are no persons to export."));
         return;
     }
     // Every date is read before a file is asked for: a person whose date
@@ -150,7 +159,7 @@ void MainWindow::ExportPersons(const QStringList& names) {
     std::vector<contacts::ExportedPerson> persons;
     persons.reserve(static_cast<std::size_t>(names.size()));
     {
-        dialogs::WorkProgress reading(this, QStringLiteral("Reading the persons ..."),
+        dialogs::WorkProgress reading(this, tr("Reading the persons ..."),
                                       ExportSteps(names.size()));
         for (qsizetype at = 0; at < names.size(); at += ExportStep) {
             const std::vector<contacts::ExportedPerson> part =
@@ -162,27 +171,27 @@ void MainWindow::ExportPersons(const QStringList& names) {
         }
     }
     controls::ExportFileDialog chooser(
-        this, QStringLiteral("Export persons"),
+        this, tr("Export persons"),
         storage::SaveFolder(*settingsFile_, storage::SavedFileKind::AddressBook),
-        VCardFilter + QStringLiteral(";;") + CsvFilter);
+        VCardFilter() + QStringLiteral(";;") + CsvFilter());
     chooser.setDefaultSuffix(QStringLiteral("vcf"));
     chooser.selectFile(ProposedExportName(names) + QStringLiteral(".vcf"));
     connect(&chooser, &QFileDialog::filterSelected, &chooser, [&chooser](const QString& filter) {
-        chooser.setDefaultSuffix(filter == CsvFilter ? QStringLiteral("csv")
-                                                     : QStringLiteral("vcf"));
+        chooser.setDefaultSuffix(filter == CsvFilter() ? QStringLiteral("csv")
+                                                       : QStringLiteral("vcf"));
     });
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
         return;
     }
     const QString path = chooser.selectedFiles().constFirst();
     const bool csv = QFileInfo(path).suffix().compare(u"csv", Qt::CaseInsensitive) == 0 ||
-                     (chooser.selectedNameFilter() == CsvFilter &&
+                     (chooser.selectedNameFilter() == CsvFilter() &&
                       QFileInfo(path).suffix().compare(u"vcf", Qt::CaseInsensitive) != 0);
     // The file is made in memory step by step and written at once at the
     // end, so a cancelled export leaves no file behind.
     QByteArray bytes;
     {
-        dialogs::WorkProgress writing(this, QStringLiteral("Writing the persons ..."),
+        dialogs::WorkProgress writing(this, tr("Writing the persons ..."),
                                       ExportSteps(names.size()));
         const std::span<const contacts::ExportedPerson> all(persons);
         for (std::size_t at = 0; at < all.size(); at += ExportStep) {

@@ -2,14 +2,18 @@
 
 #include "controls/LabelButton.h"
 #include "mainwindow/Bands.h"
+#include "texts/Language.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace pelmora::mainwindow {
 
@@ -24,16 +28,29 @@ QMenu* MakeMenu(const QString& name, QWidget* parent) {
     return menu;
 }
 
+// Where a title's mnemonic goes: its first letter (a translation may start
+// with a sign); -1 when it has none.
+qsizetype MnemonicIndex(const QString& title) {
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title.at(i).isLetter()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 TopBar::TopBar(QWidget* parent) : QFrame(parent) {
     StyleAsBand(this, "TopBar");
     setFocusPolicy(Qt::NoFocus);
     QHBoxLayout* row = RowLayout(this);
-    bioItem_ = MakeBarLabel("BioItem", "Biorhythms", this);
+    bioItem_ = MakeBarLabel("BioItem", tr("Biorhythms"), this);
     bioItem_->SetOffsetX(4);
-    optItem_ = MakeBarLabel("OptItem", "Options", this);
-    helpItem_ = MakeBarLabel("HelpItem", "Help ", this);
+    optItem_ = MakeBarLabel("OptItem", tr("Options"), this);
+    //: The Help menu's title; Alt and its first letter open the menu, as for
+    //: the other two titles.
+    helpItem_ = MakeBarLabel("HelpItem", tr("Help "), this);
     for (LabelButton* item : {bioItem_, optItem_, helpItem_}) {
         item->SetOpensMenu(true);
         item->SetHoverLook(HoverLook::Button);
@@ -56,62 +73,70 @@ void TopBar::ShowMnemonics(bool show) {
     for (int index = 0; index < MenuCount; ++index) {
         LabelButton* item = Item(index);
         const QString title = item->accessibleName();
+        QString caption = item->Caption();
+        if (show) {
+            const qsizetype at = MnemonicIndex(caption);
+            caption.insert(std::max<qsizetype>(at, 0), QLatin1Char('&'));
+        } else {
+            caption.remove(caption.indexOf(QLatin1Char('&')), 1);
+        }
         item->SetShowAccelChar(show);
-        item->SetCaption(show ? QLatin1Char('&') + item->Caption() : item->Caption().mid(1));
+        item->SetCaption(caption);
         item->setAccessibleName(title);
     }
 }
 
 void TopBar::BuildMenus() {
     bioMenu_ = MakeMenu("BioMenu", this);
-    connect(bioMenu_->addAction("Persons ..."), &QAction::triggered, this,
+    connect(bioMenu_->addAction(tr("Persons ...")), &QAction::triggered, this,
             &TopBar::personsRequested);
-    connect(bioMenu_->addAction("Import persons ..."), &QAction::triggered, this,
+    connect(bioMenu_->addAction(tr("Import persons ...")), &QAction::triggered, this,
             &TopBar::importPersonsRequested);
-    connect(bioMenu_->addAction("Export persons ..."), &QAction::triggered, this,
+    connect(bioMenu_->addAction(tr("Export persons ...")), &QAction::triggered, this,
             &TopBar::exportPersonsRequested);
     bioMenu_->addSeparator();
-    savePictureAction_ = bioMenu_->addAction("Save as picture ...");
-    copyAction_ = bioMenu_->addAction("Copy to clipboard");
-    printAction_ = bioMenu_->addAction("Print ...");
+    savePictureAction_ = bioMenu_->addAction(tr("Save as picture ..."));
+    copyAction_ = bioMenu_->addAction(tr("Copy to clipboard"));
+    printAction_ = bioMenu_->addAction(tr("Print ..."));
     AddShortcut(savePictureAction_, QKeySequence(Qt::CTRL | Qt::Key_S));
     AddShortcut(copyAction_, QKeySequence(Qt::CTRL | Qt::Key_C));
     AddShortcut(printAction_, QKeySequence(Qt::CTRL | Qt::Key_P));
-    previewAction_ = bioMenu_->addAction("Print preview");
-    exportPdfAction_ = bioMenu_->addAction("Export as PDF ...");
+    previewAction_ = bioMenu_->addAction(tr("Print preview"));
+    exportPdfAction_ = bioMenu_->addAction(tr("Export as PDF ..."));
     connect(savePictureAction_, &QAction::triggered, this, &TopBar::savePictureRequested);
     connect(copyAction_, &QAction::triggered, this, &TopBar::copyToClipboardRequested);
     connect(printAction_, &QAction::triggered, this, &TopBar::printRequested);
     connect(previewAction_, &QAction::triggered, this, &TopBar::printPreviewRequested);
     connect(exportPdfAction_, &QAction::triggered, this, &TopBar::exportPdfRequested);
-    connect(bioMenu_->addAction("Export crisis days ..."), &QAction::triggered, this,
+    connect(bioMenu_->addAction(tr("Export crisis days ...")), &QAction::triggered, this,
             &TopBar::exportCrisisDaysRequested);
     bioMenu_->addSeparator();
-    QAction* exit = bioMenu_->addAction("Exit");
+    QAction* exit = bioMenu_->addAction(tr("Exit"));
     AddShortcut(exit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &TopBar::exitRequested);
     connect(bioMenu_, &QMenu::aboutToShow, this, &TopBar::biorhythmsMenuOpening);
 
     optionsMenu_ = MakeMenu("OptionsMenu", this);
-    connect(optionsMenu_->addAction("Average line"), &QAction::triggered, this,
+    connect(optionsMenu_->addAction(tr("Average line")), &QAction::triggered, this,
             &TopBar::averageLineRequested);
-    connect(optionsMenu_->addAction("Line color and width"), &QAction::triggered, this,
+    connect(optionsMenu_->addAction(tr("Line color and width")), &QAction::triggered, this,
             &TopBar::lineColorsRequested);
-    connect(optionsMenu_->addAction("Display and print"), &QAction::triggered, this,
+    connect(optionsMenu_->addAction(tr("Display and print")), &QAction::triggered, this,
             &TopBar::displayOptionsRequested);
-    connect(optionsMenu_->addAction("Good and bad days gradation"), &QAction::triggered, this,
+    connect(optionsMenu_->addAction(tr("Good and bad days gradation")), &QAction::triggered, this,
             &TopBar::gradationRequested);
-    connect(optionsMenu_->addAction("Reminders ..."), &QAction::triggered, this,
+    connect(optionsMenu_->addAction(tr("Reminders ...")), &QAction::triggered, this,
             &TopBar::remindersRequested);
+    BuildLanguageMenu();
     optionsMenu_->addSeparator();
-    connect(optionsMenu_->addAction("Restore default settings"), &QAction::triggered, this,
+    connect(optionsMenu_->addAction(tr("Restore default settings")), &QAction::triggered, this,
             &TopBar::restoreDefaultsRequested);
 
     helpMenu_ = MakeMenu("HelpMenu", this);
-    QAction* help = helpMenu_->addAction("Pelmora help system");
+    QAction* help = helpMenu_->addAction(tr("Pelmora help system"));
     AddShortcut(help, QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, &TopBar::helpRequested);
-    connect(helpMenu_->addAction("About Pelmora"), &QAction::triggered, this,
+    connect(helpMenu_->addAction(tr("About Pelmora")), &QAction::triggered, this,
             &TopBar::aboutRequested);
 
     for (int index = 0; index < MenuCount; ++index) {
@@ -120,15 +145,53 @@ void TopBar::BuildMenus() {
         Menu(index)->installEventFilter(this);
     }
     // The keyboard opens the menus as a menu bar's: F10 the first one, Alt
-    // and the first letter of a title its menu.
-    const std::pair<QKeySequence, int> openKeys[] = {{QKeySequence(Qt::Key_F10), 0},
-                                                     {QKeySequence(Qt::ALT | Qt::Key_B), 0},
-                                                     {QKeySequence(Qt::ALT | Qt::Key_O), 1},
-                                                     {QKeySequence(Qt::ALT | Qt::Key_H), 2}};
+    // and the first letter of a title its menu (B, O and H in English; the
+    // letters of the shown language's titles otherwise).
+    std::vector<std::pair<QKeySequence, int>> openKeys{{QKeySequence(Qt::Key_F10), 0}};
+    for (int index = 0; index < MenuCount; ++index) {
+        const QString title = Item(index)->Caption();
+        if (const qsizetype at = MnemonicIndex(title); at >= 0) {
+            const auto key = static_cast<int>(title.at(at).toUpper().unicode());
+            openKeys.emplace_back(QKeySequence(QKeyCombination(Qt::ALT, Qt::Key(key))), index);
+        }
+    }
     for (const auto& [keys, index] : openKeys) {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this,
                 [this, index = index] { OpenMenu(index, true); });
+    }
+}
+
+// "Language": follow the desktop, or one of the languages by its own name.
+void TopBar::BuildLanguageMenu() {
+    QMenu* languages = optionsMenu_->addMenu(tr("Language"));
+    languages->setObjectName("LanguageMenu");
+    languageChoices_ = new QActionGroup(languages);
+    languageChoices_->setExclusive(true);
+    QStringList codes{QString(), QStringLiteral("en")};
+    for (const char* code : texts::TranslatedLanguages) {
+        codes.append(QString::fromLatin1(code));
+    }
+    for (const QString& code : codes) {
+        // The languages are named in themselves, for a user who cannot read
+        // the one shown now.
+        QAction* choice = languages->addAction(code.isEmpty() ? tr("Follow the desktop")
+                                                              : texts::LanguageName(code));
+        choice->setCheckable(true);
+        choice->setData(code);
+        languageChoices_->addAction(choice);
+        if (code.isEmpty()) {
+            choice->setChecked(true);
+            languages->addSeparator();
+        }
+    }
+    connect(languageChoices_, &QActionGroup::triggered, this,
+            [this](QAction* choice) { emit languageChosen(choice->data().toString()); });
+}
+
+void TopBar::ShowLanguageChoice(const QString& code) {
+    for (QAction* choice : languageChoices_->actions()) {
+        choice->setChecked(choice->data().toString() == code);
     }
 }
 
@@ -180,7 +243,12 @@ bool TopBar::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         for (int index = 0; index < MenuCount; ++index) {
-            if (watched == Menu(index) && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+            // Right on an entry with a submenu (Language) opens the submenu.
+            const QAction* active = Menu(index)->activeAction();
+            const bool opensSubmenu =
+                key == Qt::Key_Right && active != nullptr && active->menu() != nullptr;
+            if (watched == Menu(index) && !opensSubmenu &&
+                (key == Qt::Key_Left || key == Qt::Key_Right)) {
                 const int next = (index + (key == Qt::Key_Right ? 1 : MenuCount - 1)) % MenuCount;
                 Menu(index)->close();
                 OpenMenu(next, true);

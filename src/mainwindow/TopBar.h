@@ -5,6 +5,7 @@
 
 class QMenu;
 class QAction;
+class QActionGroup;
 class QKeySequence;
 
 namespace pelmora::controls {
@@ -17,7 +18,8 @@ namespace pelmora::mainwindow {
 // open their menus just below themselves. Every menu entry is a signal; the
 // main window connects the ones it acts on.
 //
-// Keys: F10 opens the Biorhythms menu, Alt+B, Alt+O and Alt+H each menu; in
+// Keys: F10 opens the Biorhythms menu, Alt and the first letter of a title
+// (Alt+B, Alt+O and Alt+H in English) each menu; in
 // an open menu Left and Right go to the menu beside it. Ctrl+S, Ctrl+C,
 // Ctrl+P, Ctrl+Q and F1 trigger their entries (shown in the menus) anywhere
 // in the window, while the entry is enabled.
@@ -35,6 +37,9 @@ public:
     // the window calls it from biorhythmsMenuOpening(), when a first person
     // is shown.
     void SetOutputEntriesEnabled(bool enabled);
+    // Checks the entry of the Language menu for the stored choice: a code
+    // ("de"), or empty for "Follow the desktop".
+    void ShowLanguageChoice(const QString& code);
     // The controls a user acts on, in reading order, for the window's Tab
     // chain.
     QList<QWidget*> TabChain() const;
@@ -59,6 +64,8 @@ signals:
     // "Reminders ...".
     void remindersRequested();
     void restoreDefaultsRequested();
+    // An entry of the Language menu: a code, or empty to follow the desktop.
+    void languageChosen(const QString& code);
     // Help menu.
     void helpRequested();
     void aboutRequested();
@@ -72,6 +79,7 @@ private:
     static constexpr int MenuCount = 3;
 
     void BuildMenus();
+    void BuildLanguageMenu();
     void ShowMnemonics(bool show);
     void AddShortcut(QAction* action, const QKeySequence& keys);
     controls::LabelButton* Item(int index) const;
@@ -91,6 +99,7 @@ private:
     QAction* printAction_ = nullptr;
     QAction* previewAction_ = nullptr;
     QAction* exportPdfAction_ = nullptr;
+    QActionGroup* languageChoices_ = nullptr;
 };
 
 } // namespace pelmora::mainwindow

@@ -15,6 +15,7 @@
 #include "texts/DayInfoText.h"
 #include "texts/PeriodText.h"
 #include "texts/PrintTexts.h"
+#include "texts/ShownWords.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -127,17 +128,21 @@ void MainWindow::BuildAdditionalInfo() {
     const InfoState state = CurrentInfoState();
     additionalInfoPlotWidth_ = state.plotWidth;
     infoArea_->ShowAdditionalInfo(texts::BuildAdditionalInfo(state, infoArea_->CurrentTab()));
+    KeepTextsWhole();
 }
 
 void MainWindow::UpdateDayCaption() {
     infoArea_->SetDayCaption(
         texts::DayInfoCaption(navigationBar_->PeriodStart(), navigationBar_->Column()));
+    KeepTextsWhole();
     chart_->setAccessibleDescription(
         texts::ChartDescription(navigationBar_->PeriodStart(), navigationBar_->Column()));
 }
 
 void MainWindow::UpdateCaption() {
-    setWindowTitle("Pelmora - " + texts::ModeCaption(personsMode_, Shape()));
+    //: The window's title. %1 the mode, "Personal biorhythms in Standard mode"
+    setWindowTitle(texts::FillIn(tr("Pelmora - %1"), {texts::ModeCaption(personsMode_, Shape())}));
+    KeepTextsWhole();
 }
 
 void MainWindow::UpdateLegend() {

@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <new>
 
@@ -9,9 +10,11 @@ namespace pelmora::platform {
 
 namespace {
 
-const char* const UnexpectedError =
-    "Pelmora met an unexpected error and did not finish what it was doing.";
-const char* const NoMemoryError = "There was not enough memory to finish what Pelmora was doing.";
+// Shown translated (context "ErrorGuard").
+const char* const UnexpectedError = QT_TRANSLATE_NOOP(
+    "ErrorGuard", "Pelmora met an unexpected error and did not finish what it was doing.");
+const char* const NoMemoryError = QT_TRANSLATE_NOOP(
+    "ErrorGuard", "There was not enough memory to finish what Pelmora was doing.");
 
 void PrintTechnical(const char* what) {
     std::fprintf(stderr, "Pelmora: unexpected error: %s\n", what);
@@ -25,7 +28,8 @@ QString ErrorText(const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
     PrintTechnical(error.what());
-    return QString::fromLatin1(
+    return QCoreApplication::translate(
+        "ErrorGuard",
         dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? NoMemoryError : UnexpectedError);
 }
 
@@ -36,7 +40,7 @@ QString CurrentErrorText() {
         return ErrorText(error);
     } catch (...) {
         PrintTechnical("not a standard exception");
-        return QString::fromLatin1(UnexpectedError);
+        return QCoreApplication::translate("ErrorGuard", UnexpectedError);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace pelmora {
@@ -169,6 +170,50 @@ TEST_F(HelpLauncherTest, MissingIndexSaysNotFoundAndWhereItWasLookedFor) {
     EXPECT_TRUE(lines.contains(ProgramDir() + "/HELP/index.htm")) << lines.join('|').toStdString();
     EXPECT_TRUE(lines.contains(Path("share/pelmora/HELP/index.htm")))
         << lines.join('|').toStdString();
+}
+
+// Translated pages lie in HELP/<code>/ under the English ones' names. The
+// index and every page a link leads to come in the language where the
+// translation exists, in English where it does not.
+TEST_F(HelpLauncherTest, PagesComeInTheLanguageWhereTranslatedElseInEnglish) {
+    const QString help = Path(QStringLiteral("bin/HELP"));
+    ASSERT_TRUE(QDir(help).mkpath(QStringLiteral("de")));
+    for (const char* page : {"index.htm", "a.htm", "b.htm", "de/index.htm", "de/a.htm"}) {
+        QFile file(help + QLatin1Char('/') + QLatin1String(page));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << page;
+        file.write(QByteArray("<html><body>") + page + "</body></html>");
+    }
+    const auto at = [&help](const char* page) {
+        return QFileInfo(help + QLatin1Char('/') + QLatin1String(page)).absoluteFilePath();
+    };
+    struct Case {
+        const char* language;
+        const char* index;
+    };
+    for (const Case c :
+         {Case{"de", "de/index.htm"}, Case{"fr", "index.htm"}, Case{"en", "index.htm"},
+          Case{"", "index.htm"}, Case{"../de", "index.htm"}}) {
+        EXPECT_EQ(desktop::FindHelpIndex(ProgramDir(), {}, QLatin1String(c.language)), at(c.index))
+            << c.language;
+    }
+    EXPECT_EQ(desktop::HelpPageIn(help, QStringLiteral("b.htm"), QStringLiteral("de")),
+              at("b.htm"));
+
+    // Pelmora's own window: a link from a German page to a page without a
+    // translation opens the English one, and from there a link to a
+    // translated page goes back to German.
+    desktop::HelpWindow* window = desktop::HelpWindow::Show(nullptr, at("de/index.htm"), "de");
+    ASSERT_NE(window, nullptr);
+    auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("HelpPage"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(window->Page(), QUrl::fromLocalFile(at("de/index.htm")));
+    browser->setSource(QUrl(QStringLiteral("b.htm#part")));
+    EXPECT_EQ(window->Page().toLocalFile(), at("b.htm"));
+    EXPECT_EQ(window->Page().fragment(), "part");
+    browser->setSource(QUrl(QStringLiteral("a.htm")));
+    EXPECT_EQ(window->Page(), QUrl::fromLocalFile(at("de/a.htm")));
+    EXPECT_TRUE(browser->toPlainText().contains("de/a.htm"));
+    window->close();
 }
 
 } // namespace

@@ -41,6 +41,7 @@ const HelpRow MenuEntries[] = {
     {"OptionsMenu", "Display and print", "options.htm", "display"},
     {"OptionsMenu", "Good and bad days gradation", "options.htm", "gradation"},
     {"OptionsMenu", "Reminders ...", "options.htm", "reminders"},
+    {"OptionsMenu", "Language", "options.htm", "language"},
     {"OptionsMenu", "Restore default settings", "options.htm", "defaults"},
     {"HelpMenu", "Pelmora help system", "desktop.htm", "help"},
     {"HelpMenu", "About Pelmora", "desktop.htm", "about"},
