@@ -4,6 +4,7 @@
 #include "model/Cycles.h"
 #include "model/PersonMonth.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 
@@ -149,19 +150,25 @@ void DrawGrid(Canvas& canvas, const PrintChartInput& input, int left, int top, i
     canvas.LineTo(right, middle);
 }
 
+// The scale's words are the screen chart's, in its translation context, so
+// that the page and the screen name the scale alike.
 void DrawScaleLabels(Canvas& canvas, model::ShapeMode shape, int left, int top, int bottom) {
     const bool standard = shape == model::ShapeMode::Standard;
     const int height = bottom - top;
     const int x = left + 2;
-    canvas.TextOut(x, top + 2, standard ? QStringLiteral("max") : QStringLiteral("100%"));
+    canvas.TextOut(x, top + 2,
+                   standard ? QCoreApplication::translate("pelmora::chart::MonthChart", "max")
+                            : QStringLiteral("100%"));
     canvas.TextOut(
         x,
         (height - canvas.TextHeight(standard ? QStringLiteral("c") : QStringLiteral("5"))) / 2 +
             top + 1,
-        standard ? QStringLiteral("crisis") : QStringLiteral("50%"));
+        standard ? QCoreApplication::translate("pelmora::chart::MonthChart", "crisis")
+                 : QStringLiteral("50%"));
     canvas.TextOut(
         x, bottom - canvas.TextHeight(standard ? QStringLiteral("M") : QStringLiteral("0")) - 2,
-        standard ? QStringLiteral("min") : QStringLiteral("0%"));
+        standard ? QCoreApplication::translate("pelmora::chart::MonthChart", "min")
+                 : QStringLiteral("0%"));
 }
 
 void DrawLegend(Canvas& canvas, const PrintChartInput& input, int left, int bottom, int right) {

@@ -88,10 +88,10 @@ int ComposeTitles(Canvas& canvas, const PageGeometry& page, const ReportInput& i
     if (canvas.TextWidth(line) < width) {
         Centred(canvas, page, y, line);
     } else {
-        Centred(canvas, page, y, QStringLiteral("for ") + persons.first);
+        Centred(canvas, page, y, persons.FirstLine());
         if (!persons.second.isEmpty()) {
             y += canvas.FontPixelHeight();
-            Centred(canvas, page, y, QStringLiteral("and"));
+            Centred(canvas, page, y, texts::PersonsLine::AndLine());
             y += canvas.FontPixelHeight();
             Centred(canvas, page, y, persons.second);
         }
@@ -117,7 +117,10 @@ int ComposeDayBlock(Canvas& canvas, const PageGeometry& page, const ReportInput&
     canvas.Rectangle(left, y + Trunc(1.5 * h), page.width - left, y + 7 * Round(1.5 * h));
     const int available =
         compatibility && input.printAddInfo ? page.width / 2 - left : page.width - 2 * left;
-    Place(canvas, texts::BuildPrintedDayInfo(input.state, left, y, available, FontOf(canvas)));
+    // A Personal row may span the box, less the 4 pixels on either side.
+    const int rowWidth = page.width - 2 * left - 8;
+    Place(canvas,
+          texts::BuildPrintedDayInfo(input.state, left, y, available, FontOf(canvas), rowWidth));
     return compatibility ? Trunc(page.width * 0.5) - left : 0;
 }
 
@@ -151,7 +154,7 @@ int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput&
     canvas.SetFontBold(true);
     for (model::ComponentKind cycle : model::Cycles) {
         const int k = model::Ordinal(cycle);
-        const QString name = storage::TextOf(model::ComponentName(cycle));
+        const QString name = texts::ComponentCaption(cycle);
         canvas.TextOut(
             Round((0.2 * columns - canvas.TextWidth(name)) * 0.5 + 0.2 * columns * k + left),
             y + Round(1.5 * h), name);
@@ -186,8 +189,8 @@ int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput&
 
     y = yE + h;
     if (!results[0].isEmpty() && !results[1].isEmpty()) {
-        canvas.TextOut(left, y, texts::BestDayHead + results[0]);
-        canvas.TextOut(left, y + h, texts::WorstDayHead + results[1]);
+        canvas.TextOut(left, y, texts::BestDayHead.Text() + results[0]);
+        canvas.TextOut(left, y + h, texts::WorstDayHead.Text() + results[1]);
     }
     if (!input.printFooter) {
         return 1;
@@ -239,7 +242,7 @@ void ComposeFooter(Canvas& canvas, const PageGeometry& page, const ReportInput& 
     const int left = page.left;
     Rule(canvas, left, rule, page.width - left, rule);
     const int y = page.height - (5 - row) * h;
-    canvas.TextOut(left, y, texts::AverageMembersHead);
+    canvas.TextOut(left, y, texts::AverageMembersHead.Text());
     const int x = canvas.PenPos().x(); // right after the plain head
     canvas.SetFontBold(true);
     canvas.TextOut(x, y, texts::AverageMembersText(input.state.average.members));
