@@ -1,5 +1,7 @@
 #include "output/PrintChart.h"
 
+#include "output/PageFit.h"
+
 #include "model/Calendar.h"
 #include "model/Cycles.h"
 #include "model/PersonMonth.h"
@@ -186,12 +188,26 @@ void DrawLegend(Canvas& canvas, const PrintChartInput& input, int left, int bott
     canvas.SetPenWidth(4);
     canvas.SetPenStyle(platform::PenStyle::InsideFrame);
     const int u = Round(width * (1.0 / Columns) * (1.0 / 3.0));
+    // Names longer than the box has room for (a longer language) are all
+    // printed smaller, so the last one still ends inside the box.
+    const int size = canvas.FontSize();
+    const auto legendWidth = [&canvas, &input, u] {
+        int needed = 0;
+        for (const texts::LegendEntry& entry : input.legend) {
+            needed += 6 * u + canvas.TextWidth(entry.name);
+        }
+        return needed;
+    };
+    while (canvas.FontSize() > SmallestFontSize && legendWidth() > width - u) {
+        canvas.SetFontSize(canvas.FontSize() - 1);
+    }
     int x = left;
     for (const texts::LegendEntry& entry : input.legend) {
         DrawMarker(canvas, entry.number, x + 4 * u, y0 + 3 * g, width);
         canvas.TextOut(x + 6 * u, y0 + g, entry.name);
         x = canvas.PenPos().x();
     }
+    canvas.SetFontSize(size);
     canvas.SetPenWidth(penWidth);
     canvas.SetPenStyle(penStyle);
     canvas.SetPenColor(penColour);
