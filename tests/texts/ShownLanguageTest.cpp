@@ -186,6 +186,16 @@ TEST(ShownLanguageTest, RemindersAndExportedTitlesAreTranslated) {
     }
 }
 
+// English keeps each date's year form: the Day information's caption gives
+// the year as a number, the other long dates in four digits.
+TEST(ShownLanguageTest, EnglishDatesKeepTheirYearForms) {
+    EXPECT_EQ(DayInfoCaption(Date(812, 2, 1), 5), "Day info - Sunday, February 05, 812");
+    EXPECT_EQ(TodayCaption(Date(999, 12, 31)), "Today is Tuesday, December 31, 0999");
+    InfoState early = State(PersonsMode::Personal, ShapeMode::Standard, Date(812, 2, 5));
+    EXPECT_EQ(BuildPersonsLine(early).Line(), " for Ann (born on February 05, 0812)");
+    EXPECT_EQ(SearchDayText(year_month_day{Date(812, 2, 5)}), "February 05, 812");
+}
+
 // The plural rules of Pelmora's languages, by the number that chooses the form.
 int RussianForm(std::int64_t n) {
     if (n % 10 == 1 && n % 100 != 11) {
