@@ -118,7 +118,7 @@ QStringList AverageCells(const DayInfoText& info) {
 QString PhaseWord(const QString& cell) {
     for (std::string_view phase :
          {model::PhasePositive, model::PhaseNegative, model::PhaseCrisis}) {
-        const QString word = PhaseCaption(phase);
+        QString word = PhaseCaption(phase);
         if (!word.isEmpty() && cell.startsWith(word)) {
             return word;
         }
