@@ -20,13 +20,15 @@ namespace pelmora::chart {
 namespace {
 
 void PropertyError(const char* message) {
-    throw model::PelmoraError(message);
+    throw model::PelmoraError(MonthChart::tr(message).toStdString());
 }
 
-constexpr const char* MinimumMessage =
-    "Minimun must be greater than zero when LogScale is activated";
-constexpr const char* SizeMessage = "Size must be greater than zero";
-constexpr const char* LogBaseMessage = "Log Base must be greater than one";
+constexpr const char* MinimumMessage = QT_TRANSLATE_NOOP(
+    "pelmora::chart::MonthChart", "Minimun must be greater than zero when LogScale is activated");
+constexpr const char* SizeMessage =
+    QT_TRANSLATE_NOOP("pelmora::chart::MonthChart", "Size must be greater than zero");
+constexpr const char* LogBaseMessage =
+    QT_TRANSLATE_NOOP("pelmora::chart::MonthChart", "Log Base must be greater than one");
 
 // Pixel coordinates beyond this are cut back along their line before they
 // are turned into integers; the visible part of the line is unchanged.

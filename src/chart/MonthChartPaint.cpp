@@ -94,9 +94,12 @@ void MonthChart::DrawXLabels(Canvas& canvas, const QRect& r) {
 
 void MonthChart::DrawYLabels(Canvas& canvas, const QRect& r) {
     const bool simple = mode_ == ScaleLabels::Phases;
-    const QString low = simple ? QStringLiteral("min") : QStringLiteral("0%");
-    const QString middle = simple ? QStringLiteral("crisis") : QStringLiteral("50%");
-    const QString high = simple ? QStringLiteral("max") : QStringLiteral("100%");
+    //: the scale label at the bottom of the phases' scale
+    const QString low = simple ? tr("min") : QStringLiteral("0%");
+    //: the scale label in the middle of the phases' scale, where the curves cross
+    const QString middle = simple ? tr("crisis") : QStringLiteral("50%");
+    //: the scale label at the top of the phases' scale
+    const QString high = simple ? tr("max") : QStringLiteral("100%");
     const QString middleProbe = simple ? QStringLiteral("c") : QStringLiteral("5");
     canvas.TextOut(r.left(), r.bottom() - canvas.TextHeight(QStringLiteral("m")), low);
     // The middle label is placed from the plot height alone, not from its top.

@@ -13,10 +13,23 @@ namespace pelmora::model {
 // Fixed English names; they do not follow the system locale. Where a
 // person reads them, texts::ShownWords gives them in the shown language.
 inline constexpr std::array<std::string_view, 12> MonthNames = {
-    PELMORA_TRANSLATABLE("ShownWords", "January"), PELMORA_TRANSLATABLE("ShownWords", "February"), PELMORA_TRANSLATABLE("ShownWords", "March"),     PELMORA_TRANSLATABLE("ShownWords", "April"),   PELMORA_TRANSLATABLE("ShownWords", "May"),      PELMORA_TRANSLATABLE("ShownWords", "June"),
-    PELMORA_TRANSLATABLE("ShownWords", "July"),    PELMORA_TRANSLATABLE("ShownWords", "August"),   PELMORA_TRANSLATABLE("ShownWords", "September"), PELMORA_TRANSLATABLE("ShownWords", "October"), PELMORA_TRANSLATABLE("ShownWords", "November"), PELMORA_TRANSLATABLE("ShownWords", "December")};
+    PELMORA_TRANSLATABLE("ShownWords", "January"),
+    PELMORA_TRANSLATABLE("ShownWords", "February"),
+    PELMORA_TRANSLATABLE("ShownWords", "March"),
+    PELMORA_TRANSLATABLE("ShownWords", "April"),
+    PELMORA_TRANSLATABLE("ShownWords", "May"),
+    PELMORA_TRANSLATABLE("ShownWords", "June"),
+    PELMORA_TRANSLATABLE("ShownWords", "July"),
+    PELMORA_TRANSLATABLE("ShownWords", "August"),
+    PELMORA_TRANSLATABLE("ShownWords", "September"),
+    PELMORA_TRANSLATABLE("ShownWords", "October"),
+    PELMORA_TRANSLATABLE("ShownWords", "November"),
+    PELMORA_TRANSLATABLE("ShownWords", "December")};
 inline constexpr std::array<std::string_view, 7> WeekdayNames = {
-    PELMORA_TRANSLATABLE("ShownWords", "Sunday"), PELMORA_TRANSLATABLE("ShownWords", "Monday"), PELMORA_TRANSLATABLE("ShownWords", "Tuesday"), PELMORA_TRANSLATABLE("ShownWords", "Wednesday"), PELMORA_TRANSLATABLE("ShownWords", "Thursday"), PELMORA_TRANSLATABLE("ShownWords", "Friday"), PELMORA_TRANSLATABLE("ShownWords", "Saturday")};
+    PELMORA_TRANSLATABLE("ShownWords", "Sunday"),   PELMORA_TRANSLATABLE("ShownWords", "Monday"),
+    PELMORA_TRANSLATABLE("ShownWords", "Tuesday"),  PELMORA_TRANSLATABLE("ShownWords", "Wednesday"),
+    PELMORA_TRANSLATABLE("ShownWords", "Thursday"), PELMORA_TRANSLATABLE("ShownWords", "Friday"),
+    PELMORA_TRANSLATABLE("ShownWords", "Saturday")};
 
 // The calendar of the program runs from the year 1 to the year 9999.
 inline constexpr int FirstYear = 1;

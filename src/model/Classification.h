@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Components.h"
-#include "model/Translatable.h"
 #include "model/PersonMonth.h"
+#include "model/Translatable.h"
 
 #include <array>
 #include <string>

@@ -23,8 +23,7 @@ inline constexpr int CycleCount = 4;
 // Keys in both files and the English captions (texts::ComponentCaption gives
 // the shown ones). Indexed by ordinal - 1.
 inline constexpr std::array<std::string_view, ComponentCount> ComponentNames = {
-    PELMORA_TRANSLATABLE("ShownWords", "Physical"),
-    PELMORA_TRANSLATABLE("ShownWords", "Emotional"),
+    PELMORA_TRANSLATABLE("ShownWords", "Physical"), PELMORA_TRANSLATABLE("ShownWords", "Emotional"),
     PELMORA_TRANSLATABLE("ShownWords", "Intellectual"),
     PELMORA_TRANSLATABLE("ShownWords", "Intuitional"),
     PELMORA_TRANSLATABLE("ShownWords", "Average")};

@@ -2,6 +2,7 @@
 
 #include "model/Average.h"
 #include "model/Components.h"
+#include "model/Translatable.h"
 
 #include <array>
 #include <string>
@@ -59,7 +60,25 @@ struct TestOutcome {
 // 20 + 5 per match, Physical and Emotional 20 + 3 per match.
 TestOutcome ScoreTest(const AnswerList& answers);
 
-// The closing message for four scores (component order).
+// The closing message of the questionnaire: %1 .. %4 stand for the scores of
+// Physical, Emotional, Intellectual and Intuitional in percent. The dialog
+// shows it translated, FillInScores(QCoreApplication::translate
+// ("Questionnaire", TestClosingText), scores).
+//: %1 .. %4 the scores in percent of Physical, Emotional, Intellectual and
+//: Intuitional; the tabs line the scores up
+inline constexpr const char* TestClosingText = PELMORA_TRANSLATABLE(
+    "Questionnaire", "You have answered all questions.\nThank you for patience!\n"
+                     "______________________\nInfluence of biorhythm components\n"
+                     "on your general conditions:\n\nPhysical  \t\t%1%\nEmotional\t\t%2%\n"
+                     "Intellectual\t%3%\nIntuitional\t\t%4%");
+
+// A closing message (TestClosingText or its translation, UTF-8) as the
+// message box shows it: %1 .. %4 replaced by the scores' numbers, the second
+// line break made "\n\r" and every other "\r\n", the breaks the message has
+// always had.
+std::string FillInScores(std::string_view pattern, const CycleScores& scores);
+
+// The closing message for four scores (component order), in English.
 std::string TestClosingMessage(const CycleScores& scores);
 
 } // namespace pelmora::model

@@ -58,10 +58,10 @@ SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& 
     const sys_days birth = hooks.readBirthDate();
 
     if (inputs.startMonth < 1 || inputs.startMonth > 12 || !IsCalendarYear(inputs.startYear)) {
-        throw PelmoraError("The search start is not a valid month.");
+        throw PelmoraError(SearchContext, SearchStartError);
     }
     if (!SearchSpanFits(inputs.startYear, inputs.startMonth, inputs.yearsForward)) {
-        throw PelmoraError(SearchSpanError);
+        throw PelmoraError(SearchContext, SearchSpanError);
     }
     const year_month start{year{inputs.startYear}, month{unsigned(inputs.startMonth)}};
     const int months = 12 * std::max(0, inputs.yearsForward);

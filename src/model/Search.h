@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Average.h"
+#include "model/Translatable.h"
 
 #include <chrono>
 #include <cstdint>
@@ -46,7 +47,9 @@ struct SearchResult {
 // Goes through every day of the span and lists the days on which the Average
 // line, always in the Enhanced shape, is at least B percent (best) or else at
 // most W percent (worst). Throws PelmoraError, searching nothing, when the
-// birth date cannot be read or the span would end after the year 9999.
+// birth date cannot be read, the start is not a month of the calendar or the
+// span would end after the year 9999 (the last two with SearchContext, see
+// PelmoraError).
 SearchResult SearchBestWorstDays(const SearchInputs& inputs, const SearchHooks& hooks);
 
 // "January 05, 2000": the month name, the two-digit day, a comma and the year.
@@ -56,7 +59,13 @@ std::string FormatSearchDay(std::chrono::year_month_day date);
 // ends within the year 9999: the day after its last day must be a date too.
 bool SearchSpanFits(int startYear, int startMonth, int yearsForward);
 
+// The context the search's messages are translated with.
+inline constexpr const char* SearchContext = "Search";
 // The message of a span that would end after 9999.
-inline constexpr const char* SearchSpanError = "The search would end after the year 9999.";
+inline constexpr const char* SearchSpanError =
+    PELMORA_TRANSLATABLE("Search", "The search would end after the year 9999.");
+// The message of a start that is not a month of the calendar.
+inline constexpr const char* SearchStartError =
+    PELMORA_TRANSLATABLE("Search", "The search start is not a valid month.");
 
 } // namespace pelmora::model

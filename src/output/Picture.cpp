@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,8 +19,16 @@ namespace pelmora::output {
 
 namespace {
 
-const QString BitmapFilter = QStringLiteral("Bitmap (*.bmp)");
-const QString PngFilter = QStringLiteral("PNG image (*.png)");
+// The filters' names in the shown language; the patterns stay as they are.
+QString BitmapFilter() {
+    //: a kind of file in the save dialog; keep "(*.bmp)"
+    return QCoreApplication::translate("Picture", "Bitmap (*.bmp)");
+}
+
+QString PngFilter() {
+    //: a kind of file in the save dialog; keep "(*.png)"
+    return QCoreApplication::translate("Picture", "PNG image (*.png)");
+}
 
 } // namespace
 
@@ -45,13 +54,15 @@ void CopyPictureToClipboard(const QImage& picture) {
 
 QString SavePicture(QWidget* parent, const QImage& picture, const QString& folder,
                     const QString& proposedName) {
-    controls::ExportFileDialog dialog(parent, QStringLiteral("Save biorhythms as picture"), folder);
-    dialog.setNameFilters({BitmapFilter, PngFilter});
+    controls::ExportFileDialog dialog(
+        parent, QCoreApplication::translate("Picture", "Save biorhythms as picture"), folder);
+    const QString pngFilter = PngFilter();
+    dialog.setNameFilters({BitmapFilter(), pngFilter});
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
     // The proposal gets the extension of the chosen kind of picture.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == PngFilter ? QStringLiteral("png")
+                     [&dialog, pngFilter](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == pngFilter ? QStringLiteral("png")
                                                                      : QStringLiteral("bmp"));
                      });
     dialog.selectFile(proposedName);

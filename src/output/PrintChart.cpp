@@ -1,9 +1,12 @@
 #include "output/PrintChart.h"
 
+#include "output/PageFit.h"
+
 #include "model/Calendar.h"
 #include "model/Cycles.h"
 #include "model/PersonMonth.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 
@@ -149,19 +152,25 @@ void DrawGrid(Canvas& canvas, const PrintChartInput& input, int left, int top, i
     canvas.LineTo(right, middle);
 }
 
+// The scale's words are the screen chart's, in its translation context, so
+// that the page and the screen name the scale alike.
 void DrawScaleLabels(Canvas& canvas, model::ShapeMode shape, int left, int top, int bottom) {
     const bool standard = shape == model::ShapeMode::Standard;
     const int height = bottom - top;
     const int x = left + 2;
-    canvas.TextOut(x, top + 2, standard ? QStringLiteral("max") : QStringLiteral("100%"));
+    canvas.TextOut(x, top + 2,
+                   standard ? QCoreApplication::translate("pelmora::chart::MonthChart", "max")
+                            : QStringLiteral("100%"));
     canvas.TextOut(
         x,
         (height - canvas.TextHeight(standard ? QStringLiteral("c") : QStringLiteral("5"))) / 2 +
             top + 1,
-        standard ? QStringLiteral("crisis") : QStringLiteral("50%"));
+        standard ? QCoreApplication::translate("pelmora::chart::MonthChart", "crisis")
+                 : QStringLiteral("50%"));
     canvas.TextOut(
         x, bottom - canvas.TextHeight(standard ? QStringLiteral("M") : QStringLiteral("0")) - 2,
-        standard ? QStringLiteral("min") : QStringLiteral("0%"));
+        standard ? QCoreApplication::translate("pelmora::chart::MonthChart", "min")
+                 : QStringLiteral("0%"));
 }
 
 void DrawLegend(Canvas& canvas, const PrintChartInput& input, int left, int bottom, int right) {
@@ -179,12 +188,26 @@ void DrawLegend(Canvas& canvas, const PrintChartInput& input, int left, int bott
     canvas.SetPenWidth(4);
     canvas.SetPenStyle(platform::PenStyle::InsideFrame);
     const int u = Round(width * (1.0 / Columns) * (1.0 / 3.0));
+    // Names longer than the box has room for (a longer language) are all
+    // printed smaller, so the last one still ends inside the box.
+    const int size = canvas.FontSize();
+    const auto legendWidth = [&canvas, &input, u] {
+        int needed = 0;
+        for (const texts::LegendEntry& entry : input.legend) {
+            needed += 6 * u + canvas.TextWidth(entry.name);
+        }
+        return needed;
+    };
+    while (canvas.FontSize() > SmallestFontSize && legendWidth() > width - u) {
+        canvas.SetFontSize(canvas.FontSize() - 1);
+    }
     int x = left;
     for (const texts::LegendEntry& entry : input.legend) {
         DrawMarker(canvas, entry.number, x + 4 * u, y0 + 3 * g, width);
         canvas.TextOut(x + 6 * u, y0 + g, entry.name);
         x = canvas.PenPos().x();
     }
+    canvas.SetFontSize(size);
     canvas.SetPenWidth(penWidth);
     canvas.SetPenStyle(penStyle);
     canvas.SetPenColor(penColour);

@@ -1,4 +1,5 @@
 #include "output/PrintDayLists.h"
+#include "output/PageFit.h"
 
 #include "platform/MessageBox.h"
 #include "texts/AdditionalInfoText.h"
@@ -20,12 +21,25 @@ QString BuildPrintDayLists(platform::Canvas& canvas, const texts::InfoState& sta
     const double columns = pageWidth - 2 * left; // W'
     const model::PersonMonth month = texts::PersonMonthOf(state, *state.first);
 
-    std::size_t longest = 0;
-    int cutRow = -1;
+    // The entries of each cycle's column; a weekday longer than the column
+    // has room for makes every entry of the row smaller.
+    std::vector<std::vector<int>> columnsDays;
+    QStringList entries;
     for (ComponentKind cycle : model::Cycles) {
         const model::DayLists lists =
             model::CollectDayLists(month, cycle, state.gradation, model::ListWay::Print);
-        const std::vector<int>& days = kind == 1 ? lists.good : lists.bad;
+        columnsDays.push_back(kind == 1 ? lists.good : lists.bad);
+        for (int day : columnsDays.back()) {
+            entries << texts::DayListEntry(state.periodStart, day);
+        }
+    }
+    const int size =
+        ShrinkToFit(canvas, entries, static_cast<int>(std::nearbyint(columns * 0.2 * 0.875)) - 4);
+
+    std::size_t longest = 0;
+    int cutRow = -1;
+    for (ComponentKind cycle : model::Cycles) {
+        const std::vector<int>& days = columnsDays[model::CycleIndex(cycle)];
         longest = std::max(longest, days.size());
         const int x =
             static_cast<int>(std::nearbyint(columns * 0.2 * (model::Ordinal(cycle) + 0.125))) +
@@ -41,13 +55,18 @@ QString BuildPrintDayLists(platform::Canvas& canvas, const texts::InfoState& sta
             }
         }
     }
+    canvas.SetFontSize(size);
     const int n = cutRow >= 0 ? cutRow + 1 : static_cast<int>(longest);
 
+    // The title stays in the first column, inside its rules.
     const QString name = texts::DayListKindName(kind);
     canvas.SetFontBold(true);
-    canvas.TextOut(
-        static_cast<int>(std::trunc(((pageWidth * 0.2 + left) - canvas.TextWidth(name)) * 0.5)) + 4,
-        y0 + static_cast<int>(std::trunc(h * (n * 0.5 - 1))), name);
+    ShrinkToFit(canvas, {name}, static_cast<int>(columns * 0.2) - 8);
+    const int x =
+        static_cast<int>(std::trunc(((pageWidth * 0.2 + left) - canvas.TextWidth(name)) * 0.5)) + 4;
+    canvas.TextOut(std::max(x, left + 4), y0 + static_cast<int>(std::trunc(h * (n * 0.5 - 1))),
+                   name);
+    canvas.SetFontSize(size);
     canvas.SetFontBold(false);
 
     const int rule = y0 + h * (n + 1);

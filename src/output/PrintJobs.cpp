@@ -1,5 +1,5 @@
 // The three ways a report leaves the program: the print dialog, the preview
-// window and a PDF file.
+// window and a PDF file. The job's name is the program's, in every language.
 #include "output/PrintReport.h"
 #include "storage/ProfileFile.h"
 
@@ -130,9 +130,12 @@ void WriteReportPdf(const ReportInput& input, const QString& fileName) {
 }
 
 QString ExportReportPdf(QWidget* parent, const ReportInput& input, const QString& proposedPath) {
-    controls::ExportFileDialog dialog(parent, QStringLiteral("Export as PDF"),
-                                      QFileInfo(proposedPath).absolutePath(),
-                                      QStringLiteral("PDF document (*.pdf)"));
+    //: the title of the save dialog of the printed page as a PDF file
+    controls::ExportFileDialog dialog(
+        parent, QCoreApplication::translate("PrintJobs", "Export as PDF"),
+        QFileInfo(proposedPath).absolutePath(),
+        //: a kind of file in the save dialog; keep "(*.pdf)"
+        QCoreApplication::translate("PrintJobs", "PDF document (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -1,5 +1,6 @@
 #include "output/PrintReport.h"
 
+#include "output/PageFit.h"
 #include "output/PrintDayLists.h"
 #include "storage/ProfileFile.h"
 #include "texts/AdditionalInfoText.h"
@@ -35,19 +36,6 @@ int Trunc(double value) {
 QString AdditionalCaption(texts::InfoState state) {
     state.additionalInfoShown = true;
     return texts::BuildAdditionalInfo(state, 1).caption;
-}
-
-texts::PrintFont FontOf(const Canvas& canvas) {
-    return {canvas.FontPixelHeight(),
-            [&canvas](const QString& text) { return canvas.TextWidth(text); }};
-}
-
-void Place(Canvas& canvas, const texts::PlacedTexts& texts) {
-    for (const texts::PlacedText& text : texts) {
-        canvas.SetFontBold(text.bold);
-        canvas.TextOut(text.x, text.y, text.text);
-    }
-    canvas.SetFontBold(false);
 }
 
 void Centred(Canvas& canvas, const PageGeometry& page, int y, const QString& text) {
@@ -88,10 +76,10 @@ int ComposeTitles(Canvas& canvas, const PageGeometry& page, const ReportInput& i
     if (canvas.TextWidth(line) < width) {
         Centred(canvas, page, y, line);
     } else {
-        Centred(canvas, page, y, QStringLiteral("for ") + persons.first);
+        Centred(canvas, page, y, persons.FirstLine());
         if (!persons.second.isEmpty()) {
             y += canvas.FontPixelHeight();
-            Centred(canvas, page, y, QStringLiteral("and"));
+            Centred(canvas, page, y, texts::PersonsLine::AndLine());
             y += canvas.FontPixelHeight();
             Centred(canvas, page, y, persons.second);
         }
@@ -104,7 +92,9 @@ int ComposeTitles(Canvas& canvas, const PageGeometry& page, const ReportInput& i
 void CaptionAndBox(Canvas& canvas, int left, int right, int y, const QString& caption) {
     const int h = canvas.FontPixelHeight();
     canvas.SetFontBold(true);
+    const int size = ShrinkToFit(canvas, {caption}, right - left - 8);
     canvas.TextOut(left + 4, y, caption);
+    canvas.SetFontSize(size);
     canvas.SetFontBold(false);
     canvas.Rectangle(left, y + Trunc(1.5 * h), right, y + 7 * Round(1.5 * h));
 }
@@ -117,7 +107,14 @@ int ComposeDayBlock(Canvas& canvas, const PageGeometry& page, const ReportInput&
     canvas.Rectangle(left, y + Trunc(1.5 * h), page.width - left, y + 7 * Round(1.5 * h));
     const int available =
         compatibility && input.printAddInfo ? page.width / 2 - left : page.width - 2 * left;
-    Place(canvas, texts::BuildPrintedDayInfo(input.state, left, y, available, FontOf(canvas)));
+    // A Personal row may span the box, less the 4 pixels on either side; in
+    // Compatibility mode the additional block may stand beside this one.
+    const int rowWidth = page.width - 2 * left - 8;
+    const int right =
+        compatibility && input.printAddInfo ? Trunc(page.width * 0.5) - 4 : page.width - left - 4;
+    PlaceFitting(canvas, right, [&](const texts::PrintFont& font) {
+        return texts::BuildPrintedDayInfo(input.state, left, y, available, font, rowWidth);
+    });
     return compatibility ? Trunc(page.width * 0.5) - left : 0;
 }
 
@@ -143,19 +140,29 @@ int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput&
     const int pageHeight = page.height;
     const int h = canvas.FontPixelHeight();
     const double columns = width - 2 * left;
+    const int size = canvas.FontSize();
     canvas.SetFontBold(true);
-    canvas.TextOut(left + 4, y, AdditionalCaption(input.state));
+    const QString caption = AdditionalCaption(input.state);
+    ShrinkToFit(canvas, {caption}, width - 2 * left - 8);
+    canvas.TextOut(left + 4, y, caption);
+    canvas.SetFontSize(size);
     canvas.SetFontBold(false);
     Rule(canvas, left, y + Round(1.4 * h), width - left, y + Round(1.4 * h));
     Rule(canvas, left, y + 3 * h, width - left, y + 3 * h);
     canvas.SetFontBold(true);
+    QStringList names;
+    for (model::ComponentKind cycle : model::Cycles) {
+        names << texts::ComponentCaption(cycle);
+    }
+    ShrinkToFit(canvas, names, Round(0.2 * columns) - 8);
     for (model::ComponentKind cycle : model::Cycles) {
         const int k = model::Ordinal(cycle);
-        const QString name = storage::TextOf(model::ComponentName(cycle));
+        const QString& name = names[k - 1];
         canvas.TextOut(
             Round((0.2 * columns - canvas.TextWidth(name)) * 0.5 + 0.2 * columns * k + left),
             y + Round(1.5 * h), name);
     }
+    canvas.SetFontSize(size);
     canvas.SetFontBold(false);
     canvas.MoveTo(left, y + Round(1.5 * h) + h);
 
@@ -186,16 +193,20 @@ int ComposeDayTable(Canvas& canvas, const PageGeometry& page, const ReportInput&
 
     y = yE + h;
     if (!results[0].isEmpty() && !results[1].isEmpty()) {
-        canvas.TextOut(left, y, texts::BestDayHead + results[0]);
-        canvas.TextOut(left, y + h, texts::WorstDayHead + results[1]);
+        const QStringList lines{texts::BestDayHead.Text() + results[0],
+                                texts::WorstDayHead.Text() + results[1]};
+        ShrinkToFit(canvas, lines, width - 2 * left);
+        canvas.TextOut(left, y, lines[0]);
+        canvas.TextOut(left, y + h, lines[1]);
+        canvas.SetFontSize(size);
     }
     if (!input.printFooter) {
         return 1;
     }
-    const int size = canvas.FontSize();
     const int small = SmallLineHeight(canvas);
     canvas.SetFontSize(6);
     const QStringList note = texts::GradationNote(input.state.gradation);
+    ShrinkToFit(canvas, note, width - 2 * left);
     for (int i = 0; i < note.size(); ++i) {
         canvas.TextOut(left, pageHeight - (4 - i) * small, note[i]);
     }
@@ -219,15 +230,19 @@ int ComposeAdditionalBlock(Canvas& canvas, const PageGeometry& page, const Repor
     if (fits) {
         CaptionAndBox(canvas, left + c, page.width - left, yA, AdditionalCaption(state));
     }
+    const int right = page.width - left - 4;
     if (personal) {
         if (fits) {
-            Place(canvas,
-                  texts::BuildPrintedMonthBalance(state, left + c + 4, yA + 2 * h, FontOf(canvas)));
+            PlaceFitting(canvas, right, [&](const texts::PrintFont& font) {
+                return texts::BuildPrintedMonthBalance(state, left + c + 4, yA + 2 * h, font);
+            });
         }
         return 1;
     }
     const int available = c > 0 ? Trunc(page.width * 0.5) - left : page.width - 2 * left;
-    Place(canvas, texts::BuildPrintedCompatibility(state, left + c, yA, available, FontOf(canvas)));
+    PlaceFitting(canvas, right, [&](const texts::PrintFont& font) {
+        return texts::BuildPrintedCompatibility(state, left + c, yA, available, font);
+    });
     return 1;
 }
 
@@ -239,10 +254,21 @@ void ComposeFooter(Canvas& canvas, const PageGeometry& page, const ReportInput& 
     const int left = page.left;
     Rule(canvas, left, rule, page.width - left, rule);
     const int y = page.height - (5 - row) * h;
-    canvas.TextOut(left, y, texts::AverageMembersHead);
+    const QString head = texts::AverageMembersHead.Text();
+    const QString members = texts::AverageMembersText(input.state.average.members);
+    const auto lineWidth = [&canvas, &head, &members] {
+        canvas.SetFontBold(true);
+        const int bold = canvas.TextWidth(members);
+        canvas.SetFontBold(false);
+        return canvas.TextWidth(head) + bold;
+    };
+    while (canvas.FontSize() > SmallestFontSize && lineWidth() > page.width - 2 * left) {
+        canvas.SetFontSize(canvas.FontSize() - 1);
+    }
+    canvas.TextOut(left, y, head);
     const int x = canvas.PenPos().x(); // right after the plain head
     canvas.SetFontBold(true);
-    canvas.TextOut(x, y, texts::AverageMembersText(input.state.average.members));
+    canvas.TextOut(x, y, members);
     canvas.SetFontBold(false);
     canvas.SetFontSize(size);
 }

@@ -1,5 +1,6 @@
 #include "texts/AdditionalInfoText.h"
 #include "storage/ModelText.h"
+#include "texts/ShownWords.h"
 
 #include "model/Calendar.h"
 #include "model/Classification.h"
@@ -7,6 +8,7 @@
 #include "model/Cycles.h"
 #include "model/PersonMonth.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace pelmora::texts {
@@ -19,7 +21,7 @@ constexpr int AverageTab = model::Ordinal(ComponentKind::Average);
 
 // The cycle names as they start the lines of the tables.
 QString NameText(ComponentKind kind) {
-    return QStringLiteral("  ") + storage::ComponentText(kind);
+    return QStringLiteral("  ") + ComponentCaption(kind);
 }
 
 QStringList Entries(std::chrono::sys_days periodStart, const std::vector<int>& days) {
@@ -39,20 +41,25 @@ std::chrono::sys_days MonthDay(std::chrono::sys_days periodStart, int day) {
 }
 
 QString MonthCaption(const InfoState& state) {
-    return QStringLiteral("Additional info - ") +
-           storage::TextOf(model::FormatMonthYear(std::chrono::year_month_day{state.periodStart}));
+    //: the caption of the area, %1 the displayed month and year
+    return FillIn(QCoreApplication::translate("AdditionalInfoText", "Additional info - %1"),
+                  {MonthYearText(std::chrono::year_month_day{state.periodStart})});
 }
 
 QStringList CompatibilityLines(const InfoPerson& first, const InfoPerson& second) {
     const model::Compatibility result = model::ComputeCompatibility(first.birth, second.birth);
-    QStringList lines{QStringLiteral("  Compatibility for ") + first.name +
-                          QStringLiteral(" and ") + second.name,
-                      QStringLiteral(" "), QStringLiteral("\t\tPercents\t\tDifferences")};
+    //: %1 and %2 the two persons' names
+    QStringList lines{
+        QStringLiteral("  ") +
+            FillIn(QCoreApplication::translate("AdditionalInfoText", "Compatibility for %1 and %2"),
+                   {first.name, second.name}),
+        QStringLiteral(" "),
+        QStringLiteral("\t\t") + CompatibilityPercentsHead() + QStringLiteral("\t\t") +
+            CompatibilityDifferencesHead()};
     for (ComponentKind cycle : model::Cycles) {
         const int i = model::CycleIndex(cycle);
-        lines << NameText(cycle) + QStringLiteral("   \t") +
-                     QString::number(result.compatPercent[i]) + QStringLiteral("% \t\t") +
-                     QString::number(result.compatDifference[i]) + QStringLiteral(" days");
+        lines << NameText(cycle) + QStringLiteral("   \t") + PercentText(result.compatPercent[i]) +
+                     QStringLiteral(" \t\t") + CompatibilityDaysText(result.compatDifference[i]);
     }
     return lines;
 }
@@ -60,11 +67,43 @@ QStringList CompatibilityLines(const InfoPerson& first, const InfoPerson& second
 } // namespace
 
 QString LeftListHeader(int tab) {
-    return tab == AverageTab ? QStringLiteral("Best day") : QStringLiteral("Good days");
+    return tab == AverageTab ? QCoreApplication::translate("AdditionalInfoText", "Best day")
+                             : QCoreApplication::translate("AdditionalInfoText", "Good days");
 }
 
 QString RightListHeader(int tab) {
-    return tab == AverageTab ? QStringLiteral("Worst day") : QStringLiteral("Bad days");
+    return tab == AverageTab ? QCoreApplication::translate("AdditionalInfoText", "Worst day")
+                             : QCoreApplication::translate("AdditionalInfoText", "Bad days");
+}
+
+QString CompatibilityPercentsHead() {
+    //: a column head of the compatibility table: how closely the cycles run together
+    return QCoreApplication::translate("AdditionalInfoText", "Percents");
+}
+
+QString CompatibilityDifferencesHead() {
+    //: a column head of the compatibility table: how many days the cycles are apart
+    return QCoreApplication::translate("AdditionalInfoText", "Differences");
+}
+
+QString CompatibilityDaysText(int days) {
+    //: the days two persons' cycles are apart (English keeps "days" for every number)
+    return QCoreApplication::translate("AdditionalInfoText", "%n days", nullptr, days);
+}
+
+QString BalanceHead() {
+    return QCoreApplication::translate("AdditionalInfoText",
+                                       "Balance of biorhythms for the current month is:");
+}
+
+QString PositivePhaseHead() {
+    //: a column head of the month balance: the share of the month in the positive phase
+    return QCoreApplication::translate("AdditionalInfoText", "Positive phase");
+}
+
+QString NegativePhaseHead() {
+    //: a column head of the month balance: the share of the month in the negative phase
+    return QCoreApplication::translate("AdditionalInfoText", "Negative phase");
 }
 
 DayListsText BuildDayLists(const InfoState& state, int tab) {
@@ -96,13 +135,13 @@ QStringList BuildMonthBalance(const InfoState& state) {
     }
     const auto balance =
         model::ComputeMonthBalance(PersonMonthOf(state, *state.first), state.plotWidth);
-    QStringList lines{QStringLiteral("  Balance of biorhythms for the current month is:"),
-                      QStringLiteral(" "), QStringLiteral("\t\tPositive phase\tNegative phase")};
+    QStringList lines{QStringLiteral("  ") + BalanceHead(), QStringLiteral(" "),
+                      QStringLiteral("\t\t") + PositivePhaseHead() + QStringLiteral("\t") +
+                          NegativePhaseHead()};
     for (ComponentKind cycle : model::Cycles) {
         const model::PhaseBalance& phases = balance[model::CycleIndex(cycle)];
-        lines << NameText(cycle) + QStringLiteral(" \t") + QString::number(phases.positive) +
-                     QStringLiteral("%\t\t") + QString::number(phases.negative) +
-                     QStringLiteral("%");
+        lines << NameText(cycle) + QStringLiteral(" \t") + PercentText(phases.positive) +
+                     QStringLiteral("\t\t") + PercentText(phases.negative);
     }
     return lines;
 }
@@ -114,7 +153,8 @@ AdditionalInfoText BuildAdditionalInfo(const InfoState& state, int currentTab) {
     }
     if (state.mode == PersonsMode::Compatibility) {
         info.form = AdditionalForm::Compatibility;
-        info.caption = QStringLiteral("Additional info - persons compatibility");
+        info.caption = QCoreApplication::translate("AdditionalInfoText",
+                                                   "Additional info - persons compatibility");
         if (state.second) {
             info.memoLines = CompatibilityLines(*state.first, *state.second);
             info.memoWordWrap = false;
@@ -135,30 +175,38 @@ AdditionalInfoText BuildAdditionalInfo(const InfoState& state, int currentTab) {
 
 QString DayListEntry(std::chrono::sys_days periodStart, int day) {
     const std::chrono::sys_days date = MonthDay(periodStart, day);
-    const std::chrono::year_month_day ymd{date};
-    return QStringLiteral("  ") + storage::TextOf(model::WeekdayName(date)) + QStringLiteral(", ") +
-           storage::TextOf(model::TwoDigits(static_cast<int>(static_cast<unsigned>(ymd.day()))));
+    const int dayNumber =
+        static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day{date}.day()));
+    //: a day of the displayed month in a list: %1 the weekday, %2 the day in
+    //: two digits, %3 the day without a leading zero
+    return QStringLiteral("  ") +
+           FillIn(QCoreApplication::translate("AdditionalInfoText", "%1, %2"),
+                  {WeekdayWord(date), storage::TextOf(model::TwoDigits(dayNumber)),
+                   QString::number(dayNumber)});
 }
 
 QString DayFullText(std::chrono::sys_days periodStart, int day) {
-    return QStringLiteral("  ") +
-           storage::TextOf(model::FormatLongDate(MonthDay(periodStart, day)));
+    return QStringLiteral("  ") + LongDateText(MonthDay(periodStart, day));
 }
 
 double InfoTabStopDistance(const std::function<double(const QString&)>& textWidth) {
     // Every cell that follows a tab must end before the next stop, so that a
-    // tab after it reaches exactly the following stop.
+    // tab after it reaches exactly the following stop. The cells are measured
+    // as shown, in whatever language.
     double lower = 0.0;
-    for (const char* value : {"Positive", "Negative", "Crisis", "100% ", "Percents"}) {
-        lower = std::max(lower, textWidth(QString::fromLatin1(value)));
+    for (const QString& value :
+         {PhaseCaption(model::PhasePositive), PhaseCaption(model::PhaseNegative),
+          PhaseCaption(model::PhaseCrisis), PercentText(100) + QStringLiteral(" "),
+          CompatibilityPercentsHead()}) {
+        lower = std::max(lower, textWidth(value));
     }
     // The name cells ("  Physical " .. "  Intellectual   ") and "Positive
     // phase" must each span the first stop but end before the second, so that
     // their tab always reaches the second stop.
-    double upper = textWidth(QStringLiteral("Positive phase"));
+    double upper = textWidth(PositivePhaseHead());
     lower = std::max(lower, upper / 2);
-    for (std::string_view name : model::ComponentNames) {
-        const QString cell = QStringLiteral("  ") + storage::TextOf(name);
+    for (int ordinal = 1; ordinal <= model::ComponentCount; ++ordinal) {
+        const QString cell = NameText(static_cast<ComponentKind>(ordinal));
         upper = std::min(upper, textWidth(cell + QStringLiteral(" ")));
         lower = std::max(lower, textWidth(cell + QStringLiteral("   ")) / 2);
     }

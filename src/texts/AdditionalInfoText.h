@@ -59,6 +59,19 @@ DayListsText BuildDayLists(const InfoState& state, int tab);
 QString LeftListHeader(int tab);
 QString RightListHeader(int tab);
 
+// The heads of the compatibility table's columns, "Percents" and
+// "Differences", and a difference as shown ("3 days"); the printed page
+// shows them too.
+QString CompatibilityPercentsHead();
+QString CompatibilityDifferencesHead();
+QString CompatibilityDaysText(int days);
+
+// The month balance's head line and the heads of its columns, "Positive
+// phase" and "Negative phase", for the memo and the printed page.
+QString BalanceHead();
+QString PositivePhaseHead();
+QString NegativePhaseHead();
+
 // The month balance of the first person for AddMemo: seven lines.
 QStringList BuildMonthBalance(const InfoState& state);
 

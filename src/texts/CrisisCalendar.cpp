@@ -2,6 +2,9 @@
 
 #include "model/Components.h"
 #include "texts/ICalendarText.h"
+#include "texts/ShownWords.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -34,13 +37,44 @@ std::string CrisisSummary(model::ComponentKind cycle, std::string_view personNam
     return summary;
 }
 
+QString CrisisDayTitle(model::ComponentKind cycle, const QString& personName) {
+    QString pattern;
+    switch (cycle) {
+    case model::ComponentKind::Physical:
+        //: a crisis day in a list or a calendar, %1 the person's name
+        pattern = QCoreApplication::translate("CrisisCalendar", "Physical crisis for %1");
+        break;
+    case model::ComponentKind::Emotional:
+        //: a crisis day in a list or a calendar, %1 the person's name
+        pattern = QCoreApplication::translate("CrisisCalendar", "Emotional crisis for %1");
+        break;
+    case model::ComponentKind::Intellectual:
+        //: a crisis day in a list or a calendar, %1 the person's name
+        pattern = QCoreApplication::translate("CrisisCalendar", "Intellectual crisis for %1");
+        break;
+    default:
+        //: a crisis day in a list or a calendar, %1 the person's name
+        pattern = QCoreApplication::translate("CrisisCalendar", "Intuitional crisis for %1");
+        break;
+    }
+    return FillIn(pattern, {personName});
+}
+
+namespace {
+
+std::string ShownTitle(model::ComponentKind cycle, const std::string& personName) {
+    return CrisisDayTitle(cycle, QString::fromStdString(personName)).toStdString();
+}
+
+} // namespace
+
 std::string CrisisDaysText(const std::vector<CrisisPerson>& persons,
                            const std::vector<PersonCrisisDay>& days) {
     std::string out;
     for (const PersonCrisisDay& d : days) {
         AppendDate(out, year_month_day{d.crisis.day}, true);
         out += ' ';
-        out += CrisisSummary(d.crisis.cycle, persons[d.person].name);
+        out += ShownTitle(d.crisis.cycle, persons[d.person].name);
         out += '\n';
     }
     return out;
@@ -71,8 +105,8 @@ std::string CrisisDaysICalendar(const std::vector<CrisisPerson>& persons,
         line += tags[d.person];
         line += "@pelmora";
         AppendAllDayEvent(out, line, dtstamp, date,
-                          EscapeText(CrisisSummary(d.crisis.cycle, persons[d.person].name)),
-                          EscapeText(cycle));
+                          EscapeText(ShownTitle(d.crisis.cycle, persons[d.person].name)),
+                          EscapeText(ComponentCaption(d.crisis.cycle).toStdString()));
     }
     EndCalendar(out);
     return out;

@@ -2,6 +2,8 @@
 
 #include "model/CrisisDays.h"
 
+#include <QString>
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -27,19 +29,25 @@ std::vector<PersonCrisisDay> CollectCrisisDays(const std::vector<CrisisPerson>& 
                                                std::chrono::sys_days first,
                                                std::chrono::sys_days last);
 
-// "Physical crisis for Ann": what a crisis day is called in a list and in a
-// calendar.
+// "Physical crisis for Ann": what a crisis day is called, in English, for
+// the command line's JSON.
 std::string CrisisSummary(model::ComponentKind cycle, std::string_view personName);
 
-// One line per crisis day: "2024-03-05 Physical crisis for Ann" and LF.
+// The same in the shown language: what a crisis day is called in a list and
+// in a calendar.
+QString CrisisDayTitle(model::ComponentKind cycle, const QString& personName);
+
+// One line per crisis day: "2024-03-05 Physical crisis for Ann" and LF; the
+// date stays ISO, the title is shown in the user's language.
 std::string CrisisDaysText(const std::vector<CrisisPerson>& persons,
                            const std::vector<PersonCrisisDay>& days);
 
 // An iCalendar file with one all-day event per person, cycle and crisis day:
-// DTSTART with VALUE=DATE, the CrisisSummary, the cycle's name as its
-// category, marked as free time. The UID depends only on the day, the cycle
-// and the name, so importing the file again updates the events instead of
-// doubling them. stamp is the moment of the export (DTSTAMP, UTC).
+// DTSTART with VALUE=DATE, the CrisisDayTitle as its summary and the cycle's
+// caption as its category (both read by a person, so in the shown language),
+// marked as free time. The UID depends only on the day, the cycle and the
+// name, not on the language, so importing the file again updates the events
+// instead of doubling them. stamp is the moment of the export (DTSTAMP, UTC).
 std::string CrisisDaysICalendar(const std::vector<CrisisPerson>& persons,
                                 const std::vector<PersonCrisisDay>& days,
                                 std::chrono::sys_seconds stamp);

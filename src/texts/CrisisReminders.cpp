@@ -3,6 +3,9 @@
 #include "model/CrisisDays.h"
 #include "model/Cycles.h"
 #include "storage/ModelText.h"
+#include "texts/ShownWords.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -70,36 +73,61 @@ std::vector<storage::SentReminder> KeptRecords(const std::vector<storage::SentRe
 }
 
 QString ReminderSummary(const CrisisReminder& reminder) {
-    return QString("Crisis day for %1").arg(reminder.person);
+    //: the title of a reminder, %1 the person's name
+    return FillIn(QCoreApplication::translate("CrisisReminders", "Crisis day for %1"),
+                  {reminder.person});
 }
 
 QString ReminderBody(const CrisisReminder& reminder) {
     QStringList names;
     for (model::ComponentKind cycle : reminder.cycles) {
-        names.append(storage::TextOf(model::ComponentName(cycle)));
+        names.append(ComponentCaption(cycle));
     }
     QString list = names.value(0);
     if (names.size() > 1) {
-        list = names.mid(0, names.size() - 1).join(", ") + " and " + names.last();
+        //: the end of a list of cycles: %1 the cycles but the last (separated
+        //: by ", "), %2 the last one
+        list = FillIn(QCoreApplication::translate("CrisisReminders", "%1 and %2"),
+                      {names.mid(0, names.size() - 1).join(", "), names.last()});
     }
-    return QString("%1 %2 in crisis %3")
-        .arg(list, names.size() > 1 ? "are" : "is", reminder.dayBefore ? "tomorrow" : "today");
+    QString pattern;
+    if (names.size() > 1 && reminder.dayBefore) {
+        //: %1 two or more cycles ("Physical and Emotional")
+        pattern = QCoreApplication::translate("CrisisReminders", "%1 are in crisis tomorrow");
+    } else if (names.size() > 1) {
+        //: %1 two or more cycles ("Physical and Emotional")
+        pattern = QCoreApplication::translate("CrisisReminders", "%1 are in crisis today");
+    } else if (reminder.dayBefore) {
+        //: %1 one cycle ("Physical")
+        pattern = QCoreApplication::translate("CrisisReminders", "%1 is in crisis tomorrow");
+    } else {
+        //: %1 one cycle ("Physical")
+        pattern = QCoreApplication::translate("CrisisReminders", "%1 is in crisis today");
+    }
+    return FillIn(pattern, {list});
 }
 
 QString TrayTipText(const std::optional<WatchedPerson>& firstPerson, sys_days today,
                     const std::vector<CrisisReminder>& undelivered) {
+    // Only the program's name, which no language translates, without a person.
     QString tip = "Pelmora";
     if (firstPerson && today >= firstPerson->birth) {
         const auto phases = model::CyclePhasesOn(firstPerson->birth, today);
         QStringList parts;
         for (model::ComponentKind cycle : model::Cycles) {
-            parts.append(storage::TextOf(model::ComponentName(cycle)) + ' ' +
-                         storage::TextOf(phases[model::ComponentIndex(cycle)]));
+            //: a cycle's phase today in the tray tip: %1 the cycle, %2 its phase
+            parts.append(FillIn(
+                QCoreApplication::translate("CrisisReminders", "%1 %2"),
+                {ComponentCaption(cycle), PhaseCaption(phases[model::ComponentIndex(cycle)])}));
         }
-        tip += QString(" - %1: %2").arg(firstPerson->name, parts.join(", "));
+        //: the tray tip: %1 the person's name, %2 the phases of the cycles today
+        tip = FillIn(QCoreApplication::translate("CrisisReminders", "Pelmora - %1: %2"),
+                     {firstPerson->name, parts.join(", ")});
     }
     for (const CrisisReminder& reminder : undelivered) {
-        tip += '\n' + ReminderSummary(reminder) + ": " + ReminderBody(reminder);
+        //: a reminder no notification could show, in the tray tip: %1 its title, %2 its text
+        tip += '\n' + FillIn(QCoreApplication::translate("CrisisReminders", "%1: %2"),
+                             {ReminderSummary(reminder), ReminderBody(reminder)});
     }
     return tip;
 }

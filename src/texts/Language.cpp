@@ -32,7 +32,7 @@ QString SpokenLanguage(const QString& locale) {
 QString DesktopLanguage(const QString& language, const QString& lcAll, const QString& lcMessages,
                         const QString& lang) {
     for (const QString& entry : language.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        const QString code = SpokenLanguage(entry);
+        QString code = SpokenLanguage(entry);
         if (!code.isEmpty()) {
             return code;
         }
@@ -92,7 +92,7 @@ bool InstallTranslations(const QString& language, const QStringList& folders, bo
 
 QString InstallShownLanguage(bool qtOwn) {
     const storage::ProfileFile settings(storage::DataFilePath(storage::SettingsFileName));
-    const QString language = ShownLanguage(storage::StoredLanguage(settings));
+    QString language = ShownLanguage(storage::StoredLanguage(settings));
     InstallTranslations(language, TranslationFolders(QCoreApplication::applicationDirPath()),
                         qtOwn);
     return language;

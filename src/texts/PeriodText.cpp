@@ -1,30 +1,27 @@
 #include "texts/PeriodText.h"
 
 #include "model/Calendar.h"
-#include "storage/ModelText.h"
+#include "texts/ShownWords.h"
+
+#include <QCoreApplication>
 
 namespace pelmora::texts {
 
 using namespace std::chrono;
-using storage::TextOf;
-
 QString DayInfoCaption(sys_days periodStart, int column) {
-    const year_month_day first{periodStart};
-    const sys_days day = periodStart + days{column - 1};
-    return QString("Day info - %1, %2 %3%4, %5")
-        .arg(TextOf(model::WeekdayName(day)),
-             TextOf(model::MonthName(static_cast<int>(unsigned(first.month())))),
-             column < 10 ? "0" : "")
-        .arg(column)
-        .arg(static_cast<int>(first.year()));
+    // The caption names the year as a number, unlike the other long dates.
+    //: the caption of the Day information, %1 the selected day with its weekday
+    return FillIn(QCoreApplication::translate("PeriodText", "Day info - %1"),
+                  {LongDateText(periodStart + days{column - 1}, YearDigits::AsNumber)});
 }
 
 QString TodayCaption(sys_days today) {
-    return "Today is " + TextOf(model::FormatLongDate(today));
+    //: %1 today's date with its weekday
+    return FillIn(QCoreApplication::translate("PeriodText", "Today is %1"), {LongDateText(today)});
 }
 
 QString MonthCaption(year_month_day month) {
-    return TextOf(model::FormatMonthYear(month));
+    return MonthYearText(month);
 }
 
 NavigationHints NavigationHintsFor(year_month_day month) {
@@ -36,7 +33,7 @@ NavigationHints NavigationHintsFor(year_month_day month) {
     // A month hint names a month of the year before or after when it wraps;
     // past the calendar's ends there is no such month.
     const auto monthText = [&yearText](int year, int monthNumber) {
-        return yearText(year).isEmpty() ? QString() : TextOf(model::MonthName(monthNumber));
+        return yearText(year).isEmpty() ? QString() : MonthWord(monthNumber);
     };
     NavigationHints hints;
     hints.prevYear = yearText(y - 1);
@@ -47,8 +44,11 @@ NavigationHints NavigationHintsFor(year_month_day month) {
 }
 
 QString ChartDescription(sys_days periodStart, int column) {
-    return TextOf(model::FormatMonthYear(year_month_day{periodStart})) + ", selected day " +
-           TextOf(model::FormatLongDate(periodStart + days{column - 1}));
+    //: what a screen reader says of the chart: %1 the displayed month and
+    //: year, %2 the selected day with its weekday
+    return FillIn(
+        QCoreApplication::translate("PeriodText", "%1, selected day %2"),
+        {MonthYearText(year_month_day{periodStart}), LongDateText(periodStart + days{column - 1})});
 }
 
 } // namespace pelmora::texts

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "texts/InfoState.h"
+#include "texts/ShownWords.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace pelmora::texts {
@@ -32,6 +34,7 @@ struct PrintFont {
 
 // "Printed at September 07, 1999  14:05".
 QString PrintedAtText(const QDateTime& now);
+// The program's name, which no language translates.
 inline const QString LeftHeaderText = QStringLiteral("Pelmora. ");
 
 // The persons line: " for " + first part, and " and " + second part in
@@ -41,6 +44,10 @@ struct PersonsLine {
     QString first;
     QString second;
     QString Line() const;
+    // The lines of a persons line too wide for the page: "for " + first part,
+    // "and", then the second part.
+    QString FirstLine() const;
+    static QString AndLine();
 };
 PersonsLine BuildPersonsLine(const InfoState& state);
 
@@ -57,8 +64,11 @@ QString ModeCaption(PersonsMode mode, model::ShapeMode shape);
 // left is the block's left edge (the caption and names stand at left + 4).
 // availableWidth is the room for the Compatibility title. In Compatibility
 // mode without a second person only the first person's column is written.
+// rowWidth is the room of a Personal row from left + 4: the time lived, when
+// wider, goes on in the empty row 4.
 PlacedTexts BuildPrintedDayInfo(const InfoState& state, int left, int top, int availableWidth,
-                                const PrintFont& font);
+                                const PrintFont& font,
+                                int rowWidth = std::numeric_limits<int>::max());
 
 // The month balance of the first person as printed: the head at (left, top),
 // the column heads two lines lower, then one row per cycle.
@@ -73,8 +83,10 @@ PlacedTexts BuildPrintedCompatibility(const InfoState& state, int left, int top,
 
 // --- Footer and day lists ---------------------------------------------------
 
-inline const QString AverageMembersHead =
-    QStringLiteral("Following biorhythms were used to calculate the average line: ");
+inline constexpr ShownText AverageMembersHead{
+    "PrintTexts",
+    QT_TRANSLATE_NOOP("PrintTexts",
+                      "Following biorhythms were used to calculate the average line: ")};
 // "Physical, Emotional": the Average's members in component order.
 QString AverageMembersText(const model::CycleMembers& members);
 
@@ -86,8 +98,11 @@ QString DayListKindName(int kind);
 // The message shown when a list of the printed table is cut.
 QString DayListCutMessage(int kind, model::ComponentKind cycle);
 
-inline const QString BestDayHead = QStringLiteral("Average line best day of month: ");
-inline const QString WorstDayHead = QStringLiteral("Average line worst day of month: ");
+// The heads of the lines under the printed table; the day follows.
+inline constexpr ShownText BestDayHead{
+    "PrintTexts", QT_TRANSLATE_NOOP("PrintTexts", "Average line best day of month: ")};
+inline constexpr ShownText WorstDayHead{
+    "PrintTexts", QT_TRANSLATE_NOOP("PrintTexts", "Average line worst day of month: ")};
 
 // --- Legend and picture -------------------------------------------------------
 

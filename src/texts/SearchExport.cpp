@@ -3,6 +3,9 @@
 #include "model/Classification.h"
 #include "model/DayWaves.h"
 #include "texts/ICalendarText.h"
+#include "texts/ShownWords.h"
+
+#include <QCoreApplication>
 
 namespace pelmora::texts {
 
@@ -46,11 +49,20 @@ private:
 } // namespace
 
 QString FoundDaysHeader(bool best) {
-    return best ? QStringLiteral("Best days") : QStringLiteral("Worst days");
+    return best ? QCoreApplication::translate("SearchExport", "Best days")
+                : QCoreApplication::translate("SearchExport", "Worst days");
 }
 
 QString FoundDaysHeader(bool best, std::size_t count) {
-    return FoundDaysHeader(best) + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+    QString pattern;
+    if (best) {
+        //: the head of the list of best days after a search, %1 how many were found
+        pattern = QCoreApplication::translate("SearchExport", "Best days (%1)");
+    } else {
+        //: the head of the list of worst days after a search, %1 how many were found
+        pattern = QCoreApplication::translate("SearchExport", "Worst days (%1)");
+    }
+    return FillIn(pattern, {QString::number(count)});
 }
 
 std::vector<FoundDay> CollectFoundDays(const std::vector<year_month_day>& bestDays,
@@ -90,27 +102,38 @@ std::string FoundDaysICalendar(const std::vector<FoundDay>& days, std::string_vi
     BeginCalendar(out, "Best and worst days");
     const std::string dtstamp = StampLine(stamp);
 
+    // The summary is read by a person in a calendar, so it is in the shown
+    // language; the UID stays the same in every language.
+    const QString name = QString::fromUtf8(personName.data(), qsizetype(personName.size()));
+    QString bestPattern;
+    QString worstPattern;
+    if (name.isEmpty()) {
+        //: a found day in an exported calendar, %2 the Average percent
+        bestPattern = QCoreApplication::translate("SearchExport", "Best day (Average %2%)");
+        //: a found day in an exported calendar, %2 the Average percent
+        worstPattern = QCoreApplication::translate("SearchExport", "Worst day (Average %2%)");
+    } else {
+        //: a found day in an exported calendar, %1 the person's name, %2 the Average percent
+        bestPattern = QCoreApplication::translate("SearchExport", "Best day for %1 (Average %2%)");
+        //: a found day in an exported calendar, %1 the person's name, %2 the Average percent
+        worstPattern =
+            QCoreApplication::translate("SearchExport", "Worst day for %1 (Average %2%)");
+    }
     // Built by appending: gcc 12 at -O3 warns wrongly (-Wrestrict) about a
     // literal + std::string here.
-    std::string forName;
     std::string uidTail;
     if (!personName.empty()) {
-        forName.append(" for ").append(EscapeText(personName));
         uidTail.append("-").append(StableTag(personName));
     }
     uidTail.append("@pelmora");
-    std::string line;
     for (const FoundDay& d : days) {
         std::string uid;
         AppendDate(uid, d.date, false);
         uid += d.best ? "-best" : "-worst";
         uid += uidTail;
-        line = d.best ? "Best day" : "Worst day";
-        line += forName;
-        line += " (Average ";
-        AppendNumber(line, d.percent, 1);
-        line += "%)";
-        AppendAllDayEvent(out, uid, dtstamp, d.date, line, {});
+        const QString summary =
+            FillIn(d.best ? bestPattern : worstPattern, {name, QString::number(d.percent)});
+        AppendAllDayEvent(out, uid, dtstamp, d.date, EscapeText(summary.toStdString()), {});
     }
     EndCalendar(out);
     return out;

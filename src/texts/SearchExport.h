@@ -39,12 +39,14 @@ std::vector<FoundDay> CollectFoundDays(const std::vector<std::chrono::year_month
                                        const SearchSubject& subject);
 
 // A CSV file (CR LF line ends): the header "Date,Kind,Average percent", then
-// one row per day: the ISO date, "Best" or "Worst", the percent.
+// one row per day: the ISO date, "Best" or "Worst", the percent. Its names
+// and values stay English in every language, for the programs that read it.
 std::string FoundDaysCsv(const std::vector<FoundDay>& days);
 
 // An iCalendar file (RFC 5545) with one all-day event per day: DTSTART with
 // VALUE=DATE, the summary "Best day" or "Worst day", " for " and the person's
-// name when one is given, and " (Average n%)"; marked as free time. personName
+// name when one is given, and " (Average n%)", in the shown language (a person
+// reads it in a calendar); marked as free time. personName
 // is UTF-8; stamp is the moment of the export (DTSTAMP, UTC). UIDs depend only
 // on the day, the kind and the name, so importing the file again updates the
 // events instead of doubling them.

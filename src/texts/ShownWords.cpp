@@ -26,19 +26,19 @@ struct MarkedText {
     const char* source;
     const char* comment;
 };
-constexpr std::array<MarkedText, 12> MonthsInDate = {{
-    QT_TRANSLATE_NOOP3("ShownWords", "January", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "February", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "March", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "April", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "May", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "June", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "July", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "August", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "September", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "October", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "November", "in a date"),
-    QT_TRANSLATE_NOOP3("ShownWords", "December", "in a date")}};
+constexpr std::array<MarkedText, 12> MonthsInDate = {
+    {QT_TRANSLATE_NOOP3("ShownWords", "January", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "February", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "March", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "April", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "May", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "June", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "July", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "August", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "September", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "October", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "November", "in a date"),
+     QT_TRANSLATE_NOOP3("ShownWords", "December", "in a date")}};
 
 QString MonthInDate(int month) {
     return QCoreApplication::translate(Context, MonthsInDate[month - 1].source,
@@ -59,6 +59,11 @@ QString TwoDigitDay(year_month_day date) {
 
 int MonthNumber(year_month_day date) {
     return int(unsigned(date.month()));
+}
+
+QString YearText(year_month_day date, YearDigits digits) {
+    const QString year = Number(int(date.year()));
+    return digits == YearDigits::Four ? year.rightJustified(4, QLatin1Char('0')) : year;
 }
 
 } // namespace
@@ -104,15 +109,13 @@ QString WeekdayWord(sys_days date) {
     return Translated(model::WeekdayName(date));
 }
 
-QString LongDateText(sys_days date) {
+QString LongDateText(sys_days date, YearDigits year) {
     const year_month_day ymd{date};
-    QString year = Number(int(ymd.year()));
-    year = year.rightJustified(4, QLatin1Char('0'));
     //: %1 the weekday, %2 the month as in a date, %3 the day in two digits,
     //: %4 the year, %5 the day without a leading zero
     return FillIn(QCoreApplication::translate("ShownWords", "%1, %2 %3, %4"),
-                  {WeekdayWord(date), MonthInDate(MonthNumber(ymd)), TwoDigitDay(ymd), year,
-                   DayNumber(ymd)});
+                  {WeekdayWord(date), MonthInDate(MonthNumber(ymd)), TwoDigitDay(ymd),
+                   YearText(ymd, year), DayNumber(ymd)});
 }
 
 QString MonthYearText(year_month_day date) {
@@ -122,11 +125,16 @@ QString MonthYearText(year_month_day date) {
 }
 
 QString SearchDayText(year_month_day date) {
-    //: a day in the search's lists: %1 the month as in a date, %2 the day in
-    //: two digits, %3 the year, %4 the day without a leading zero
-    return FillIn(QCoreApplication::translate("ShownWords", "%1 %2, %3"),
-                  {MonthInDate(MonthNumber(date)), TwoDigitDay(date), Number(int(date.year())),
-                   DayNumber(date)});
+    return MonthDayYearText(date, YearDigits::AsNumber);
+}
+
+QString MonthDayYearText(year_month_day date, YearDigits year) {
+    //: a day without its weekday (the search's lists, the printed page): %1
+    //: the month as in a date, %2 the day in two digits, %3 the year, %4 the
+    //: day without a leading zero
+    return FillIn(
+        QCoreApplication::translate("ShownWords", "%1 %2, %3"),
+        {MonthInDate(MonthNumber(date)), TwoDigitDay(date), YearText(date, year), DayNumber(date)});
 }
 
 std::optional<year_month_day> ParseMonthYearText(const QString& text) {
@@ -135,8 +143,8 @@ std::optional<year_month_day> ParseMonthYearText(const QString& text) {
         const QString word = MonthWord(month);
         if (word != storage::TextOf(model::MonthName(month)) &&
             trimmed.startsWith(word + QLatin1Char(' '), Qt::CaseInsensitive)) {
-            const QString english = storage::TextOf(model::MonthName(month)) +
-                                    trimmed.mid(word.size());
+            const QString english =
+                storage::TextOf(model::MonthName(month)) + trimmed.mid(word.size());
             return model::ParseMonthYear(english.toStdString());
         }
     }
@@ -157,6 +165,64 @@ QString AgeText(const model::AgeParts& age) {
                   {QCoreApplication::translate("ShownWords", "%n years", nullptr, age.years),
                    QCoreApplication::translate("ShownWords", "%n months", nullptr, age.months),
                    QCoreApplication::translate("ShownWords", "%n days", nullptr, age.days)});
+}
+
+QString PercentText(int percent) {
+    //: a percentage, %1 the number
+    return FillIn(QCoreApplication::translate("ShownWords", "%1%"), {Number(percent)});
+}
+
+QString NoPersonText() {
+    //: the caption of a person label that names nobody
+    return QCoreApplication::translate("ShownWords", "(select the person)");
+}
+
+int PluralNumber(const QString& groupedCount) {
+    QString digits;
+    for (const QChar c : groupedCount) {
+        if (c.isDigit()) {
+            digits += c;
+        }
+    }
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0'))) {
+        digits.remove(0, 1);
+    }
+    // Every plural rule Pelmora's languages use looks at a large number only
+    // through its last two digits: German and Spanish take the singular for
+    // 1 alone, French for 0 and 1, Russian by n % 10 and n % 100 (1, 2-4,
+    // 5-20). 1000 + the last two digits is past the singulars and has the
+    // same last two digits, so it chooses the same form as the count, which
+    // can be far larger than an int (the seconds of 9999 years).
+    if (digits.size() <= 3) {
+        return digits.toInt();
+    }
+    return 1000 + digits.right(2).toInt();
+}
+
+QString LivedCountText(LivedUnit unit, const QString& groupedCount) {
+    // The count is a grouped text, so it is filled in as %1; the number only
+    // chooses the plural form.
+    const int n = PluralNumber(groupedCount);
+    QString pattern;
+    switch (unit) {
+    case LivedUnit::Days:
+        //: time lived: %1 the number of days, grouped in thousands
+        pattern = QCoreApplication::translate("ShownWords", "%1 days", nullptr, n);
+        break;
+    case LivedUnit::Hours:
+        //: time lived: %1 the number of hours, grouped in thousands
+        pattern = QCoreApplication::translate("ShownWords", "%1 hours", nullptr, n);
+        break;
+    case LivedUnit::Minutes:
+        //: time lived: %1 the number of minutes, grouped in thousands
+        pattern = QCoreApplication::translate("ShownWords", "%1 minutes", nullptr, n);
+        break;
+    case LivedUnit::Seconds:
+        //: time lived: %1 the number of seconds, grouped in thousands
+        pattern = QCoreApplication::translate("ShownWords", "%1 seconds", nullptr, n);
+        break;
+    }
+    return FillIn(pattern, {groupedCount});
 }
 
 } // namespace pelmora::texts
