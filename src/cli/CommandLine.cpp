@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "storage/ModelText.h"
 
 #include "cli/CommandError.h"
 #include "cli/DataView.h"
@@ -50,11 +51,6 @@ constexpr Command Commands[] = {
 QString Translated(const char* text) {
     return QCoreApplication::translate("CommandLine", text);
 }
-
-// The model's message of a search span past 9999, marked for translation.
-constexpr const char* SearchSpanError =
-    QT_TRANSLATE_NOOP("CommandLine", "The search would end after the year 9999.");
-static_assert(std::string_view(SearchSpanError) == std::string_view(model::SearchSpanError));
 
 // A command's summary, which is also the description of its help.
 QString Summary(const char* name) {
@@ -436,7 +432,7 @@ Parsed DefineSearch(const QStringList& arguments) {
             // The span's end is checked as the search checks it, so a
             // span past 9999 is a wrong command line whatever --years.
             if (!model::SearchSpanFits(inputs.startYear, inputs.startMonth, inputs.yearsForward)) {
-                Usage(Translated(SearchSpanError));
+                Usage(QCoreApplication::translate(model::SearchContext, model::SearchSpanError));
             }
             const int bestBound = best.value_or(settings.gradationBounds.goodBound[SearchPair]);
             const int worstBound = worst.value_or(settings.gradationBounds.badBound[SearchPair]);
@@ -638,7 +634,7 @@ CommandResult RunCommandLine(const QStringList& arguments, const CommandEnvironm
     } catch (const CommandError& error) {
         result = {error.exitCode, {}, OneLine(error.message)};
     } catch (const model::PelmoraError& error) {
-        result = {ExitDataError, {}, OneLine(QString::fromStdString(error.what()))};
+        result = {ExitDataError, {}, OneLine(storage::ErrorMessage(error))};
     }
     return result;
 }

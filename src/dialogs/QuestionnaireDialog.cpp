@@ -254,8 +254,11 @@ void QuestionnaireDialog::FinishTest() {
     if (!written) {
         return;
     }
-    platform::ShowMessage(this, {tr("Test is over"), storage::TextOf(outcome.message),
-                                 QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
+    const QString closing = storage::TextOf(model::FillInScores(
+        QCoreApplication::translate("Questionnaire", model::TestClosingText).toStdString(),
+        outcome.scores));
+    platform::ShowMessage(this, {tr("Test is over"), closing, QMessageBox::Information,
+                                 QMessageBox::Ok, QMessageBox::Ok,
                                  /*tabColumns=*/true});
     accept();
 }

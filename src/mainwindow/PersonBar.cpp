@@ -35,8 +35,7 @@ QString Translated(const char* english) {
 // A label's caption: the name, or "(select the person)" in the shown
 // language for nobody.
 QString ShownName(const QString& name) {
-    return name == QLatin1String(storage::NoPersonCaption) ? PersonBar::tr("(select the person)")
-                                                           : name;
+    return name == QLatin1String(storage::NoPersonCaption) ? texts::NoPersonText() : name;
 }
 
 } // namespace

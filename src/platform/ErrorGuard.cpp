@@ -24,8 +24,12 @@ void PrintTechnical(const char* what) {
 } // namespace
 
 QString ErrorText(const std::exception& error) {
-    if (dynamic_cast<const model::PelmoraError*>(&error) != nullptr) {
-        return QString::fromUtf8(error.what());
+    if (const auto* known = dynamic_cast<const model::PelmoraError*>(&error)) {
+        // A marked message of the model is translated here (this layer sees
+        // no storage::ErrorMessage); any other is already in the shown language.
+        return known->Context() != nullptr
+                   ? QCoreApplication::translate(known->Context(), known->what())
+                   : QString::fromUtf8(known->what());
     }
     PrintTechnical(error.what());
     return QCoreApplication::translate(

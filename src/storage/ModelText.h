@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/Components.h"
+#include "model/Errors.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <string_view>
 
@@ -16,6 +18,13 @@ inline QString TextOf(std::string_view text) {
 // in both files.
 inline QString ComponentText(model::ComponentKind kind) {
     return TextOf(model::ComponentName(kind));
+}
+
+// The message of an error as a person reads it: a marked message of the
+// model in the shown language, any other already is.
+inline QString ErrorMessage(const model::PelmoraError& error) {
+    return error.Context() != nullptr ? QCoreApplication::translate(error.Context(), error.what())
+                                      : QString::fromUtf8(error.what());
 }
 
 } // namespace pelmora::storage

@@ -68,30 +68,6 @@ QString YearText(year_month_day date, YearDigits digits) {
 
 } // namespace
 
-QString FillIn(const QString& pattern, const QStringList& values) {
-    QString text;
-    text.reserve(pattern.size());
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
-            const QChar next = pattern.at(i + 1);
-            const int index = next.digitValue() - 1;
-            if (index >= 0 && index < values.size()) {
-                text += values.at(index);
-                ++i;
-                continue;
-            }
-            if (next == QLatin1Char('%')) {
-                text += QStringLiteral("%%");
-                ++i;
-                continue;
-            }
-        }
-        text += c;
-    }
-    return text;
-}
-
 QString MonthWord(int month) {
     const std::string_view name = model::MonthName(month);
     return name.empty() ? QString() : Translated(name);

@@ -2,6 +2,7 @@
 
 #include "model/Age.h"
 #include "model/Components.h"
+#include "storage/FillIn.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -12,11 +13,9 @@
 
 namespace pelmora::texts {
 
-// pattern with %1 .. %9 replaced by values[0] .. values[8] in one pass: a
-// value that itself holds "%2" (a person's name) is never filled again, and a
-// translation may put the values in its own order or leave one out. "%%"
-// stays as it is, as does a number without a value.
-QString FillIn(const QString& pattern, const QStringList& values);
+// The one-pass filling of values into a translated text (storage::FillIn),
+// for the texts built here and above.
+using storage::FillIn;
 
 // A text of Pelmora's that is read in the shown language each time it is
 // used: a constant of this kind stays right when the language is installed
