@@ -49,8 +49,13 @@ QString Number(int n) {
     return QString::number(n);
 }
 
+// The day without a leading zero; the first of a month is a text of its own,
+// as French writes it "1er".
 QString DayNumber(year_month_day date) {
-    return Number(int(unsigned(date.day())));
+    const int day = int(unsigned(date.day()));
+    //: the first day of a month in a date, where the day has no leading zero
+    return day == 1 ? QCoreApplication::translate("ShownWords", "1", "first day of a month")
+                    : Number(day);
 }
 
 QString TwoDigitDay(year_month_day date) {
