@@ -18,6 +18,7 @@
 #include "storage/AppSettings.h"
 #include "storage/ReminderSettings.h"
 #include "support/PseudoLanguage.h"
+#include "texts/Language.h"
 #include "texts/SearchExport.h"
 
 #include <QComboBox>
@@ -115,6 +116,8 @@ struct ShownFromElsewhere {
     QString text; // as shown now, under the test language
 };
 
+struct DialogCase;
+
 class TranslatedDialogsTest : public testing::DialogTest {
 protected:
     void SetUp() override {
@@ -124,22 +127,26 @@ protected:
         WriteHomeFile(QStringLiteral("people.vcf"), VCards);
     }
 
+    std::vector<DialogCase> Cases();
+
     storage::AppSettings settings;
     model::Gradation bounds;
     storage::ReminderSettings reminders;
     NoHost host;
 };
 
-TEST_F(TranslatedDialogsTest, EveryDialogIsTranslatedAndShowsItsTextsWhole) {
-    const ScopedPseudoLanguage pseudo;
+struct DialogCase {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>()> open;
+    std::vector<ShownFromElsewhere> elsewhere = {};
+};
+
+// Every dialog of this layer, each built when open() is called (so in the
+// language installed then).
+std::vector<DialogCase> TranslatedDialogsTest::Cases() {
     const sys_days today = sys_days{1999y / September / 7};
     settings.printFontName = QStringLiteral("Nofont Sans Pelmora"); // not installed: a note
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<QDialog>()> open;
-        std::vector<ShownFromElsewhere> elsewhere = {};
-    };
-    const Case cases[] = {
+    return {
         {"persons", [&] { return std::make_unique<PersonsDialog>(nullptr, *store, host, today); }},
         {"add person",
          [&] {
@@ -200,8 +207,24 @@ TEST_F(TranslatedDialogsTest, EveryDialogIsTranslatedAndShowsItsTextsWhole) {
           {"contacts::DateOrderText", contacts::DateOrderText(contacts::DateOrder::DayMonthYear)},
           {"contacts::DateOrderText", contacts::DateOrderText(contacts::DateOrder::MonthDayYear)}}},
     };
+}
+
+// PELMORA_DIALOG_SHOTS=<folder> saves a picture of each dialog there, named
+// <language>-<dialog>.png, for a person to look at.
+void SaveShot(const QString& language, const char* name, QWidget& dialog) {
+    const QString folder = qEnvironmentVariable("PELMORA_DIALOG_SHOTS");
+    if (!folder.isEmpty()) {
+        QString file = QString::fromLatin1(name);
+        file.replace(u' ', u'-');
+        dialog.grab().save(folder + QLatin1Char('/') + language + QLatin1Char('-') + file +
+                           QStringLiteral(".png"));
+    }
+}
+
+TEST_F(TranslatedDialogsTest, EveryDialogIsTranslatedAndShowsItsTextsWhole) {
+    const ScopedPseudoLanguage pseudo;
     QStringList untranslated;
-    for (const Case& c : cases) {
+    for (const DialogCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         auto dialog = c.open();
         dialog->show();
@@ -215,9 +238,27 @@ TEST_F(TranslatedDialogsTest, EveryDialogIsTranslatedAndShowsItsTextsWhole) {
         }
         EXPECT_EQ(Lines(UnmarkedTextsOf(dialog.get(), LongestFirst(data))), "");
         EXPECT_EQ(Lines(CutTextsOf(dialog.get()) + CutHeadingsOf(dialog.get())), "");
+        SaveShot(QStringLiteral("pseudo"), c.name, *dialog);
     }
     if (!untranslated.isEmpty()) {
         GTEST_SKIP() << "not yet translated where they come from: " << Lines(untranslated);
+    }
+}
+
+// In each of Pelmora's languages every label, button and heading of every
+// dialog shows its whole text.
+TEST_F(TranslatedDialogsTest, EveryDialogFitsItsTextsInEveryLanguage) {
+    for (const char* code : texts::TranslatedLanguages) {
+        SCOPED_TRACE(code);
+        const testsupport::ScopedLanguage language{QString::fromLatin1(code)};
+        for (const DialogCase& c : Cases()) {
+            SCOPED_TRACE(c.name);
+            auto dialog = c.open();
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            EXPECT_EQ(Lines(CutTextsOf(dialog.get()) + CutHeadingsOf(dialog.get())), "");
+            SaveShot(QLatin1String(code), c.name, *dialog);
+        }
     }
 }
 
