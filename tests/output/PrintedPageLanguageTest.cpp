@@ -6,13 +6,17 @@
 #include "support/PseudoLanguage.h"
 
 #include "output/PrintReport.h"
+#include "texts/Language.h"
 #include "texts/PrintTexts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace pelmora::output {
 namespace {
@@ -25,6 +29,8 @@ using texts::PersonsMode;
 sys_days Date(int y, unsigned m, unsigned d) {
     return sys_days{year{y} / month{m} / day{d}};
 }
+
+void ExpectPlaced(const RecordingDevice& device, const PageGeometry& page, bool marked);
 
 class PrintedPageLanguageTest : public testing::GuiTest {
 protected:
@@ -74,33 +80,81 @@ TEST_F(PrintedPageLanguageTest, EveryTextIsTranslatedAndFitsItsPlace) {
             ComposeReport(canvas, page, Input(c.mode, c.shape, c.birth));
         }
         ASSERT_GT(device.texts.size(), 40u);
-        // The texts of each line, by their left edge.
-        std::map<int, std::vector<std::pair<int, int>>> lines;
-        // A row broken in two (the time lived) opens its mark on one line
-        // and closes it on the next, so it is checked whole.
-        QString broken;
+        ExpectPlaced(device, page, /*marked=*/true);
+    }
+}
+
+// The page of one month in each language: every text keeps within the
+// margins and off its neighbours, and the page says what its golden file
+// says (the texts with their places, read against the English when
+// written; PELMORA_UPDATE_GOLDEN=1 writes them anew instead).
+TEST_F(PrintedPageLanguageTest, ThePageInEveryLanguageFitsAndIsItsGoldenFile) {
+    const QString folder = qEnvironmentVariable("PELMORA_TEST_DATA") + QStringLiteral("/golden");
+    QStringList codes{QStringLiteral("en")};
+    for (const char* code : texts::TranslatedLanguages) {
+        codes << QString::fromLatin1(code);
+    }
+    for (const QString& code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        std::unique_ptr<testsupport::ScopedLanguage> language;
+        if (code != QLatin1String("en")) {
+            language = std::make_unique<testsupport::ScopedLanguage>(code);
+        }
+        RecordingDevice device(4960, 7015, 600);
+        {
+            platform::Canvas canvas(&device);
+            ComposeReport(canvas, page,
+                          Input(PersonsMode::Personal, ShapeMode::Enhanced, Date(1970, 3, 14)));
+        }
+        ExpectPlaced(device, page, /*marked=*/false);
+        QStringList placed;
         for (const RecordingDevice::Text& t : device.texts) {
-            const std::string shown = t.text.toStdString();
-            broken += t.text + QLatin1Char(' ');
-            if (broken.count(QLatin1Char('[')) == broken.count(QLatin1Char(']'))) {
+            placed << QStringLiteral("%1 %2 %3 %4")
+                          .arg(QString::number(t.y), QString::number(t.x),
+                               QString::number(t.font.pointSize()), t.text);
+        }
+        const QString shown = placed.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        QFile golden(folder + QStringLiteral("/page-") + code + QStringLiteral(".txt"));
+        if (qEnvironmentVariableIsSet("PELMORA_UPDATE_GOLDEN")) {
+            QDir().mkpath(folder);
+            ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
+            golden.write(shown.toUtf8());
+            continue;
+        }
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+        EXPECT_EQ(shown.toStdString(), golden.readAll().toStdString());
+    }
+}
+
+void ExpectPlaced(const RecordingDevice& device, const PageGeometry& page, bool marked) {
+    // The texts of each line, by their left edge.
+    std::map<int, std::vector<std::pair<int, int>>> lines;
+    // A row broken in two (the time lived) opens its mark on one line
+    // and closes it on the next, so it is checked whole.
+    QString broken;
+    for (const RecordingDevice::Text& t : device.texts) {
+        const std::string shown = t.text.toStdString();
+        broken += t.text + QLatin1Char(' ');
+        if (broken.count(QLatin1Char('[')) == broken.count(QLatin1Char(']'))) {
+            if (marked) {
                 EXPECT_EQ(testsupport::UnmarkedLetters(broken, {"Ann", "Bob", "Pelmora"}), "")
                     << broken.toStdString();
-                broken.clear();
             }
-            const int width = QFontMetrics(t.font, &device).horizontalAdvance(t.text);
-            // The titles are centred on the whole page and may use its
-            // margins; every other text keeps within them.
-            const bool centred = std::abs(2 * t.x + width - page.width) <= 1;
-            EXPECT_GE(t.x, centred ? 0 : page.left) << shown;
-            EXPECT_LE(t.x + width, centred ? page.width : page.width - page.left) << shown;
-            lines[t.y].push_back({t.x, t.x + width});
+            broken.clear();
         }
-        EXPECT_EQ(broken, "") << "a mark that is not closed";
-        for (auto& [y, spans] : lines) {
-            std::sort(spans.begin(), spans.end());
-            for (std::size_t i = 1; i < spans.size(); ++i) {
-                EXPECT_LE(spans[i - 1].second, spans[i].first) << "two texts overlap at y " << y;
-            }
+        const int width = QFontMetrics(t.font, &device).horizontalAdvance(t.text);
+        // The titles are centred on the whole page and may use its
+        // margins; every other text keeps within them.
+        const bool centred = std::abs(2 * t.x + width - page.width) <= 1;
+        EXPECT_GE(t.x, centred ? 0 : page.left) << shown;
+        EXPECT_LE(t.x + width, centred ? page.width : page.width - page.left) << shown;
+        lines[t.y].push_back({t.x, t.x + width});
+    }
+    EXPECT_EQ(broken, "") << "a mark that is not closed";
+    for (auto& [y, spans] : lines) {
+        std::sort(spans.begin(), spans.end());
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            EXPECT_LE(spans[i - 1].second, spans[i].first) << "two texts overlap at y " << y;
         }
     }
 }
