@@ -8,6 +8,8 @@
 #include "mainwindow/PeriodDialog.h"
 #include "support/PseudoLanguage.h"
 
+#include <memory>
+
 #include <functional>
 
 namespace pelmora::mainwindow::testing {
@@ -39,9 +41,10 @@ protected:
     }
     QAction* LanguageEntry(const QString& text) const { return MenuEntry("LanguageMenu", text); }
 
-    // The window in three states, each opened under the test language at the
-    // smallest size (every band at its narrowest); check looks at it.
-    void ForEachOpenState(const std::function<void()>& check) {
+    // The window in three states, each opened at the smallest size (every
+    // band at its narrowest) under the test language, or under language when
+    // one is given; check looks at it.
+    void ForEachOpenState(const std::function<void()>& check, const QString& language = {}) {
         struct Case {
             const char* state;
             QByteArray settings;
@@ -55,14 +58,22 @@ protected:
         for (const Case& c : cases) {
             SCOPED_TRACE(c.state);
             WriteFiles(TwoPersons, c.settings);
-            const ScopedPseudoLanguage pseudo;
+            std::unique_ptr<ScopedPseudoLanguage> pseudo;
+            std::unique_ptr<testsupport::ScopedLanguage> real;
+            if (language.isEmpty()) {
+                pseudo = std::make_unique<ScopedPseudoLanguage>();
+            } else {
+                real = std::make_unique<testsupport::ScopedLanguage>(language);
+            }
             Open(QSize(640, 480));
+            shownState = c.state;
             // The hint of a shown person names the birth date.
             QTest::mouseMove(Label("User1Label"));
             check();
             window.reset();
         }
     }
+    QString shownState;
 
     // Texts that are not Pelmora's to translate: the persons' names, the
     // data folder, and the languages, each named in itself.
@@ -91,6 +102,27 @@ TEST_F(LanguageTest, EveryCaptionOfTheWindowFitsInALongerLanguage) {
         EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
         EXPECT_GT(window->minimumWidth(), 640);
     });
+}
+
+// In each of Pelmora's languages no caption of the window is cut.
+// PELMORA_WINDOW_SHOTS=<folder> saves a picture of each state there.
+TEST_F(LanguageTest, EveryCaptionOfTheWindowFitsInEveryLanguage) {
+    for (const char* code : texts::TranslatedLanguages) {
+        SCOPED_TRACE(code);
+        const QString language = QString::fromLatin1(code);
+        ForEachOpenState(
+            [this, &language] {
+                const QStringList cut = CutTextsOf(window.get());
+                EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+                const QString folder = qEnvironmentVariable("PELMORA_WINDOW_SHOTS");
+                if (!folder.isEmpty()) {
+                    QString name = shownState;
+                    name.replace(QLatin1String(", "), QLatin1String("-")).replace(u' ', u'-');
+                    window->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, language, name));
+                }
+            },
+            language);
+    }
 }
 
 // The period dialog sizes itself to its captions, which hold a month.
