@@ -69,8 +69,6 @@ private:
     std::shared_ptr<const IniDocument> document_;
 };
 
-
-
 // Key of the birth date in a person's section. The four test results use the
 // names of the first four ComponentKind members (default model::DefaultTestScore).
 inline constexpr char BirthdayKey[] = "BIRTHDAY";
