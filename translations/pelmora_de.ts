@@ -75,8 +75,8 @@
         <source>%n days</source>
         <extracomment>the days two persons&apos; cycles are apart (English keeps &quot;days&quot; for every number)</extracomment>
         <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message>
@@ -100,7 +100,7 @@
     <message>
         <source>%1, %2</source>
         <extracomment>a day of the displayed month in a list: %1 the weekday, %2 the day in two digits, %3 the day without a leading zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%4. %1 %2 {1,?}</translation>
     </message>
 </context>
 <context>
@@ -108,17 +108,17 @@
     <message>
         <source>yyyy-mm-dd</source>
         <extracomment>the order of a date&apos;s numbers, year first: the letters for year, month and day in the language (German jjjj-mm-tt), the &quot;-&quot; kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jjjj-mm-tt</translation>
     </message>
     <message>
         <source>dd.mm.yyyy</source>
         <extracomment>the order of a date&apos;s numbers, day first: the letters for day, month and year in the language (German tt.mm.jjjj), the &quot;.&quot; kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tt.mm.jjjj</translation>
     </message>
     <message>
         <source>mm/dd/yyyy</source>
         <extracomment>the order of a date&apos;s numbers, month first: the letters for month, day and year in the language (German mm/tt/jjjj), the &quot;/&quot; kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mm/tt/jjjj</translation>
     </message>
 </context>
 <context>
@@ -192,190 +192,193 @@
     <name>CommandLine</name>
     <message>
         <source>The Day information of one day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tagesinformation eines Tages.</translation>
     </message>
     <message>
         <source>The Additional info of one month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zusatzinfo eines Monats.</translation>
     </message>
     <message>
         <source>The compatibility of two persons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übereinstimmung zweier Personen.</translation>
     </message>
     <message>
         <source>The best and worst days of a span of years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die besten und schlechtesten Tage eines Zeitraums von Jahren.</translation>
     </message>
     <message>
         <source>The crisis days of each cycle in a span of days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Krisentage jedes Zyklus in einem Zeitraum von Tagen.</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a date of the form YYYY-MM-DD</source>
         <extracomment>%1 the option (&quot;--date&quot;), %2 the value given; YYYY-MM-DD is the form the option takes and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist kein Datum der Form YYYY-MM-DD</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a month of the form YYYY-MM</source>
         <extracomment>%1 the option (&quot;--month&quot;), %2 the value given; YYYY-MM is the form the option takes and stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist kein Monat der Form YYYY-MM</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a whole number from %3 to %4</source>
         <extracomment>%1 the option (&quot;--years&quot;), %2 the value given, %3 and %4 the lowest and the highest number it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2“ ist keine ganze Zahl von %3 bis %4</translation>
     </message>
     <message>
         <source>Write the facts as JSON.</source>
         <extracomment>JSON, the form of the output, stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben als JSON ausgeben.</translation>
     </message>
     <message>
         <source>NAME</source>
         <extracomment>the value of --person and --with in the help, &quot;--person &lt;NAME&gt;&quot;; capitals, no blanks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe an.</translation>
     </message>
     <message>
         <source>The command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 an argument that is no option</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>The person (default: the first person shown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Person (Vorgabe: die erste angezeigte Person).</translation>
     </message>
     <message>
         <source>The shape of the curves: standard or enhanced (default: as the window).</source>
         <extracomment>standard and enhanced are the values of --shape, typed as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurvenform: standard oder enhanced (Vorgabe: wie im Fenster).</translation>
     </message>
     <message>
         <source>--shape: &apos;%1&apos; is neither standard nor enhanced</source>
         <extracomment>%1 the value given; standard and enhanced are the values --shape takes, typed as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--shape: „%1“ ist weder standard noch enhanced</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other</source>
         <extracomment>%1 and %2 two options (&quot;--csv&quot;, &quot;--ics&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 schließen einander aus</translation>
     </message>
     <message>
         <source>The day (default: today).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag (Vorgabe: heute).</translation>
     </message>
     <message>
         <source>The month (default: this month).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat (Vorgabe: der laufende Monat).</translation>
     </message>
     <message>
         <source>The first person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Person.</translation>
     </message>
     <message>
         <source>The second person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Person.</translation>
     </message>
     <message>
         <source>%1 is missing</source>
         <extracomment>%1 an option (&quot;--with&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <source>The first month (default: this month).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Monat (Vorgabe: der laufende Monat).</translation>
     </message>
     <message>
         <source>The span in years, 1 to 999 (default: as the search window).</source>
         <extracomment>N the value of --years, as the help shows it (&quot;--years &lt;N&gt;&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum in Jahren, 1 bis 999 (Vorgabe: wie im Suchfenster).</translation>
     </message>
     <message>
         <source>Best days: Average at least B percent, 51 to 99 (default: as the search window).</source>
         <extracomment>B the value of --best, as the help shows it (&quot;--best &lt;B&gt;&quot;): keep the letter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beste Tage: Durchschnitt mindestens B Prozent, 51 bis 99 (Vorgabe: wie im Suchfenster).</translation>
     </message>
     <message>
         <source>Worst days: Average at most W percent, 1 to 49 (default: as the search window).</source>
         <extracomment>W the value of --worst, as the help shows it (&quot;--worst &lt;W&gt;&quot;): keep the letter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste Tage: Durchschnitt höchstens W Prozent, 1 bis 49 (Vorgabe: wie im Suchfenster).</translation>
     </message>
     <message>
         <source>Write the found days as CSV.</source>
         <extracomment>CSV, the form of the output, stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die gefundenen Tage als CSV ausgeben.</translation>
     </message>
     <message>
         <source>Write the found days as iCalendar.</source>
         <extracomment>iCalendar, the form of the output, stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die gefundenen Tage als iCalendar ausgeben.</translation>
     </message>
     <message>
         <source>A person, may be given more than once (default: the first person shown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Person, darf mehrmals angegeben werden (Vorgabe: die erste angezeigte Person).</translation>
     </message>
     <message>
         <source>The first day (default: today).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Tag (Vorgabe: heute).</translation>
     </message>
     <message>
         <source>The span in days, 1 to 36600 (default: 30).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum in Tagen, 1 bis 36600 (Vorgabe: 30).</translation>
     </message>
     <message>
         <source>The span in months, 1 to 1200.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum in Monaten, 1 bis 1200.</translation>
     </message>
     <message>
         <source>Write the crisis days as iCalendar.</source>
         <extracomment>iCalendar, the form of the output, stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Krisentage als iCalendar ausgeben.</translation>
     </message>
     <message>
         <source>the span would end after the year 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zeitraum würde nach dem Jahr 9999 enden</translation>
     </message>
     <message>
         <source>Pelmora shows biorhythms. Without arguments it opens its window; with a command
 it writes the window&apos;s texts to standard output and reads its data only.</source>
         <extracomment>the start of pelmora --help; keep the line break where a line would grow longer than 80 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora zeigt Biorhythmen. Ohne Argumente öffnet es sein Fenster; mit einem
+Befehl schreibt es die Texte des Fensters in die Standardausgabe und ändert
+seine Daten nicht.</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>the heading of the list of commands in pelmora --help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>&apos;pelmora COMMAND --help&apos; describes the options of a command.
 Exit status: 0 done, 1 data error, 2 usage error.</source>
         <extracomment>the end of pelmora --help; COMMAND stands for a command&apos;s name, pelmora and --help are typed as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„pelmora BEFEHL --help“ beschreibt die Optionen eines Befehls.
+Rückgabewert: 0 erledigt, 1 Datenfehler, 2 Aufruffehler.</translation>
     </message>
     <message>
         <source>Displays the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version an.</translation>
     </message>
     <message>
         <source>The command to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der auszuführende Befehl.</translation>
     </message>
     <message>
         <source>a command is missing; see pelmora --help</source>
         <extracomment>pelmora --help is typed as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein Befehl fehlt; siehe pelmora --help</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;; see pelmora --help</source>
         <extracomment>%1 the word given as the command; pelmora --help is typed as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%1“; siehe pelmora --help</translation>
     </message>
 </context>
 <context>
@@ -436,7 +439,7 @@ Exit status: 0 done, 1 data error, 2 usage error.</source>
     <message>
         <source>%1 %2</source>
         <extracomment>a cycle&apos;s phase today in the tray tip: %1 the cycle, %2 its phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 %2</translation>
     </message>
     <message>
         <source>Pelmora - %1: %2</source>
@@ -446,7 +449,7 @@ Exit status: 0 done, 1 data error, 2 usage error.</source>
     <message>
         <source>%1: %2</source>
         <extracomment>a reminder no notification could show, in the tray tip: %1 its title, %2 its text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%4. %1 %2 {1:?}</translation>
     </message>
 </context>
 <context>
@@ -465,18 +468,19 @@ Exit status: 0 done, 1 data error, 2 usage error.</source>
     <message>
         <source>%1 is not a folder</source>
         <extracomment>%1 a path that names a file where a folder should be</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>%1 may not be written</source>
         <extracomment>%1 a folder&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>Pelmora cannot save its files in %1: %2.
 Changes made now will not be kept.</source>
         <extracomment>%1 the data folder&apos;s path, %2 why (a sentence part such as &quot;/x is not a folder&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora kann seine Dateien nicht in %1 speichern: %2.
+Änderungen, die Sie jetzt vornehmen, werden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -484,7 +488,7 @@ Changes made now will not be kept.</source>
     <message>
         <source>Another program holds the data files in %1. Nothing was saved to %2; try again in a moment.</source>
         <extracomment>%1 the data folder&apos;s path, %2 the path of the file that was not saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hält die Datendateien in %1 belegt. In %2 wurde nichts gespeichert; versuchen Sie es gleich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -492,31 +496,31 @@ Changes made now will not be kept.</source>
     <message>
         <source>Unable to read %1: %2</source>
         <extracomment>%1 the file&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>cannot read the data folder %1: %2</source>
         <extracomment>%1 the folder&apos;s path, %2 what is wrong with it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Datenordner %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>no person is named &apos;%1&apos;</source>
         <extracomment>%1 the name given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Person namens „%1“</translation>
     </message>
     <message>
         <source>no person is stored yet</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist noch keine Person gespeichert</translation>
     </message>
     <message>
         <source>no person is shown; name one with --person</source>
         <extracomment>--person is typed as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es wird keine Person angezeigt; geben Sie eine mit --person an</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date: the date of birth of %2</source>
         <extracomment>%1 the stored date text, %2 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges Datum: das Geburtsdatum von %2</translation>
     </message>
 </context>
 <context>
@@ -524,7 +528,7 @@ Changes made now will not be kept.</source>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
         <extracomment>%1 the date text as typed or stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges Datum</translation>
     </message>
 </context>
 <context>
@@ -590,19 +594,22 @@ Changes made now will not be kept.</source>
         <source>%1 is Pelmora&apos;s file %2, which holds the settings: an export may not replace it.
 Choose another file.</source>
         <extracomment>%1 the path chosen, %2 the file&apos;s name (pelmora.ini)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist Pelmoras Datei %2 mit den Einstellungen: Ein Export darf sie nicht ersetzen.
+Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>%1 is Pelmora&apos;s file %2, which holds the persons: an export may not replace it.
 Choose another file.</source>
         <extracomment>%1 the path chosen, %2 the file&apos;s name (pelmora.dat)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist Pelmoras Datei %2 mit den Personen: Ein Export darf sie nicht ersetzen.
+Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>%1 is Pelmora&apos;s file %2, which holds the lock of the data files: an export may not replace it.
 Choose another file.</source>
         <extracomment>%1 the path chosen, %2 the file&apos;s name (.pelmora.lock)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist Pelmoras Datei %2 mit der Sperre der Datendateien: Ein Export darf sie nicht ersetzen.
+Wählen Sie eine andere Datei.</translation>
     </message>
 </context>
 <context>
@@ -696,53 +703,53 @@ Choose another file.</source>
     <message>
         <source>Person %1 already exists.</source>
         <extracomment>%1 the name of a person already stored</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Person %1 gibt es bereits.</translation>
     </message>
     <message>
         <source>Another row has the name %1.</source>
         <extracomment>%1 the name of the entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Zeile hat den Namen %1.</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Already there: update the birth date</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon vorhanden: Geburtsdatum aktualisieren</translation>
     </message>
     <message>
         <source>Already there: skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon vorhanden: überspringen</translation>
     </message>
     <message>
         <source>Left out: no birthday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen: kein Geburtstag</translation>
     </message>
     <message>
         <source>Left out: a birthday without a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen: Geburtstag ohne Jahr</translation>
     </message>
     <message>
         <source>Left out: the date cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen: Datum nicht lesbar</translation>
     </message>
     <message>
         <source>Left out: no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen: kein Name</translation>
     </message>
     <message>
         <source>Needs a change: longer than %1 characters</source>
         <extracomment>%1 the most characters a name may have</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Änderung nötig: länger als %1 Zeichen</translation>
     </message>
     <message>
         <source>Needs a change: an earlier entry has this name</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung nötig: Ein früherer Eintrag hat diesen Namen</translation>
     </message>
     <message>
         <source>Needs a change: characters a name may not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung nötig: Zeichen, die ein Name nicht enthalten darf</translation>
     </message>
 </context>
 <context>
@@ -779,7 +786,7 @@ Choose another file.</source>
     <name>PersonName</name>
     <message>
         <source>A name must have 1 to 20 characters, without &quot;[&quot;, &quot;]&quot;, line breaks or other control characters, and without blanks at its start or end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name muss 1 bis 20 Zeichen haben, ohne „[“, „]“, Zeilenumbrüche oder andere Steuerzeichen und ohne Leerzeichen am Anfang oder Ende.</translation>
     </message>
 </context>
 <context>
@@ -787,37 +794,37 @@ Choose another file.</source>
     <message>
         <source>The date of birth of %1 cannot be read; open Edit person to correct it.</source>
         <extracomment>%1 the person&apos;s name; Edit person is the menu item that opens the person editor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Geburtsdatum von %1 kann nicht gelesen werden; öffnen Sie „Person bearbeiten“, um es zu korrigieren.</translation>
     </message>
     <message>
         <source>Another program renamed or deleted %1 in the meantime; nothing was changed.</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat %1 inzwischen umbenannt oder gelöscht; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Another program added %1 in the meantime; nothing was changed.</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat %1 inzwischen hinzugefügt; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Another program renamed %1 to %2 in the meantime; nothing was changed.</source>
         <extracomment>%1 the person&apos;s former name, %2 the new one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat %1 inzwischen in %2 umbenannt; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Another program changed the date of birth of %1 to %2 in the meantime; nothing was changed.</source>
         <extracomment>%1 the person&apos;s name, %2 the new date of birth as stored (dd.mm.yyyy)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat das Geburtsdatum von %1 inzwischen auf %2 geändert; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Another program changed the test results or other entries of %1 in the meantime; nothing was changed.</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat inzwischen die Testergebnisse oder andere Angaben von %1 geändert; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Person %1 already exists</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Person %1 gibt es bereits</translation>
     </message>
 </context>
 <context>
@@ -1018,28 +1025,29 @@ Choose another file.</source>
     <message>
         <source>larger than %1 MiB</source>
         <extracomment>why a data file is not read: %1 the largest size it may have, in MiB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>größer als %1&#xa0;MiB</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
         <extracomment>%1 the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben nicht möglich: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; cannot be stored in %2: it holds a character or a blank that the file cannot keep in that place.</source>
         <extracomment>%1 the text refused (a name or a value), %2 the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht in %2 gespeichert werden: Es enthält ein Zeichen oder ein Leerzeichen, das die Datei an dieser Stelle nicht aufnehmen kann.</translation>
     </message>
     <message>
         <source>Unable to read %1: %2.
 Pelmora leaves this file as it is and cannot save changes to it.</source>
         <extracomment>%1 the file&apos;s path, %2 why it cannot be read (the system&apos;s words, or &quot;not a regular file&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2.
+Pelmora lässt diese Datei unverändert und kann keine Änderungen darin speichern.</translation>
     </message>
     <message>
         <source>not a regular file</source>
         <extracomment>why a data file is not read: it is a device, a FIFO or a socket</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1359,7 @@ Intuitional		%4%</source>
     <name>Search</name>
     <message>
         <source>The search would end after the year 9999.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Suche würde nach dem Jahr 9999 enden.</translation>
     </message>
     <message>
         <source>The search start is not a valid month.</source>
@@ -1414,211 +1422,211 @@ Intuitional		%4%</source>
     <name>ShownWords</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>Crisis</source>
-        <translation type="unfinished"></translation>
+        <translation>Krise</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperlich</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotional</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuell</translation>
     </message>
     <message>
         <source>Intuitional</source>
-        <translation type="unfinished"></translation>
+        <translation>Intuitiv</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>January</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>April</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
         <comment>in a date</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <source>%1, %2 %3, %4</source>
         <extracomment>%1 the weekday, %2 the month as in a date, %3 the day in two digits, %4 the year, %5 the day without a leading zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %5. %2 %4</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 the month standing alone, %2 the year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <extracomment>a day without its weekday (the search&apos;s lists, the printed page): %1 the month as in a date, %2 the day in two digits, %3 the year, %4 the day without a leading zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%4. %1 %3</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>%1 the years, %2 the months, %3 the days, each with its word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message>
@@ -1630,7 +1638,7 @@ Intuitional		%4%</source>
     <message>
         <source>%1%</source>
         <extracomment>a percentage, %1 the number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1, %2, %3 {1%?}</translation>
     </message>
     <message>
         <source>(select the person)</source>
@@ -1690,7 +1698,8 @@ Intuitional		%4%</source>
     <message>
         <source>pelmora: the running window has a dialog open; the file was not opened
 </source>
-        <translation type="unfinished"></translation>
+        <translation>pelmora: im laufenden Fenster ist ein Dialog offen; die Datei wurde nicht geöffnet
+</translation>
     </message>
 </context>
 <context>
@@ -2419,7 +2428,7 @@ The settings (such as the window&apos;s size and place) were not saved. Try agai
     <message>
         <source>Unable to read %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 kann nicht gelesen werden: %2. {1:?}</translation>
     </message>
     <message>
         <source>not a file</source>
@@ -2429,7 +2438,7 @@ The settings (such as the window&apos;s size and place) were not saved. Try agai
     <message>
         <source>larger than %1 MiB</source>
         <extracomment>Why a file cannot be read: &quot;Unable to read &lt;path&gt;: larger than 16 MiB.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">größer als %1&#xa0;MiB</translation>
     </message>
     <message>
         <source>Import persons</source>
