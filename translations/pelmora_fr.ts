@@ -5,32 +5,32 @@
     <name>AboutBox</name>
     <message>
         <source>for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>pour Linux</translation>
     </message>
     <message>
         <source>for FreeBSD</source>
-        <translation type="unfinished"></translation>
+        <translation>pour FreeBSD</translation>
     </message>
     <message>
         <source>for macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>pour macOS</translation>
     </message>
     <message>
         <source>for Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>pour Windows</translation>
     </message>
     <message>
         <source>for %1</source>
         <extracomment>%1 the name of the operating system&apos;s kernel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pour %1</translation>
     </message>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pelmora</translation>
     </message>
     <message>
         <source>Professional analyzing biorhythms program </source>
-        <translation type="unfinished"></translation>
+        <translation>Programme professionnel d’analyse des biorythmes </translation>
     </message>
 </context>
 <context>
@@ -38,69 +38,69 @@
     <message>
         <source>Additional info - %1</source>
         <extracomment>the caption of the area, %1 the displayed month and year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Infos complémentaires – %1</translation>
     </message>
     <message>
         <source>Compatibility for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité entre %1 et %2</translation>
     </message>
     <message>
         <source>Best day</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur jour</translation>
     </message>
     <message>
         <source>Good days</source>
-        <translation type="unfinished"></translation>
+        <translation>Bons jours</translation>
     </message>
     <message>
         <source>Worst day</source>
-        <translation type="unfinished"></translation>
+        <translation>Pire jour</translation>
     </message>
     <message>
         <source>Bad days</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais jours</translation>
     </message>
     <message>
         <source>Percents</source>
         <extracomment>a column head of the compatibility table: how closely the cycles run together</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <source>Differences</source>
         <extracomment>a column head of the compatibility table: how many days the cycles are apart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écarts</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
         <extracomment>the days two persons&apos; cycles are apart (English keeps &quot;days&quot; for every number)</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n jour</numerusform>
             <numerusform>%n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>Balance of biorhythms for the current month is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre des biorythmes pour le mois en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Positive phase</source>
         <extracomment>a column head of the month balance: the share of the month in the positive phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phase positive</translation>
     </message>
     <message>
         <source>Negative phase</source>
         <extracomment>a column head of the month balance: the share of the month in the negative phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phase négative</translation>
     </message>
     <message>
         <source>Additional info - persons compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos complémentaires – compatibilité des personnes</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a day of the displayed month in a list: %1 the weekday, %2 the day in two digits, %3 the day without a leading zero</extracomment>
-        <translation type="unfinished">%4 %1 %2 {1,?}</translation>
+        <translation>%1 %3</translation>
     </message>
 </context>
 <context>
@@ -125,67 +125,67 @@
     <name>ColourText</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordeaux</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu canard</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert vif</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
 </context>
 <context>
@@ -386,22 +386,22 @@ Code de sortie&#xa0;: 0 terminé, 1 erreur de données, 2 erreur d’utilisation
     <message>
         <source>Physical crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crise physique pour %1</translation>
     </message>
     <message>
         <source>Emotional crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crise émotionnelle pour %1</translation>
     </message>
     <message>
         <source>Intellectual crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crise intellectuelle pour %1</translation>
     </message>
     <message>
         <source>Intuitional crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crise intuitive pour %1</translation>
     </message>
 </context>
 <context>
@@ -409,58 +409,58 @@ Code de sortie&#xa0;: 0 terminé, 1 erreur de données, 2 erreur d’utilisation
     <message>
         <source>Crisis day for %1</source>
         <extracomment>the title of a reminder, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour critique pour %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>the end of a list of cycles: %1 the cycles but the last (separated by &quot;, &quot;), %2 the last one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 are in crisis tomorrow</source>
         <extracomment>%1 two or more cycles (&quot;Physical and Emotional&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont en phase critique demain</translation>
     </message>
     <message>
         <source>%1 are in crisis today</source>
         <extracomment>%1 two or more cycles (&quot;Physical and Emotional&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont en phase critique aujourd’hui</translation>
     </message>
     <message>
         <source>%1 is in crisis tomorrow</source>
         <extracomment>%1 one cycle (&quot;Physical&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en phase critique demain</translation>
     </message>
     <message>
         <source>%1 is in crisis today</source>
         <extracomment>%1 one cycle (&quot;Physical&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en phase critique aujourd’hui</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>a cycle&apos;s phase today in the tray tip: %1 the cycle, %2 its phase</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Pelmora - %1: %2</source>
         <extracomment>the tray tip: %1 the person&apos;s name, %2 the phases of the cycles today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora – %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>a reminder no notification could show, in the tray tip: %1 its title, %2 its text</extracomment>
-        <translation type="unfinished">%4 %1 %2 {1:?}</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>CurveOptionsDialog</name>
     <message>
         <source>Average line</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe moyenne</translation>
     </message>
     <message>
         <source>Line color and width</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur et épaisseur des courbes</translation>
     </message>
 </context>
 <context>
@@ -536,56 +536,56 @@ Les modifications faites maintenant ne seront pas conservées.</translation>
     <message>
         <source>Person %1 was not born yet.</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La personne «&#xa0;%1&#xa0;» n’est pas encore née.</translation>
     </message>
     <message>
         <source>The real life begins in %1 (or %2 or %3 or %4 or %5)</source>
         <extracomment>%1 the time until birth in years, months and days, %2 .. %5 the same in days, hours, minutes and seconds, each with its word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La vie commence dans %1 (soit %2 ou %3 ou %4 ou %5)</translation>
     </message>
     <message>
         <source>Age: %1 (or %2 or %3 or %4 or %5)</source>
         <extracomment>%1 the age in years, months and days, %2 .. %5 the time lived in days, hours, minutes and seconds, each with its word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Âge&#xa0;: %1 (soit %2 ou %3 ou %4 ou %5)</translation>
     </message>
     <message>
         <source>Percents for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentages pour %1 et %2</translation>
     </message>
     <message>
         <source>Phases for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phases pour %1 et %2</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifications</name>
     <message>
         <source>Show the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le jour</translation>
     </message>
 </context>
 <context>
     <name>DialogFrame</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ErrorGuard</name>
     <message>
         <source>Pelmora met an unexpected error and did not finish what it was doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora a rencontré une erreur inattendue et n’a pas terminé ce qu’il faisait.</translation>
     </message>
     <message>
         <source>There was not enough memory to finish what Pelmora was doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire a manqué pour terminer ce que faisait Pelmora.</translation>
     </message>
 </context>
 <context>
@@ -616,85 +616,86 @@ Choisissez un autre fichier.</translation>
     <name>HelpLauncher</name>
     <message>
         <source>Help file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d’aide introuvable</translation>
     </message>
     <message>
         <source>Looked for:
 %1</source>
         <extracomment>Below &quot;Help file not found&quot;. %1 the paths of the help index, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements cherchés&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImportPersonsDialog</name>
     <message numerus="yes">
         <source>%n entry</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n needs a change</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à modifier</numerusform>
+            <numerusform>%n à modifier</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n need a change</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à modifier</numerusform>
+            <numerusform>%n à modifier</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new person</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nouvelle personne</numerusform>
+            <numerusform>%n nouvelles personnes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new persons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nouvelle personne</numerusform>
+            <numerusform>%n nouvelles personnes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n personne</numerusform>
+            <numerusform>%n personnes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n persons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n personne</numerusform>
+            <numerusform>%n personnes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
         </translation>
     </message>
 </context>
@@ -757,17 +758,17 @@ Choisissez un autre fichier.</translation>
     <message>
         <source>Day info - %1</source>
         <extracomment>the caption of the Day information, %1 the selected day with its weekday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Infos du jour – %1</translation>
     </message>
     <message>
         <source>Today is %1</source>
         <extracomment>%1 today&apos;s date with its weekday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, selected day %2</source>
         <extracomment>what a screen reader says of the chart: %1 the displayed month and year, %2 the selected day with its weekday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, jour choisi&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -775,11 +776,11 @@ Choisissez un autre fichier.</translation>
     <message>
         <source>Person %1 already exists. Please, choose another name.</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La personne «&#xa0;%1&#xa0;» existe déjà. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>Please, choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un autre nom</translation>
     </message>
 </context>
 <context>
@@ -832,16 +833,16 @@ Choisissez un autre fichier.</translation>
     <message>
         <source>Bitmap (*.bmp)</source>
         <extracomment>a kind of file in the save dialog; keep &quot;(*.bmp)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Image bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
         <extracomment>a kind of file in the save dialog; keep &quot;(*.png)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>Save biorhythms as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les biorythmes comme image</translation>
     </message>
 </context>
 <context>
@@ -849,12 +850,12 @@ Choisissez un autre fichier.</translation>
     <message>
         <source>Export as PDF</source>
         <extracomment>the title of the save dialog of the printed page as a PDF file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>a kind of file in the save dialog; keep &quot;(*.pdf)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -862,162 +863,162 @@ Choisissez un autre fichier.</translation>
     <message>
         <source>%1 (born on %2)</source>
         <extracomment>a person on the printed page: %1 the name, %2 the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (naissance&#xa0;: %2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>two persons&apos; names, %1 the first, %2 the second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>Age: %1</source>
         <extracomment>%1 the age in years, months and days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Âge&#xa0;: %1</translation>
     </message>
     <message>
         <source>Lived: %1 or %2 or %3 or %4.</source>
         <extracomment>%1 .. %4 the time lived in days, hours, minutes and seconds, each with its word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vécu&#xa0;: %1 ou %2 ou %3 ou %4.</translation>
     </message>
     <message>
         <source>Biorhythms&apos; percents for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentages des biorythmes pour %1 et %2</translation>
     </message>
     <message>
         <source>Biorhythms&apos; percents for %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentages des biorythmes pour %1</translation>
     </message>
     <message>
         <source>Biorhythms&apos; phases for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phases des biorythmes pour %1 et %2</translation>
     </message>
     <message>
         <source>Biorhythms&apos; phases for %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phases des biorythmes pour %1</translation>
     </message>
     <message>
         <source>Biorhythms&apos; percents for </source>
         <extracomment>the title&apos;s first line when it takes two: the names follow on the next line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentages des biorythmes pour </translation>
     </message>
     <message>
         <source>Biorhythms&apos; phases for </source>
         <extracomment>the title&apos;s first line when it takes two: the names follow on the next line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phases des biorythmes pour </translation>
     </message>
     <message>
         <source>Printed at %1  %2</source>
         <extracomment>the page&apos;s right header: %1 the date of printing, %2 the time (hh:mm)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le %1 à %2</translation>
     </message>
     <message>
         <source>for %1</source>
         <extracomment>the persons line&apos;s first line when it takes more: %1 the first person and the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pour %1</translation>
     </message>
     <message>
         <source>and</source>
         <extracomment>the persons line&apos;s middle line when it takes three: the second person follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
     <message>
         <source>for %1 and %2</source>
         <extracomment>the persons line under the titles: %1 and %2 each a person and the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pour %1 et %2</translation>
     </message>
     <message>
         <source>Personal biorhythms in Standard mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorythmes personnels en mode Standard</translation>
     </message>
     <message>
         <source>Personal biorhythms in Enhanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorythmes personnels en mode Amélioré</translation>
     </message>
     <message>
         <source>Biorhythms Compatibility in Standard mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité des biorythmes en mode Standard</translation>
     </message>
     <message>
         <source>Biorhythms Compatibility in Enhanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité des biorythmes en mode Amélioré</translation>
     </message>
     <message>
         <source>Compatibility for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité entre %1 et %2</translation>
     </message>
     <message>
         <source>Compatibility for </source>
         <extracomment>the title&apos;s first line when it takes two: the names follow on the next line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité entre </translation>
     </message>
     <message>
         <source>%1: %2 - 100%;</source>
         <extracomment>a cycle&apos;s good days in the gradation note: %1 the cycle, %2 the lower bound in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 – 100&#xa0;%&#xa0;;</translation>
     </message>
     <message>
         <source>%1: 0 - %2%;</source>
         <extracomment>a cycle&apos;s bad days in the gradation note: %1 the cycle, %2 the upper bound in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: 0 – %2&#xa0;%&#xa0;;</translation>
     </message>
     <message>
         <source>Following gradation was used to calculate the good and bad days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils utilisés pour les bons et mauvais jours&#xa0;:</translation>
     </message>
     <message>
         <source>Good days: %1</source>
         <extracomment>%1 the good days&apos; bounds of every cycle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bons jours&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bad days: %1</source>
         <extracomment>%1 the bad days&apos; bounds of every cycle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais jours&#xa0;: %1</translation>
     </message>
     <message>
         <source>Good days amount for %1 component is too big for single page.</source>
         <extracomment>%1 the cycle whose list of good days does not fit the printed page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La liste des bons jours de la composante %1 est trop longue pour une seule page.</translation>
     </message>
     <message>
         <source>Good days list was truncated due for valid printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle a été raccourcie pour que l’impression reste lisible.</translation>
     </message>
     <message>
         <source>Bad days amount for %1 component is too big for single page.</source>
         <extracomment>%1 the cycle whose list of bad days does not fit the printed page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La liste des mauvais jours de la composante %1 est trop longue pour une seule page.</translation>
     </message>
     <message>
         <source>Bad days list was truncated due for valid printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle a été raccourcie pour que l’impression reste lisible.</translation>
     </message>
     <message>
         <source>Please check the good and bad days gradation and correct respective values for the days list reduction or uncheck the &quot;Print additional info&quot; button at the section &quot;Options.Show/Print ...&quot;.</source>
         <extracomment>&quot;Print additional info&quot; and &quot;Options.Show/Print ...&quot; name a check box of the display and print options and the menu entry that opens them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier les seuils des bons et mauvais jours et corriger les valeurs pour raccourcir la liste des jours, ou décocher la case Imprimer «&#xa0;Infos complémentaires&#xa0;» dans Options &gt; Affichage et impression.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>a legend entry in Compatibility mode: %1 the component, %2 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Following biorhythms were used to calculate the average line: </source>
-        <translation type="unfinished"></translation>
+        <translation>Biorythmes utilisés pour calculer la courbe moyenne&#xa0;: </translation>
     </message>
     <message>
         <source>Average line best day of month: </source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur jour du mois de la courbe moyenne&#xa0;: </translation>
     </message>
     <message>
         <source>Average line worst day of month: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pire jour du mois de la courbe moyenne&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1054,283 +1055,283 @@ Pelmora laisse ce fichier tel quel et ne peut pas y enregistrer de modifications
     <name>Questionnaire</name>
     <message>
         <source>Do you smile and laugh as often as other people?</source>
-        <translation type="unfinished"></translation>
+        <translation>Souriez-vous et riez-vous aussi souvent que les autres&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want people to think about you better that you are?</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhaitez-vous que les autres aient de vous une meilleure opinion que vous ne le méritez&#xa0;?</translation>
     </message>
     <message>
         <source>Do you guess the right answer quickly when playing different games?</source>
-        <translation type="unfinished"></translation>
+        <translation>Devinez-vous vite la bonne réponse quand vous jouez à divers jeux&#xa0;?</translation>
     </message>
     <message>
         <source>Do you smoke?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Do you get irritated by small things?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les petites choses vous agacent-elles&#xa0;?</translation>
     </message>
     <message>
         <source>Do you sometimes pretend to know more than you do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous arrive-t-il de faire semblant d’en savoir plus que vous n’en savez&#xa0;?</translation>
     </message>
     <message>
         <source>Have you been ill more than twice in the last year?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous été malade plus de deux fois l’année dernière&#xa0;?</translation>
     </message>
     <message>
         <source>Do you stay calm when someone criticises you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restez-vous calme quand quelqu’un vous critique&#xa0;?</translation>
     </message>
     <message>
         <source>Do you often know who is calling before you answer the phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Savez-vous souvent qui appelle avant de décrocher le téléphone&#xa0;?</translation>
     </message>
     <message>
         <source>Do you often feel tired in the afternoon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressentez-vous souvent de la fatigue l’après-midi&#xa0;?</translation>
     </message>
     <message>
         <source>Does your mood change several times a day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre humeur change-t-elle plusieurs fois par jour&#xa0;?</translation>
     </message>
     <message>
         <source>Do you always admit your mistakes at once?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissez-vous toujours vos erreurs sur-le-champ&#xa0;?</translation>
     </message>
     <message>
         <source>Have your first impressions of people usually proved right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos premières impressions sur les gens se sont-elles le plus souvent révélées justes&#xa0;?</translation>
     </message>
     <message>
         <source>Do you catch colds easily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous enrhumez-vous facilement&#xa0;?</translation>
     </message>
     <message>
         <source>Do you take offence easily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous vexez-vous facilement&#xa0;?</translation>
     </message>
     <message>
         <source>Does your strength vary much from one day to the next?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre force varie-t-elle beaucoup d’un jour à l’autre&#xa0;?</translation>
     </message>
     <message>
         <source>Do you always tell the truth, even when it costs you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dites-vous toujours la vérité, même quand elle vous coûte&#xa0;?</translation>
     </message>
     <message>
         <source>Do you sometimes feel that something is about to happen before it does?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous arrive-t-il de sentir qu’une chose va arriver avant qu’elle ne se produise&#xa0;?</translation>
     </message>
     <message>
         <source>Do you do sports or exercise at least twice a week?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites-vous du sport ou de l’exercice au moins deux fois par semaine&#xa0;?</translation>
     </message>
     <message>
         <source>Do sad films or books bring you to tears?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les films ou les livres tristes vous font-ils pleurer&#xa0;?</translation>
     </message>
     <message>
         <source>Does praise from others matter much to you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les compliments des autres comptent-ils beaucoup pour vous&#xa0;?</translation>
     </message>
     <message>
         <source>Do you consider yourself a lucky person?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous considérez-vous comme une personne chanceuse&#xa0;?</translation>
     </message>
     <message>
         <source>Do you sleep well most nights?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dormez-vous bien la plupart des nuits&#xa0;?</translation>
     </message>
     <message>
         <source>Do you lose your temper in traffic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdez-vous votre calme dans la circulation&#xa0;?</translation>
     </message>
     <message>
         <source>Do you worry about what other people say about you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous souciez-vous de ce que les autres disent de vous&#xa0;?</translation>
     </message>
     <message>
         <source>Do you sometimes feel dizzy when you stand up quickly?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous parfois des vertiges quand vous vous levez vite&#xa0;?</translation>
     </message>
     <message>
         <source>Do you trust your hunches when you have to decide quickly?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous fiez-vous à vos intuitions quand vous devez décider vite&#xa0;?</translation>
     </message>
     <message>
         <source>Do you get headaches when the weather changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous mal à la tête quand le temps change&#xa0;?</translation>
     </message>
     <message>
         <source>Do you worry for a long time after a quarrel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une dispute vous tracasse-t-elle longtemps&#xa0;?</translation>
     </message>
     <message>
         <source>Do you find it hard to accept criticism?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous du mal à accepter la critique&#xa0;?</translation>
     </message>
     <message>
         <source>Have you ever dreamt of something that later came true?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous déjà rêvé d’une chose qui s’est réalisée plus tard&#xa0;?</translation>
     </message>
     <message>
         <source>Do you feel your heartbeat after climbing a few flights of stairs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentez-vous votre cœur battre après avoir monté quelques étages&#xa0;?</translation>
     </message>
     <message>
         <source>Do noisy neighbours spoil your whole day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des voisins bruyants vous gâchent-ils toute la journée&#xa0;?</translation>
     </message>
     <message>
         <source>Are you content with the person you are?</source>
-        <translation type="unfinished"></translation>
+        <translation>La personne que vous êtes vous convient-elle&#xa0;?</translation>
     </message>
     <message>
         <source>Do you often need a rest after a meal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous souvent besoin de repos après un repas&#xa0;?</translation>
     </message>
     <message>
         <source>Do you often find lost things by following a sudden feeling?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrouvez-vous souvent des objets perdus en suivant une intuition soudaine&#xa0;?</translation>
     </message>
     <message>
         <source>Do you wake up rested in the morning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le matin, vous réveillez-vous en forme&#xa0;?</translation>
     </message>
     <message>
         <source>Do you feel low for no clear reason now and then?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous de temps en temps le moral en berne sans raison claire&#xa0;?</translation>
     </message>
     <message>
         <source>Do you sometimes make a story sound better than it was?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous arrive-t-il d’embellir une histoire en la racontant&#xa0;?</translation>
     </message>
     <message>
         <source>Do you sense the mood of a room as soon as you enter it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentez-vous l’ambiance d’une pièce dès que vous y entrez&#xa0;?</translation>
     </message>
     <message>
         <source>Can you work hard physically for a whole day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouvez-vous fournir un gros effort physique toute une journée&#xa0;?</translation>
     </message>
     <message>
         <source>Are you upset when plans change at the last moment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les changements de programme de dernière minute vous contrarient-ils&#xa0;?</translation>
     </message>
     <message>
         <source>Do you often compare yourself with other people?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous comparez-vous souvent aux autres&#xa0;?</translation>
     </message>
     <message>
         <source>Have you ever won a prize in a lottery or a draw?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous déjà gagné un prix à une loterie ou à un tirage au sort&#xa0;?</translation>
     </message>
     <message>
         <source>Does your appetite change much from day to day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre appétit varie-t-il beaucoup d’un jour à l’autre&#xa0;?</translation>
     </message>
     <message>
         <source>Do you find it hard to hide your feelings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous du mal à cacher vos sentiments&#xa0;?</translation>
     </message>
     <message>
         <source>Do you keep your word even in small things?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenez-vous parole même dans les petites choses&#xa0;?</translation>
     </message>
     <message>
         <source>Do you have days when everything seems to tire you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous des jours où tout semble vous fatiguer&#xa0;?</translation>
     </message>
     <message>
         <source>Do you often think of a person shortly before you meet him or her?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensez-vous souvent à une personne peu avant de la rencontrer&#xa0;?</translation>
     </message>
     <message>
         <source>Do you drink more than two cups of coffee a day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Buvez-vous plus de deux tasses de café par jour&#xa0;?</translation>
     </message>
     <message>
         <source>Do you get nervous while waiting for someone who is late?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendre quelqu’un qui est en retard vous met-il sur les nerfs&#xa0;?</translation>
     </message>
     <message>
         <source>Can you laugh at yourself easily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Savez-vous rire de vous-même facilement&#xa0;?</translation>
     </message>
     <message>
         <source>Do other people&apos;s moods rub off on you?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’humeur des autres déteint-elle sur vous&#xa0;?</translation>
     </message>
     <message>
         <source>Do you sometimes avoid a place because of a bad feeling you cannot explain?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous arrive-t-il d’éviter un lieu à cause d’un mauvais pressentiment que vous ne pouvez pas expliquer&#xa0;?</translation>
     </message>
     <message>
         <source>Do you have trouble falling asleep?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous du mal à vous endormir&#xa0;?</translation>
     </message>
     <message>
         <source>Does a bad night make you short-tempered the next day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mauvaise nuit vous rend-elle irritable le lendemain&#xa0;?</translation>
     </message>
     <message>
         <source>Do you feel at ease when others know more than you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous à l’aise quand d’autres en savent plus que vous&#xa0;?</translation>
     </message>
     <message>
         <source>Do your joints or back ache now and then?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous de temps en temps mal aux articulations ou au dos&#xa0;?</translation>
     </message>
     <message>
         <source>Do you sometimes regret words said in anger?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous arrive-t-il de regretter des paroles dites sous le coup de la colère&#xa0;?</translation>
     </message>
     <message>
         <source>Do you feel fit most of the time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous sentez-vous en forme la plupart du temps&#xa0;?</translation>
     </message>
     <message>
         <source>Do crowds make you restless?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous mal à l’aise dans la foule&#xa0;?</translation>
     </message>
     <message>
         <source>Do you often guess the end of a film long before it comes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Devinez-vous souvent la fin d’un film bien avant qu’elle n’arrive&#xa0;?</translation>
     </message>
     <message>
         <source>Do you get out of breath quickly when you run?</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquez-vous vite de souffle quand vous courez&#xa0;?</translation>
     </message>
     <message>
         <source>Are you easily moved by music?</source>
-        <translation type="unfinished"></translation>
+        <translation>La musique vous émeut-elle facilement&#xa0;?</translation>
     </message>
     <message>
         <source>Do you feel the cold more than other people?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous plus sensible au froid que les autres&#xa0;?</translation>
     </message>
     <message>
         <source>Would you give back extra change that a cashier gave you by mistake?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendriez-vous la monnaie qu’un caissier vous aurait rendue en trop par erreur&#xa0;?</translation>
     </message>
     <message>
         <source>Do you feel anxious before important events?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressentez-vous de l’anxiété avant les événements importants&#xa0;?</translation>
     </message>
     <message>
         <source>Do things tend to work out for you when you follow your instinct?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les choses tournent-elles bien pour vous quand vous suivez votre instinct&#xa0;?</translation>
     </message>
     <message>
         <source>Do you sit for most of your working day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez-vous la plus grande partie de votre journée de travail assis&#xa0;?</translation>
     </message>
     <message>
         <source>Can you say that you are satisfied with your life in general?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouvez-vous dire que votre vie vous satisfait dans l’ensemble&#xa0;?</translation>
     </message>
     <message>
         <source>You have answered all questions.
@@ -1344,7 +1345,16 @@ Emotional		%2%
 Intellectual	%3%
 Intuitional		%4%</source>
         <extracomment>%1 .. %4 the scores in percent of Physical, Emotional, Intellectual and Intuitional; the tabs line the scores up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez répondu à toutes les questions.
+Merci de votre patience&#xa0;!
+______________________
+Influence des composantes des biorythmes
+sur votre état général&#xa0;:
+
+Physique		%1&#xa0;%
+Émotionnel		%2&#xa0;%
+Intellectuel	%3&#xa0;%
+Intuitif		%4&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1352,70 +1362,70 @@ Intuitional		%4%</source>
     <message>
         <source>%1 of %2</source>
         <extracomment>%1 the number of the question shown, %2 the number of questions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>Search</name>
     <message>
         <source>The search would end after the year 9999.</source>
-        <translation type="unfinished">La recherche se terminerait après l’an 9999.</translation>
+        <translation>La recherche se terminerait après l’an 9999.</translation>
     </message>
     <message>
         <source>The search start is not a valid month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le début de la recherche n’est pas un mois valide.</translation>
     </message>
 </context>
 <context>
     <name>SearchButton</name>
     <message>
         <source>Start search</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la recherche</translation>
     </message>
     <message>
         <source>Search in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche en cours…</translation>
     </message>
 </context>
 <context>
     <name>SearchExport</name>
     <message>
         <source>Best days</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs jours</translation>
     </message>
     <message>
         <source>Worst days</source>
-        <translation type="unfinished"></translation>
+        <translation>Pires jours</translation>
     </message>
     <message>
         <source>Best days (%1)</source>
         <extracomment>the head of the list of best days after a search, %1 how many were found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs jours (%1)</translation>
     </message>
     <message>
         <source>Worst days (%1)</source>
         <extracomment>the head of the list of worst days after a search, %1 how many were found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pires jours (%1)</translation>
     </message>
     <message>
         <source>Best day (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur jour (Moyenne&#xa0;: %2&#xa0;%)</translation>
     </message>
     <message>
         <source>Worst day (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pire jour (Moyenne&#xa0;: %2&#xa0;%)</translation>
     </message>
     <message>
         <source>Best day for %1 (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %1 the person&apos;s name, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur jour pour %1 (Moyenne&#xa0;: %2&#xa0;%)</translation>
     </message>
     <message>
         <source>Worst day for %1 (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %1 the person&apos;s name, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pire jour pour %1 (Moyenne&#xa0;: %2&#xa0;%)</translation>
     </message>
 </context>
 <context>
@@ -1633,48 +1643,48 @@ Intuitional		%4%</source>
         <source>1</source>
         <comment>first day of a month</comment>
         <extracomment>the first day of a month in a date, where the day has no leading zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>a percentage, %1 the number</extracomment>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>(select the person)</source>
         <extracomment>the caption of a person label that names nobody</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(choisir la personne)</translation>
     </message>
     <message numerus="yes">
         <source>%1 days</source>
         <extracomment>time lived: %1 the number of days, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 jour</numerusform>
+            <numerusform>%1 jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hours</source>
         <extracomment>time lived: %1 the number of hours, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 heure</numerusform>
+            <numerusform>%1 heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 minutes</source>
         <extracomment>time lived: %1 the number of minutes, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 seconds</source>
         <extracomment>time lived: %1 the number of seconds, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 seconde</numerusform>
+            <numerusform>%1 secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -1682,15 +1692,15 @@ Intuitional		%4%</source>
     <name>TrayIcon</name>
     <message>
         <source>Restore program</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer le programme</translation>
     </message>
     <message>
         <source>Close program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le programme</translation>
     </message>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pelmora</translation>
     </message>
 </context>
 <context>
@@ -1706,7 +1716,7 @@ Intuitional		%4%</source>
     <name>WorkProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1714,215 +1724,216 @@ Intuitional		%4%</source>
     <message>
         <source>pelmora: unable to write to standard output
 </source>
-        <translation type="unfinished"></translation>
+        <translation>pelmora: impossible d’écrire sur la sortie standard
+</translation>
     </message>
 </context>
 <context>
     <name>pelmora::chart::MonthChart</name>
     <message>
         <source>Minimun must be greater than zero when LogScale is activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Le minimum doit être supérieur à zéro quand l’échelle logarithmique est active</translation>
     </message>
     <message>
         <source>Size must be greater than zero</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille doit être supérieure à zéro</translation>
     </message>
     <message>
         <source>Log Base must be greater than one</source>
-        <translation type="unfinished"></translation>
+        <translation>La base du logarithme doit être supérieure à un</translation>
     </message>
     <message>
         <source>min</source>
         <extracomment>the scale label at the bottom of the phases&apos; scale</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>crisis</source>
         <extracomment>the scale label in the middle of the phases&apos; scale, where the curves cross</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>crise</translation>
     </message>
     <message>
         <source>max</source>
         <extracomment>the scale label at the top of the phases&apos; scale</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
 </context>
 <context>
     <name>pelmora::controls::TypeAheadMenu</name>
     <message>
         <source>Type to filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez pour filtrer</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>%1 more: type to narrow the list</source>
         <extracomment>%1 the number of names not listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de plus&#xa0;: tapez pour réduire la liste</translation>
     </message>
 </context>
 <context>
     <name>pelmora::controls::WrappingSpinBox</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le bas</translation>
     </message>
 </context>
 <context>
     <name>pelmora::desktop::HelpWindow</name>
     <message>
         <source>Pelmora help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Pelmora</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::ButtonBar</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::CrisisExportDialog</name>
     <message>
         <source>Export crisis days</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les jours critiques</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
         <extracomment>how the first day is shown, in Qt&apos;s date format letters (yyyy, MM, dd)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Export ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir du</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::CurveOptionsDialog</name>
     <message>
         <source>Following biorhythm will be used to calculate average line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorythmes utilisés pour calculer la courbe moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>use test results to calculate average line</source>
-        <translation type="unfinished"></translation>
+        <translation>utiliser les résultats du test pour calculer la courbe moyenne</translation>
     </message>
     <message>
         <source>%1 colour</source>
         <extracomment>%1 a component&apos;s name, &quot;Physical&quot; .. &quot;Average&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur – %1</translation>
     </message>
     <message>
         <source>%1 width</source>
         <extracomment>%1 a component&apos;s name, &quot;Physical&quot; .. &quot;Average&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur – %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::DisplayOptionsDialog</name>
     <message>
         <source>Display and print </source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage et impression </translation>
     </message>
     <message>
         <source>Minimize to Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
         <source>Start minimized on Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer réduit dans la zone de notification</translation>
     </message>
     <message>
         <source>Display &quot;Day info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher «&#xa0;Infos du jour&#xa0;»</translation>
     </message>
     <message>
         <source>Display &quot;Additional info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher «&#xa0;Infos complémentaires&#xa0;»</translation>
     </message>
     <message>
         <source>Print &quot;Day info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer «&#xa0;Infos du jour&#xa0;»</translation>
     </message>
     <message>
         <source>Print &quot;Additional info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer «&#xa0;Infos complémentaires&#xa0;»</translation>
     </message>
     <message>
         <source>Print footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le pied de page</translation>
     </message>
     <message>
         <source>Color print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression en couleur</translation>
     </message>
     <message>
         <source>Choose font for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Police d’impression</translation>
     </message>
     <message>
         <source>%1 is not installed; printing uses %2.</source>
         <extracomment>%1 the font chosen for printing, %2 the font printed in instead</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La police %1 n’est pas installée&#xa0;; l’impression utilise %2.</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::GradationDialog</name>
     <message>
         <source>Good and bad days gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils des bons et mauvais jours</translation>
     </message>
     <message>
         <source>Range of good days, % </source>
-        <translation type="unfinished"></translation>
+        <translation>Plage des bons jours (%) </translation>
     </message>
     <message>
         <source>Range of bad days, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage des mauvais jours (%)</translation>
     </message>
     <message>
         <source>%1 good from</source>
         <extracomment>%1 a cycle&apos;s name, &quot;Physical&quot; .. &quot;Intuitive&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: bon à partir de</translation>
     </message>
     <message>
         <source>%1 bad to</source>
         <extracomment>%1 a cycle&apos;s name, &quot;Physical&quot; .. &quot;Intuitive&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: mauvais jusqu’à</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>before the field of the good days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>to 100%</source>
         <extracomment>after the field of the good days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à 100&#xa0;%</translation>
     </message>
     <message>
         <source>from 0% to</source>
         <extracomment>before the field of the bad days&apos; upper bound: &quot;from 0% to &lt;field&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de 0&#xa0;% à</translation>
     </message>
 </context>
 <context>
@@ -1930,204 +1941,204 @@ Intuitional		%4%</source>
     <message>
         <source>Import persons from %1</source>
         <extracomment>%1 the name of the file imported from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importer des personnes depuis %1</translation>
     </message>
     <message>
         <source>&amp;Name column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne du &amp;nom</translation>
     </message>
     <message>
         <source>&amp;Birth date column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne de la &amp;date de naissance</translation>
     </message>
     <message>
         <source>Date &amp;format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format de date</translation>
     </message>
     <message>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <source>%1: %2 added, %3 already there, %4, %5 left out.</source>
         <extracomment>%1 the number of entries (&quot;3 entries&quot;), %2 .. %5 numbers of them, %4 says how many need a change (&quot;1 needs a change&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 à ajouter, %3 déjà là, %4, %5 à ignorer.</translation>
     </message>
     <message>
         <source>Import writes %1 and updates the birth date of %2.</source>
         <extracomment>%1 the number of new persons (&quot;2 new persons&quot;), %2 of persons (&quot;1 person&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’import enregistre %1 et met à jour la date de naissance de %2.</translation>
     </message>
     <message>
         <source> %1 must be changed or unticked first.</source>
         <extracomment>follows the sentence before; %1 the number of rows (&quot;2 rows&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Il faut d’abord modifier ou décocher %1.</translation>
     </message>
     <message>
         <source>Another program added persons in the meantime; nothing was imported. The preview now shows the persons as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre-temps, un autre programme a ajouté des personnes&#xa0;; rien n’a été importé. L’aperçu montre maintenant les personnes telles qu’elles sont.</translation>
     </message>
     <message>
         <source>%1 added, %2 updated.</source>
         <extracomment>%1 the number of persons added (&quot;2 persons&quot;), %2 the number updated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajout&#xa0;: %1, mise à jour&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Import persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des personnes</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::ImportPreviewModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::PersonEditor</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une personne</translation>
     </message>
     <message>
         <source>Copy person %1</source>
         <extracomment>%1 the name of the person copied</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier la personne %1</translation>
     </message>
     <message>
         <source>Edit person %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la personne %1</translation>
     </message>
     <message>
         <source>Stored date: %1</source>
         <extracomment>%1 the birth date as the person file holds it, which cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date enregistrée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::PersonTickList</name>
     <message>
         <source>Type to filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez pour filtrer</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::PersonsDialog</name>
     <message>
         <source>Persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Dates of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates de naissance</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une personne</translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la personne</translation>
     </message>
     <message>
         <source>Delete person</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la personne</translation>
     </message>
     <message>
         <source>Copy person</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la personne</translation>
     </message>
     <message>
         <source>Sort by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par nom</translation>
     </message>
     <message>
         <source>Sort by date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par date de naissance</translation>
     </message>
     <message>
         <source>Pass the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer le test</translation>
     </message>
     <message>
         <source>View/Edit test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir/modifier les résultats du test</translation>
     </message>
     <message>
         <source>Export person ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la personne…</translation>
     </message>
     <message>
         <source>Delete person %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la personne %1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the person %1?</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la personne «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2135,148 +2146,148 @@ Intuitional		%4%</source>
     <message>
         <source>Test to %1</source>
         <extracomment>%1 the name of the person who takes the test</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test pour %1</translation>
     </message>
     <message>
         <source>Please answer the question - are you Agree or Disagree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez répondre à la question&#xa0;: êtes-vous d’accord ou non&#xa0;?</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>&amp;Yes (I am agree)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui (je suis d’accord)</translation>
     </message>
     <message>
         <source>&amp;No (I am disagree)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non (je ne suis pas d’accord)</translation>
     </message>
     <message>
         <source>Use Yes/No button for quick jump to the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer directement à la question suivante avec Oui/Non</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question précédente</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question suivante</translation>
     </message>
     <message>
         <source>Test is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Test terminé</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::RemindersDialog</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <source>Remind of the crisis days of</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler les jours critiques de</translation>
     </message>
     <message>
         <source>Persons to remind of</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes à rappeler</translation>
     </message>
     <message>
         <source>Crisis days of</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours critiques des cycles</translation>
     </message>
     <message>
         <source>Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>On the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour même</translation>
     </message>
     <message>
         <source>The day before</source>
-        <translation type="unfinished"></translation>
+        <translation>La veille</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::SearchWindow</name>
     <message>
         <source>Search of the best and worst days</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des meilleurs et des pires jours</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV…</translation>
     </message>
     <message>
         <source>Export iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en iCalendar…</translation>
     </message>
     <message>
         <source>Best days from</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs jours à partir de</translation>
     </message>
     <message>
         <source>Worst days to</source>
-        <translation type="unfinished"></translation>
+        <translation>Pires jours jusqu’à</translation>
     </message>
     <message>
         <source>Range of best days, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage des meilleurs jours (%)</translation>
     </message>
     <message>
         <source>Range of worst days, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage des pires jours (%)</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>before the field of the best days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>to 100%</source>
         <extracomment>after the field of the best days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à 100&#xa0;%</translation>
     </message>
     <message>
         <source>from  0%  to</source>
         <extracomment>before the field of the worst days&apos; upper bound: &quot;from 0% to &lt;field&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de  0&#xa0;%  à</translation>
     </message>
     <message>
         <source>Search since month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de début de la recherche</translation>
     </message>
     <message>
         <source>Search since year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de début de la recherche</translation>
     </message>
     <message>
         <source>Years forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’années</translation>
     </message>
     <message>
         <source>Search since</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher à partir de</translation>
     </message>
     <message>
         <source>Export the found days as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les jours trouvés en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Export the found days as iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les jours trouvés en iCalendar</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -2285,392 +2296,395 @@ Intuitional		%4%</source>
         <source>Influence of biorhythm components
 on your general conditions:</source>
         <extracomment>the heading over the four results; the line break stays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Influence des composantes des biorythmes
+sur votre état général&#xa0;:</translation>
     </message>
     <message>
         <source>Test results for %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultats du test pour %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::InfoArea</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Day info and Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos du jour et infos complémentaires</translation>
     </message>
     <message>
         <source>Divider between the Day information and the Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur entre les informations du jour et les infos complémentaires</translation>
     </message>
     <message>
         <source>Day info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos du jour</translation>
     </message>
     <message>
         <source>Day info heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre des infos du jour</translation>
     </message>
     <message>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos complémentaires</translation>
     </message>
     <message>
         <source>Additional info heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre des infos complémentaires</translation>
     </message>
     <message>
         <source>Additional info contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu des infos complémentaires</translation>
     </message>
     <message>
         <source>Search of the best and worst days</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des meilleurs et des pires jours</translation>
     </message>
     <message>
         <source>Line above the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne au-dessus de la recherche</translation>
     </message>
     <message>
         <source>Good and bad days</source>
-        <translation type="unfinished"></translation>
+        <translation>Bons et mauvais jours</translation>
     </message>
     <message>
         <source>Cycle of the lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle des listes</translation>
     </message>
     <message>
         <source>List headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Titres des listes</translation>
     </message>
     <message>
         <source>Good days</source>
-        <translation type="unfinished"></translation>
+        <translation>Bons jours</translation>
     </message>
     <message>
         <source>Bad days</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais jours</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::MainWindow</name>
     <message>
         <source>Export the crisis days as iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les jours critiques en iCalendar</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>The language you chose is shown when Pelmora starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue choisie s’affichera au prochain démarrage de Pelmora.</translation>
     </message>
     <message>
         <source>Are you sure to restore all options to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment rétablir toutes les options par défaut&#xa0;?</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>Mode and persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode et personnes</translation>
     </message>
     <message>
         <source>Chart and its month</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique et son mois</translation>
     </message>
     <message>
         <source>Biorhythm chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des biorythmes</translation>
     </message>
     <message>
         <source>Curves shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes affichées</translation>
     </message>
     <message>
         <source>Month and year</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois et année</translation>
     </message>
     <message>
         <source>Chart and information</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique et informations</translation>
     </message>
     <message>
         <source>Divider between the chart and the information</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur entre le graphique et les informations</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>%1
 
 The settings (such as the window&apos;s size and place) were not saved. Try again, or end Pelmora without saving them?</source>
         <extracomment>%1 why the settings file could not be written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Les paramètres (comme la taille et la position de la fenêtre) n’ont pas été enregistrés. Réessayer, ou quitter Pelmora sans les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>vCard files (*.vcf *.vcard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers vCard (*.vcf *.vcard)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Unable to read %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished">Impossible de lire %1&#xa0;: %2. {1:?}</translation>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>not a file</source>
         <extracomment>Why a file cannot be read: &quot;Unable to read &lt;path&gt;: not a file.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier</translation>
     </message>
     <message>
         <source>larger than %1 MiB</source>
         <extracomment>Why a file cannot be read: &quot;Unable to read &lt;path&gt;: larger than 16 MiB.&quot;</extracomment>
-        <translation type="unfinished">taille supérieure à %1 Mio</translation>
+        <translation>taille supérieure à %1 Mio</translation>
     </message>
     <message>
         <source>Import persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des personnes</translation>
     </message>
     <message>
         <source>Address books (*.vcf *.vcard *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carnets d’adresses (*.vcf *.vcard *.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Export persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les personnes</translation>
     </message>
     <message>
         <source>There are no persons to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a aucune personne à exporter.</translation>
     </message>
     <message>
         <source>Reading the persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des personnes…</translation>
     </message>
     <message>
         <source>Writing the persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des personnes…</translation>
     </message>
     <message>
         <source>Pelmora - %1</source>
         <extracomment>The window&apos;s title. %1 the mode, &quot;Personal biorhythms in Standard mode&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora – %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::NavigationBar</name>
     <message>
         <source>Prev Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <source>Prev Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Click to select the period</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir la période</translation>
     </message>
     <message>
         <source>Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>Next Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivante</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::PeriodDialog</name>
     <message>
         <source>Period select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la période</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Set the current period - %1</source>
         <extracomment>%1 today&apos;s month and year, &quot;September 1999&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la période actuelle – %1</translation>
     </message>
     <message>
         <source>Set selected period - %1</source>
         <extracomment>%1 the chosen month and year, &quot;September 1999&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la période choisie – %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::PersonBar</name>
     <message>
         <source>Click to select the person</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir la personne</translation>
     </message>
     <message>
         <source>Biorhythms for </source>
         <extracomment>Before the first person&apos;s name: &quot;Biorhythms for Anna and Boris&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Biorythmes pour </translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>Between the two persons&apos; names: &quot;Biorhythms for Anna and Boris&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la personne</translation>
     </message>
     <message>
         <source>Pass the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer le test</translation>
     </message>
     <message>
         <source>View/Edit test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir/modifier les résultats du test</translation>
     </message>
     <message>
         <source>born on %1</source>
         <extracomment>%1 the date of birth, &quot;Tuesday, September 07, 1999&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Press to choose another person in place of %1, %2</source>
         <extracomment>Read to a screen reader user. %1 the person&apos;s name, %2 &quot;born on &lt;date&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour remplacer %1 par une autre personne. %2</translation>
     </message>
     <message>
         <source>Switch to Compatibility mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode Compatibilité</translation>
     </message>
     <message>
         <source>Switch to Personal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode Personnel</translation>
     </message>
     <message>
         <source>Switch to Enhanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode Amélioré</translation>
     </message>
     <message>
         <source>Switch to Standard mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode Standard</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::TopBar</name>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorythmes</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Help </source>
         <extracomment>The Help menu&apos;s title; Alt and its first letter open the menu, as for the other two titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide </translation>
     </message>
     <message>
         <source>Persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes…</translation>
     </message>
     <message>
         <source>Import persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des personnes…</translation>
     </message>
     <message>
         <source>Export persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les personnes…</translation>
     </message>
     <message>
         <source>Save as picture ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme image…</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <source>Print ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Export as PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF…</translation>
     </message>
     <message>
         <source>Export crisis days ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les jours critiques…</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Average line</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe moyenne</translation>
     </message>
     <message>
         <source>Line color and width</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur et épaisseur des courbes</translation>
     </message>
     <message>
         <source>Display and print</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage et impression</translation>
     </message>
     <message>
         <source>Good and bad days gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils des bons et mauvais jours</translation>
     </message>
     <message>
         <source>Reminders ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels…</translation>
     </message>
     <message>
         <source>Restore default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les paramètres par défaut</translation>
     </message>
     <message>
         <source>Pelmora help system</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Pelmora</translation>
     </message>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pelmora</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Follow the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre le bureau</translation>
     </message>
 </context>
 </TS>
