@@ -5,32 +5,32 @@
     <name>AboutBox</name>
     <message>
         <source>for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>для Linux</translation>
     </message>
     <message>
         <source>for FreeBSD</source>
-        <translation type="unfinished"></translation>
+        <translation>для FreeBSD</translation>
     </message>
     <message>
         <source>for macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>для macOS</translation>
     </message>
     <message>
         <source>for Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>для Windows</translation>
     </message>
     <message>
         <source>for %1</source>
         <extracomment>%1 the name of the operating system&apos;s kernel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>для %1</translation>
     </message>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Pelmora</translation>
     </message>
     <message>
         <source>Professional analyzing biorhythms program </source>
-        <translation type="unfinished"></translation>
+        <translation>Профессиональная программа анализа биоритмов </translation>
     </message>
 </context>
 <context>
@@ -38,43 +38,43 @@
     <message>
         <source>Additional info - %1</source>
         <extracomment>the caption of the area, %1 the displayed month and year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные сведения — %1</translation>
     </message>
     <message>
         <source>Compatibility for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Совместимость: %1 и %2</translation>
     </message>
     <message>
         <source>Best day</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучший день</translation>
     </message>
     <message>
         <source>Good days</source>
-        <translation type="unfinished"></translation>
+        <translation>Хорошие дни</translation>
     </message>
     <message>
         <source>Worst day</source>
-        <translation type="unfinished"></translation>
+        <translation>Худший день</translation>
     </message>
     <message>
         <source>Bad days</source>
-        <translation type="unfinished"></translation>
+        <translation>Плохие дни</translation>
     </message>
     <message>
         <source>Percents</source>
         <extracomment>a column head of the compatibility table: how closely the cycles run together</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проценты</translation>
     </message>
     <message>
         <source>Differences</source>
         <extracomment>a column head of the compatibility table: how many days the cycles are apart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Разница</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
         <extracomment>the days two persons&apos; cycles are apart (English keeps &quot;days&quot; for every number)</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n день</numerusform>
             <numerusform>%n дня</numerusform>
             <numerusform>%n дней</numerusform>
@@ -82,26 +82,26 @@
     </message>
     <message>
         <source>Balance of biorhythms for the current month is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс биоритмов за текущий месяц:</translation>
     </message>
     <message>
         <source>Positive phase</source>
         <extracomment>a column head of the month balance: the share of the month in the positive phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Подъём</translation>
     </message>
     <message>
         <source>Negative phase</source>
         <extracomment>a column head of the month balance: the share of the month in the negative phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Спад</translation>
     </message>
     <message>
         <source>Additional info - persons compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные сведения — совместимость</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a day of the displayed month in a list: %1 the weekday, %2 the day in two digits, %3 the day without a leading zero</extracomment>
-        <translation type="unfinished">%4 %1 %2 г. {1,?}</translation>
+        <translation>%1, %3</translation>
     </message>
 </context>
 <context>
@@ -126,67 +126,67 @@
     <name>ColourText</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Бордовый</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Оливковый</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-синий</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиолетовый</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сине-зелёный</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Серебристый</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Салатовый</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёлтый</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Фуксия</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Голубой</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый</translation>
     </message>
 </context>
 <context>
@@ -386,22 +386,22 @@ Exit status: 0 done, 1 data error, 2 usage error.</source>
     <message>
         <source>Physical crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Физический кризис: %1</translation>
     </message>
     <message>
         <source>Emotional crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Эмоциональный кризис: %1</translation>
     </message>
     <message>
         <source>Intellectual crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальный кризис: %1</translation>
     </message>
     <message>
         <source>Intuitional crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Интуитивный кризис: %1</translation>
     </message>
 </context>
 <context>
@@ -409,58 +409,58 @@ Exit status: 0 done, 1 data error, 2 usage error.</source>
     <message>
         <source>Crisis day for %1</source>
         <extracomment>the title of a reminder, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Критический день: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>the end of a list of cycles: %1 the cycles but the last (separated by &quot;, &quot;), %2 the last one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>%1 are in crisis tomorrow</source>
         <extracomment>%1 two or more cycles (&quot;Physical and Emotional&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завтра в кризисе: %1</translation>
     </message>
     <message>
         <source>%1 are in crisis today</source>
         <extracomment>%1 two or more cycles (&quot;Physical and Emotional&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня в кризисе: %1</translation>
     </message>
     <message>
         <source>%1 is in crisis tomorrow</source>
         <extracomment>%1 one cycle (&quot;Physical&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завтра в кризисе: %1</translation>
     </message>
     <message>
         <source>%1 is in crisis today</source>
         <extracomment>%1 one cycle (&quot;Physical&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня в кризисе: %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>a cycle&apos;s phase today in the tray tip: %1 the cycle, %2 its phase</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Pelmora - %1: %2</source>
         <extracomment>the tray tip: %1 the person&apos;s name, %2 the phases of the cycles today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora — %1: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>a reminder no notification could show, in the tray tip: %1 its title, %2 its text</extracomment>
-        <translation type="unfinished">%4 %1 %2 г. {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>CurveOptionsDialog</name>
     <message>
         <source>Average line</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя линия</translation>
     </message>
     <message>
         <source>Line color and width</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет и толщина линий</translation>
     </message>
 </context>
 <context>
@@ -536,56 +536,56 @@ Changes made now will not be kept.</source>
     <message>
         <source>Person %1 was not born yet.</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: этот день раньше дня рождения.</translation>
     </message>
     <message>
         <source>The real life begins in %1 (or %2 or %3 or %4 or %5)</source>
         <extracomment>%1 the time until birth in years, months and days, %2 .. %5 the same in days, hours, minutes and seconds, each with its word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>До рождения осталось %1 (или %2, или %3, или %4, или %5)</translation>
     </message>
     <message>
         <source>Age: %1 (or %2 or %3 or %4 or %5)</source>
         <extracomment>%1 the age in years, months and days, %2 .. %5 the time lived in days, hours, minutes and seconds, each with its word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Возраст: %1 (или %2, или %3, или %4, или %5)</translation>
     </message>
     <message>
         <source>Percents for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проценты: %1 и %2</translation>
     </message>
     <message>
         <source>Phases for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фазы: %1 и %2</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifications</name>
     <message>
         <source>Show the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать день</translation>
     </message>
 </context>
 <context>
     <name>DialogFrame</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>ErrorGuard</name>
     <message>
         <source>Pelmora met an unexpected error and did not finish what it was doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>В Pelmora произошла непредвиденная ошибка; начатое действие не завершено.</translation>
     </message>
     <message>
         <source>There was not enough memory to finish what Pelmora was doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хватило памяти: начатое действие Pelmora не завершено.</translation>
     </message>
 </context>
 <context>
@@ -616,95 +616,96 @@ Choose another file.</source>
     <name>HelpLauncher</name>
     <message>
         <source>Help file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл справки не найден</translation>
     </message>
     <message>
         <source>Looked for:
 %1</source>
         <extracomment>Below &quot;Help file not found&quot;. %1 the paths of the help index, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проверенные пути:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImportPersonsDialog</name>
     <message numerus="yes">
         <source>%n entry</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n needs a change</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>нужно исправить — %n</numerusform>
+            <numerusform>нужно исправить — %n</numerusform>
+            <numerusform>нужно исправить — %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n need a change</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>нужно исправить — %n</numerusform>
+            <numerusform>нужно исправить — %n</numerusform>
+            <numerusform>нужно исправить — %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new person</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n новый человек</numerusform>
+            <numerusform>%n новых человека</numerusform>
+            <numerusform>%n новых человек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new persons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n новый человек</numerusform>
+            <numerusform>%n новых человека</numerusform>
+            <numerusform>%n новых человек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n человек</numerusform>
+            <numerusform>%n человека</numerusform>
+            <numerusform>%n человек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n persons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n человек</numerusform>
+            <numerusform>%n человека</numerusform>
+            <numerusform>%n человек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n строка</numerusform>
+            <numerusform>%n строки</numerusform>
+            <numerusform>%n строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n строка</numerusform>
+            <numerusform>%n строки</numerusform>
+            <numerusform>%n строк</numerusform>
         </translation>
     </message>
 </context>
@@ -767,17 +768,17 @@ Choose another file.</source>
     <message>
         <source>Day info - %1</source>
         <extracomment>the caption of the Day information, %1 the selected day with its weekday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о дне — %1</translation>
     </message>
     <message>
         <source>Today is %1</source>
         <extracomment>%1 today&apos;s date with its weekday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня: %1</translation>
     </message>
     <message>
         <source>%1, selected day %2</source>
         <extracomment>what a screen reader says of the chart: %1 the displayed month and year, %2 the selected day with its weekday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, выбран день: %2</translation>
     </message>
 </context>
 <context>
@@ -785,11 +786,11 @@ Choose another file.</source>
     <message>
         <source>Person %1 already exists. Please, choose another name.</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Человек с именем «%1» уже есть. Выберите другое имя.</translation>
     </message>
     <message>
         <source>Please, choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите другое имя</translation>
     </message>
 </context>
 <context>
@@ -842,16 +843,16 @@ Choose another file.</source>
     <message>
         <source>Bitmap (*.bmp)</source>
         <extracomment>a kind of file in the save dialog; keep &quot;(*.bmp)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точечный рисунок BMP (*.bmp)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
         <extracomment>a kind of file in the save dialog; keep &quot;(*.png)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изображение PNG (*.png)</translation>
     </message>
     <message>
         <source>Save biorhythms as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение биоритмов как изображения</translation>
     </message>
 </context>
 <context>
@@ -859,12 +860,12 @@ Choose another file.</source>
     <message>
         <source>Export as PDF</source>
         <extracomment>the title of the save dialog of the printed page as a PDF file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в PDF</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>a kind of file in the save dialog; keep &quot;(*.pdf)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Документ PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -872,162 +873,162 @@ Choose another file.</source>
     <message>
         <source>%1 (born on %2)</source>
         <extracomment>a person on the printed page: %1 the name, %2 the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (дата рождения: %2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>two persons&apos; names, %1 the first, %2 the second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>Age: %1</source>
         <extracomment>%1 the age in years, months and days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Возраст: %1</translation>
     </message>
     <message>
         <source>Lived: %1 or %2 or %3 or %4.</source>
         <extracomment>%1 .. %4 the time lived in days, hours, minutes and seconds, each with its word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прожито: %1, или %2, или %3, или %4.</translation>
     </message>
     <message>
         <source>Biorhythms&apos; percents for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проценты биоритмов: %1 и %2</translation>
     </message>
     <message>
         <source>Biorhythms&apos; percents for %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проценты биоритмов: %1</translation>
     </message>
     <message>
         <source>Biorhythms&apos; phases for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фазы биоритмов: %1 и %2</translation>
     </message>
     <message>
         <source>Biorhythms&apos; phases for %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фазы биоритмов: %1</translation>
     </message>
     <message>
         <source>Biorhythms&apos; percents for </source>
         <extracomment>the title&apos;s first line when it takes two: the names follow on the next line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проценты биоритмов: </translation>
     </message>
     <message>
         <source>Biorhythms&apos; phases for </source>
         <extracomment>the title&apos;s first line when it takes two: the names follow on the next line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Фазы биоритмов: </translation>
     </message>
     <message>
         <source>Printed at %1  %2</source>
         <extracomment>the page&apos;s right header: %1 the date of printing, %2 the time (hh:mm)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Напечатано: %1  %2</translation>
     </message>
     <message>
         <source>for %1</source>
         <extracomment>the persons line&apos;s first line when it takes more: %1 the first person and the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>and</source>
         <extracomment>the persons line&apos;s middle line when it takes three: the second person follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>и</translation>
     </message>
     <message>
         <source>for %1 and %2</source>
         <extracomment>the persons line under the titles: %1 and %2 each a person and the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>Personal biorhythms in Standard mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Индивидуальные биоритмы, стандартный режим</translation>
     </message>
     <message>
         <source>Personal biorhythms in Enhanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Индивидуальные биоритмы, уточнённый режим</translation>
     </message>
     <message>
         <source>Biorhythms Compatibility in Standard mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Совместимость биоритмов, стандартный режим</translation>
     </message>
     <message>
         <source>Biorhythms Compatibility in Enhanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Совместимость биоритмов, уточнённый режим</translation>
     </message>
     <message>
         <source>Compatibility for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Совместимость: %1 и %2</translation>
     </message>
     <message>
         <source>Compatibility for </source>
         <extracomment>the title&apos;s first line when it takes two: the names follow on the next line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Совместимость: </translation>
     </message>
     <message>
         <source>%1: %2 - 100%;</source>
         <extracomment>a cycle&apos;s good days in the gradation note: %1 the cycle, %2 the lower bound in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2–100&#xa0;%;</translation>
     </message>
     <message>
         <source>%1: 0 - %2%;</source>
         <extracomment>a cycle&apos;s bad days in the gradation note: %1 the cycle, %2 the upper bound in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 0–%2&#xa0;%;</translation>
     </message>
     <message>
         <source>Following gradation was used to calculate the good and bad days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Для хороших и плохих дней использована градация:</translation>
     </message>
     <message>
         <source>Good days: %1</source>
         <extracomment>%1 the good days&apos; bounds of every cycle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Хорошие дни: %1</translation>
     </message>
     <message>
         <source>Bad days: %1</source>
         <extracomment>%1 the bad days&apos; bounds of every cycle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Плохие дни: %1</translation>
     </message>
     <message>
         <source>Good days amount for %1 component is too big for single page.</source>
         <extracomment>%1 the cycle whose list of good days does not fit the printed page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Хороших дней по составляющей «%1» слишком много для одной страницы.</translation>
     </message>
     <message>
         <source>Good days list was truncated due for valid printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список хороших дней сокращён, чтобы уместиться на странице.</translation>
     </message>
     <message>
         <source>Bad days amount for %1 component is too big for single page.</source>
         <extracomment>%1 the cycle whose list of bad days does not fit the printed page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Плохих дней по составляющей «%1» слишком много для одной страницы.</translation>
     </message>
     <message>
         <source>Bad days list was truncated due for valid printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список плохих дней сокращён, чтобы уместиться на странице.</translation>
     </message>
     <message>
         <source>Please check the good and bad days gradation and correct respective values for the days list reduction or uncheck the &quot;Print additional info&quot; button at the section &quot;Options.Show/Print ...&quot;.</source>
         <extracomment>&quot;Print additional info&quot; and &quot;Options.Show/Print ...&quot; name a check box of the display and print options and the menu entry that opens them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте градацию хороших и плохих дней и измените значения, чтобы списки стали короче, или снимите флажок «Печатать „Дополнительные сведения“» в окне «Параметры › Экран и печать».</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>a legend entry in Compatibility mode: %1 the component, %2 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Following biorhythms were used to calculate the average line: </source>
-        <translation type="unfinished"></translation>
+        <translation>Для расчёта средней линии использованы биоритмы: </translation>
     </message>
     <message>
         <source>Average line best day of month: </source>
-        <translation type="unfinished"></translation>
+        <translation>Лучший день месяца по средней линии: </translation>
     </message>
     <message>
         <source>Average line worst day of month: </source>
-        <translation type="unfinished"></translation>
+        <translation>Худший день месяца по средней линии: </translation>
     </message>
 </context>
 <context>
@@ -1064,283 +1065,283 @@ Pelmora оставит этот файл как есть и не сможет с
     <name>Questionnaire</name>
     <message>
         <source>Do you smile and laugh as often as other people?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы улыбаетесь и смеётесь так же часто, как другие люди?</translation>
     </message>
     <message>
         <source>Do you want people to think about you better that you are?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вам хочется, чтобы люди думали о вас лучше, чем вы есть?</translation>
     </message>
     <message>
         <source>Do you guess the right answer quickly when playing different games?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы быстро угадываете правильный ответ в разных играх?</translation>
     </message>
     <message>
         <source>Do you smoke?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы курите?</translation>
     </message>
     <message>
         <source>Do you get irritated by small things?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас раздражают мелочи?</translation>
     </message>
     <message>
         <source>Do you sometimes pretend to know more than you do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы иногда делаете вид, что знаете больше, чем на самом деле?</translation>
     </message>
     <message>
         <source>Have you been ill more than twice in the last year?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы болели больше двух раз за последний год?</translation>
     </message>
     <message>
         <source>Do you stay calm when someone criticises you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы сохраняете спокойствие, когда вас критикуют?</translation>
     </message>
     <message>
         <source>Do you often know who is calling before you answer the phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы часто знаете, кто звонит, ещё до того, как ответите?</translation>
     </message>
     <message>
         <source>Do you often feel tired in the afternoon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы часто чувствуете усталость после обеда?</translation>
     </message>
     <message>
         <source>Does your mood change several times a day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше настроение меняется несколько раз в день?</translation>
     </message>
     <message>
         <source>Do you always admit your mistakes at once?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы всегда сразу признаёте свои ошибки?</translation>
     </message>
     <message>
         <source>Have your first impressions of people usually proved right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше первое впечатление о людях обычно оказывается верным?</translation>
     </message>
     <message>
         <source>Do you catch colds easily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы легко простужаетесь?</translation>
     </message>
     <message>
         <source>Do you take offence easily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы легко обижаетесь?</translation>
     </message>
     <message>
         <source>Does your strength vary much from one day to the next?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши силы сильно меняются изо дня в день?</translation>
     </message>
     <message>
         <source>Do you always tell the truth, even when it costs you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы всегда говорите правду, даже когда это вам дорого обходится?</translation>
     </message>
     <message>
         <source>Do you sometimes feel that something is about to happen before it does?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы иногда чувствуете, что что-то вот-вот произойдёт, ещё до того, как это случится?</translation>
     </message>
     <message>
         <source>Do you do sports or exercise at least twice a week?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы занимаетесь спортом или зарядкой хотя бы два раза в неделю?</translation>
     </message>
     <message>
         <source>Do sad films or books bring you to tears?</source>
-        <translation type="unfinished"></translation>
+        <translation>Грустные фильмы или книги доводят вас до слёз?</translation>
     </message>
     <message>
         <source>Does praise from others matter much to you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Похвала других много для вас значит?</translation>
     </message>
     <message>
         <source>Do you consider yourself a lucky person?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы считаете себя везучим человеком?</translation>
     </message>
     <message>
         <source>Do you sleep well most nights?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы хорошо спите почти каждую ночь?</translation>
     </message>
     <message>
         <source>Do you lose your temper in traffic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы выходите из себя в дорожных пробках?</translation>
     </message>
     <message>
         <source>Do you worry about what other people say about you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас беспокоит, что о вас говорят другие?</translation>
     </message>
     <message>
         <source>Do you sometimes feel dizzy when you stand up quickly?</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас иногда кружится голова, когда вы быстро встаёте?</translation>
     </message>
     <message>
         <source>Do you trust your hunches when you have to decide quickly?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы доверяете своему чутью, когда нужно быстро решить?</translation>
     </message>
     <message>
         <source>Do you get headaches when the weather changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас болит голова при перемене погоды?</translation>
     </message>
     <message>
         <source>Do you worry for a long time after a quarrel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы долго переживаете после ссоры?</translation>
     </message>
     <message>
         <source>Do you find it hard to accept criticism?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вам трудно принимать критику?</translation>
     </message>
     <message>
         <source>Have you ever dreamt of something that later came true?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вам когда-нибудь снилось то, что потом сбылось?</translation>
     </message>
     <message>
         <source>Do you feel your heartbeat after climbing a few flights of stairs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы чувствуете сердцебиение, поднявшись на несколько этажей по лестнице?</translation>
     </message>
     <message>
         <source>Do noisy neighbours spoil your whole day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Шумные соседи портят вам весь день?</translation>
     </message>
     <message>
         <source>Are you content with the person you are?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы довольны тем, какой вы человек?</translation>
     </message>
     <message>
         <source>Do you often need a rest after a meal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вам часто нужен отдых после еды?</translation>
     </message>
     <message>
         <source>Do you often find lost things by following a sudden feeling?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы часто находите потерянные вещи, следуя внезапному чувству?</translation>
     </message>
     <message>
         <source>Do you wake up rested in the morning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы просыпаетесь утром отдохнувшими?</translation>
     </message>
     <message>
         <source>Do you feel low for no clear reason now and then?</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас время от времени бывает плохое настроение без явной причины?</translation>
     </message>
     <message>
         <source>Do you sometimes make a story sound better than it was?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы иногда приукрашиваете рассказ?</translation>
     </message>
     <message>
         <source>Do you sense the mood of a room as soon as you enter it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы чувствуете настроение в комнате, как только входите в неё?</translation>
     </message>
     <message>
         <source>Can you work hard physically for a whole day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы можете целый день заниматься тяжёлым физическим трудом?</translation>
     </message>
     <message>
         <source>Are you upset when plans change at the last moment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас расстраивает, когда планы меняются в последний момент?</translation>
     </message>
     <message>
         <source>Do you often compare yourself with other people?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы часто сравниваете себя с другими людьми?</translation>
     </message>
     <message>
         <source>Have you ever won a prize in a lottery or a draw?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы когда-нибудь выигрывали приз в лотерею или в розыгрыше?</translation>
     </message>
     <message>
         <source>Does your appetite change much from day to day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш аппетит сильно меняется изо дня в день?</translation>
     </message>
     <message>
         <source>Do you find it hard to hide your feelings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вам трудно скрывать свои чувства?</translation>
     </message>
     <message>
         <source>Do you keep your word even in small things?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы держите слово даже в мелочах?</translation>
     </message>
     <message>
         <source>Do you have days when everything seems to tire you?</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас бывают дни, когда всё вас утомляет?</translation>
     </message>
     <message>
         <source>Do you often think of a person shortly before you meet him or her?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы часто вспоминаете о человеке незадолго до встречи с ним?</translation>
     </message>
     <message>
         <source>Do you drink more than two cups of coffee a day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы пьёте больше двух чашек кофе в день?</translation>
     </message>
     <message>
         <source>Do you get nervous while waiting for someone who is late?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы нервничаете, когда ждёте опаздывающего человека?</translation>
     </message>
     <message>
         <source>Can you laugh at yourself easily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы легко можете посмеяться над собой?</translation>
     </message>
     <message>
         <source>Do other people&apos;s moods rub off on you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вам передаётся настроение других людей?</translation>
     </message>
     <message>
         <source>Do you sometimes avoid a place because of a bad feeling you cannot explain?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы иногда избегаете какого-то места из-за необъяснимого дурного предчувствия?</translation>
     </message>
     <message>
         <source>Do you have trouble falling asleep?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вам трудно заснуть?</translation>
     </message>
     <message>
         <source>Does a bad night make you short-tempered the next day?</source>
-        <translation type="unfinished"></translation>
+        <translation>После плохой ночи вы на следующий день раздражительны?</translation>
     </message>
     <message>
         <source>Do you feel at ease when others know more than you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вам спокойно, когда другие знают больше вас?</translation>
     </message>
     <message>
         <source>Do your joints or back ache now and then?</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас время от времени болят суставы или спина?</translation>
     </message>
     <message>
         <source>Do you sometimes regret words said in anger?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы иногда жалеете о словах, сказанных в гневе?</translation>
     </message>
     <message>
         <source>Do you feel fit most of the time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы большую часть времени чувствуете себя бодрыми?</translation>
     </message>
     <message>
         <source>Do crowds make you restless?</source>
-        <translation type="unfinished"></translation>
+        <translation>Толпа вызывает у вас беспокойство?</translation>
     </message>
     <message>
         <source>Do you often guess the end of a film long before it comes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы часто угадываете конец фильма задолго до него?</translation>
     </message>
     <message>
         <source>Do you get out of breath quickly when you run?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы быстро задыхаетесь при беге?</translation>
     </message>
     <message>
         <source>Are you easily moved by music?</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка легко трогает вас?</translation>
     </message>
     <message>
         <source>Do you feel the cold more than other people?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы мёрзнете сильнее других людей?</translation>
     </message>
     <message>
         <source>Would you give back extra change that a cashier gave you by mistake?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы вернёте лишнюю сдачу, которую кассир дал вам по ошибке?</translation>
     </message>
     <message>
         <source>Do you feel anxious before important events?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы тревожитесь перед важными событиями?</translation>
     </message>
     <message>
         <source>Do things tend to work out for you when you follow your instinct?</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас обычно всё получается, когда вы следуете инстинкту?</translation>
     </message>
     <message>
         <source>Do you sit for most of your working day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы сидите большую часть рабочего дня?</translation>
     </message>
     <message>
         <source>Can you say that you are satisfied with your life in general?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы можете сказать, что в целом довольны своей жизнью?</translation>
     </message>
     <message>
         <source>You have answered all questions.
@@ -1354,7 +1355,16 @@ Emotional		%2%
 Intellectual	%3%
 Intuitional		%4%</source>
         <extracomment>%1 .. %4 the scores in percent of Physical, Emotional, Intellectual and Intuitional; the tabs line the scores up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вы ответили на все вопросы.
+Спасибо за терпение!
+______________________
+Влияние составляющих биоритмов
+на ваше общее состояние:
+
+Физический		%1&#xa0;%
+Эмоциональный	%2&#xa0;%
+Интеллектуальный	%3&#xa0;%
+Интуитивный		%4&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1362,70 +1372,70 @@ Intuitional		%4%</source>
     <message>
         <source>%1 of %2</source>
         <extracomment>%1 the number of the question shown, %2 the number of questions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 <context>
     <name>Search</name>
     <message>
         <source>The search would end after the year 9999.</source>
-        <translation type="unfinished">Поиск закончился бы после 9999 года.</translation>
+        <translation>Поиск закончился бы после 9999 года.</translation>
     </message>
     <message>
         <source>The search start is not a valid month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало поиска — недопустимый месяц.</translation>
     </message>
 </context>
 <context>
     <name>SearchButton</name>
     <message>
         <source>Start search</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать поиск</translation>
     </message>
     <message>
         <source>Search in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт поиск…</translation>
     </message>
 </context>
 <context>
     <name>SearchExport</name>
     <message>
         <source>Best days</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшие дни</translation>
     </message>
     <message>
         <source>Worst days</source>
-        <translation type="unfinished"></translation>
+        <translation>Худшие дни</translation>
     </message>
     <message>
         <source>Best days (%1)</source>
         <extracomment>the head of the list of best days after a search, %1 how many were found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лучшие дни (%1)</translation>
     </message>
     <message>
         <source>Worst days (%1)</source>
         <extracomment>the head of the list of worst days after a search, %1 how many were found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Худшие дни (%1)</translation>
     </message>
     <message>
         <source>Best day (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лучший день (средний — %2&#xa0;%)</translation>
     </message>
     <message>
         <source>Worst day (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Худший день (средний — %2&#xa0;%)</translation>
     </message>
     <message>
         <source>Best day for %1 (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %1 the person&apos;s name, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лучший день: %1 (средний — %2&#xa0;%)</translation>
     </message>
     <message>
         <source>Worst day for %1 (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %1 the person&apos;s name, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Худший день: %1 (средний — %2&#xa0;%)</translation>
     </message>
 </context>
 <context>
@@ -1646,52 +1656,52 @@ Intuitional		%4%</source>
         <source>1</source>
         <comment>first day of a month</comment>
         <extracomment>the first day of a month in a date, where the day has no leading zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>a percentage, %1 the number</extracomment>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>(select the person)</source>
         <extracomment>the caption of a person label that names nobody</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(выберите человека)</translation>
     </message>
     <message numerus="yes">
         <source>%1 days</source>
         <extracomment>time lived: %1 the number of days, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 день</numerusform>
+            <numerusform>%1 дня</numerusform>
+            <numerusform>%1 дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hours</source>
         <extracomment>time lived: %1 the number of hours, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 час</numerusform>
+            <numerusform>%1 часа</numerusform>
+            <numerusform>%1 часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 minutes</source>
         <extracomment>time lived: %1 the number of minutes, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 минута</numerusform>
+            <numerusform>%1 минуты</numerusform>
+            <numerusform>%1 минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 seconds</source>
         <extracomment>time lived: %1 the number of seconds, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 секунда</numerusform>
+            <numerusform>%1 секунды</numerusform>
+            <numerusform>%1 секунд</numerusform>
         </translation>
     </message>
 </context>
@@ -1699,15 +1709,15 @@ Intuitional		%4%</source>
     <name>TrayIcon</name>
     <message>
         <source>Restore program</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить окно</translation>
     </message>
     <message>
         <source>Close program</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть программу</translation>
     </message>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Pelmora</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1733,7 @@ Intuitional		%4%</source>
     <name>WorkProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1731,215 +1741,216 @@ Intuitional		%4%</source>
     <message>
         <source>pelmora: unable to write to standard output
 </source>
-        <translation type="unfinished"></translation>
+        <translation>pelmora: не удаётся записать в стандартный вывод
+</translation>
     </message>
 </context>
 <context>
     <name>pelmora::chart::MonthChart</name>
     <message>
         <source>Minimun must be greater than zero when LogScale is activated</source>
-        <translation type="unfinished"></translation>
+        <translation>При логарифмической шкале минимум должен быть больше нуля</translation>
     </message>
     <message>
         <source>Size must be greater than zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер должен быть больше нуля</translation>
     </message>
     <message>
         <source>Log Base must be greater than one</source>
-        <translation type="unfinished"></translation>
+        <translation>Основание логарифма должно быть больше единицы</translation>
     </message>
     <message>
         <source>min</source>
         <extracomment>the scale label at the bottom of the phases&apos; scale</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>мин.</translation>
     </message>
     <message>
         <source>crisis</source>
         <extracomment>the scale label in the middle of the phases&apos; scale, where the curves cross</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>кризис</translation>
     </message>
     <message>
         <source>max</source>
         <extracomment>the scale label at the top of the phases&apos; scale</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>макс.</translation>
     </message>
 </context>
 <context>
     <name>pelmora::controls::TypeAheadMenu</name>
     <message>
         <source>Type to filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите часть имени</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>%1 more: type to narrow the list</source>
         <extracomment>%1 the number of names not listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ещё %1: введите буквы, чтобы сузить список</translation>
     </message>
 </context>
 <context>
     <name>pelmora::controls::WrappingSpinBox</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
 </context>
 <context>
     <name>pelmora::desktop::HelpWindow</name>
     <message>
         <source>Pelmora help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Pelmora</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::ButtonBar</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопки</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::CrisisExportDialog</name>
     <message>
         <source>Export crisis days</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт критических дней</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
         <extracomment>how the first day is shown, in Qt&apos;s date format letters (yyyy, MM, dd)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy</translation>
     </message>
     <message>
         <source>Persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Люди</translation>
     </message>
     <message>
         <source>Export ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт…</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяцев</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::CurveOptionsDialog</name>
     <message>
         <source>Following biorhythm will be used to calculate average line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Для расчёта средней линии использовать биоритмы:</translation>
     </message>
     <message>
         <source>use test results to calculate average line</source>
-        <translation type="unfinished"></translation>
+        <translation>учитывать результаты теста при расчёте средней линии</translation>
     </message>
     <message>
         <source>%1 colour</source>
         <extracomment>%1 a component&apos;s name, &quot;Physical&quot; .. &quot;Average&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: цвет</translation>
     </message>
     <message>
         <source>%1 width</source>
         <extracomment>%1 a component&apos;s name, &quot;Physical&quot; .. &quot;Average&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: толщина</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::DisplayOptionsDialog</name>
     <message>
         <source>Display and print </source>
-        <translation type="unfinished"></translation>
+        <translation>Экран и печать </translation>
     </message>
     <message>
         <source>Minimize to Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать в системный лоток</translation>
     </message>
     <message>
         <source>Start minimized on Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать свёрнутой в системный лоток</translation>
     </message>
     <message>
         <source>Display &quot;Day info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать «Сведения о дне»</translation>
     </message>
     <message>
         <source>Display &quot;Additional info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать «Дополнительные сведения»</translation>
     </message>
     <message>
         <source>Print &quot;Day info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать «Сведения о дне»</translation>
     </message>
     <message>
         <source>Print &quot;Additional info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать «Дополнительные сведения»</translation>
     </message>
     <message>
         <source>Print footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать нижний колонтитул</translation>
     </message>
     <message>
         <source>Color print</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветная печать</translation>
     </message>
     <message>
         <source>Choose font for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт для печати</translation>
     </message>
     <message>
         <source>%1 is not installed; printing uses %2.</source>
         <extracomment>%1 the font chosen for printing, %2 the font printed in instead</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт %1 не установлен; для печати используется %2.</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::GradationDialog</name>
     <message>
         <source>Good and bad days gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Градация хороших и плохих дней</translation>
     </message>
     <message>
         <source>Range of good days, % </source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон хороших дней, % </translation>
     </message>
     <message>
         <source>Range of bad days, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон плохих дней, %</translation>
     </message>
     <message>
         <source>%1 good from</source>
         <extracomment>%1 a cycle&apos;s name, &quot;Physical&quot; .. &quot;Intuitive&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: хорошие от</translation>
     </message>
     <message>
         <source>%1 bad to</source>
         <extracomment>%1 a cycle&apos;s name, &quot;Physical&quot; .. &quot;Intuitive&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: плохие до</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>before the field of the good days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>от</translation>
     </message>
     <message>
         <source>to 100%</source>
         <extracomment>after the field of the good days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>до 100&#xa0;%</translation>
     </message>
     <message>
         <source>from 0% to</source>
         <extracomment>before the field of the bad days&apos; upper bound: &quot;from 0% to &lt;field&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>от 0&#xa0;% до</translation>
     </message>
 </context>
 <context>
@@ -1947,204 +1958,204 @@ Intuitional		%4%</source>
     <message>
         <source>Import persons from %1</source>
         <extracomment>%1 the name of the file imported from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Импорт списка людей из %1</translation>
     </message>
     <message>
         <source>&amp;Name column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец и&amp;мени</translation>
     </message>
     <message>
         <source>&amp;Birth date column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец &amp;даты рождения</translation>
     </message>
     <message>
         <source>Date &amp;format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Формат даты</translation>
     </message>
     <message>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импортировать</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец %1</translation>
     </message>
     <message>
         <source>%1: %2 added, %3 already there, %4, %5 left out.</source>
         <extracomment>%1 the number of entries (&quot;3 entries&quot;), %2 .. %5 numbers of them, %4 says how many need a change (&quot;1 needs a change&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: новых — %2, уже есть — %3, %4, пропущено — %5.</translation>
     </message>
     <message>
         <source>Import writes %1 and updates the birth date of %2.</source>
         <extracomment>%1 the number of new persons (&quot;2 new persons&quot;), %2 of persons (&quot;1 person&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Будет добавлено: %1. Дата рождения будет обновлена: %2.</translation>
     </message>
     <message>
         <source> %1 must be changed or unticked first.</source>
         <extracomment>follows the sentence before; %1 the number of rows (&quot;2 rows&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Сначала нужно исправить или снять отметку: %1.</translation>
     </message>
     <message>
         <source>Another program added persons in the meantime; nothing was imported. The preview now shows the persons as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тем временем другая программа добавила людей; ничего не импортировано. Список теперь показывает людей такими, какие они есть сейчас.</translation>
     </message>
     <message>
         <source>%1 added, %2 updated.</source>
         <extracomment>%1 the number of persons added (&quot;2 persons&quot;), %2 the number updated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено: %1; обновлено: %2.</translation>
     </message>
     <message>
         <source>Import persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт списка людей</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::ImportPreviewModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата рождения</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Что произойдёт</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::PersonEditor</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата рождения</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Год</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить человека</translation>
     </message>
     <message>
         <source>Copy person %1</source>
         <extracomment>%1 the name of the person copied</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Копия: %1</translation>
     </message>
     <message>
         <source>Edit person %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изменение данных: %1</translation>
     </message>
     <message>
         <source>Stored date: %1</source>
         <extracomment>%1 the birth date as the person file holds it, which cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая дата: %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::PersonTickList</name>
     <message>
         <source>Type to filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите часть имени</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::PersonsDialog</name>
     <message>
         <source>Persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Люди</translation>
     </message>
     <message>
         <source>Dates of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Даты рождения</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить человека</translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить данные</translation>
     </message>
     <message>
         <source>Delete person</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить человека</translation>
     </message>
     <message>
         <source>Copy person</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать копию</translation>
     </message>
     <message>
         <source>Sort by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по имени</translation>
     </message>
     <message>
         <source>Sort by date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать по дате рождения</translation>
     </message>
     <message>
         <source>Pass the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройти тест</translation>
     </message>
     <message>
         <source>View/Edit test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты теста…</translation>
     </message>
     <message>
         <source>Export person ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт выбранного человека…</translation>
     </message>
     <message>
         <source>Delete person %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить человека: %1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the person %1?</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить запись «%1» вместе с результатами теста?</translation>
     </message>
 </context>
 <context>
@@ -2152,148 +2163,148 @@ Intuitional		%4%</source>
     <message>
         <source>Test to %1</source>
         <extracomment>%1 the name of the person who takes the test</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тест: %1</translation>
     </message>
     <message>
         <source>Please answer the question - are you Agree or Disagree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответьте на вопрос: это так или не так?</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>&amp;Yes (I am agree)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да (это так)</translation>
     </message>
     <message>
         <source>&amp;No (I am disagree)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет (это не так)</translation>
     </message>
     <message>
         <source>Use Yes/No button for quick jump to the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Переходить к следующему вопросу сразу после «Да» или «Нет»</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий вопрос</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий вопрос</translation>
     </message>
     <message>
         <source>Test is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест завершён</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::RemindersDialog</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания</translation>
     </message>
     <message>
         <source>Remind of the crisis days of</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминать о критических днях:</translation>
     </message>
     <message>
         <source>Persons to remind of</source>
-        <translation type="unfinished"></translation>
+        <translation>Кому напоминать</translation>
     </message>
     <message>
         <source>Crisis days of</source>
-        <translation type="unfinished"></translation>
+        <translation>Критические дни циклов:</translation>
     </message>
     <message>
         <source>Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда напоминать</translation>
     </message>
     <message>
         <source>On the day</source>
-        <translation type="unfinished"></translation>
+        <translation>В сам день</translation>
     </message>
     <message>
         <source>The day before</source>
-        <translation type="unfinished"></translation>
+        <translation>Накануне</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::SearchWindow</name>
     <message>
         <source>Search of the best and worst days</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск лучших и худших дней</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в CSV…</translation>
     </message>
     <message>
         <source>Export iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в iCalendar…</translation>
     </message>
     <message>
         <source>Best days from</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшие дни от</translation>
     </message>
     <message>
         <source>Worst days to</source>
-        <translation type="unfinished"></translation>
+        <translation>Худшие дни до</translation>
     </message>
     <message>
         <source>Range of best days, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон лучших дней, %</translation>
     </message>
     <message>
         <source>Range of worst days, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон худших дней, %</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>before the field of the best days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>от</translation>
     </message>
     <message>
         <source>to 100%</source>
         <extracomment>after the field of the best days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>до 100&#xa0;%</translation>
     </message>
     <message>
         <source>from  0%  to</source>
         <extracomment>before the field of the worst days&apos; upper bound: &quot;from 0% to &lt;field&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>от  0&#xa0;%  до</translation>
     </message>
     <message>
         <source>Search since month</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать с месяца</translation>
     </message>
     <message>
         <source>Search since year</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать с года</translation>
     </message>
     <message>
         <source>Years forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Лет вперёд</translation>
     </message>
     <message>
         <source>Search since</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать с</translation>
     </message>
     <message>
         <source>Export the found days as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт найденных дней в CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
         <source>Export the found days as iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт найденных дней в iCalendar</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы iCalendar (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -2302,392 +2313,395 @@ Intuitional		%4%</source>
         <source>Influence of biorhythm components
 on your general conditions:</source>
         <extracomment>the heading over the four results; the line break stays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Влияние составляющих биоритмов
+на ваше общее состояние:</translation>
     </message>
     <message>
         <source>Test results for %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Результаты теста: %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::InfoArea</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <source>Day info and Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о дне и дополнительные сведения</translation>
     </message>
     <message>
         <source>Divider between the Day information and the Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель между сведениями о дне и дополнительными сведениями</translation>
     </message>
     <message>
         <source>Day info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о дне</translation>
     </message>
     <message>
         <source>Day info heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок сведений о дне</translation>
     </message>
     <message>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные сведения</translation>
     </message>
     <message>
         <source>Additional info heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок дополнительных сведений</translation>
     </message>
     <message>
         <source>Additional info contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание дополнительных сведений</translation>
     </message>
     <message>
         <source>Search of the best and worst days</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск лучших и худших дней</translation>
     </message>
     <message>
         <source>Line above the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия над поиском</translation>
     </message>
     <message>
         <source>Good and bad days</source>
-        <translation type="unfinished"></translation>
+        <translation>Хорошие и плохие дни</translation>
     </message>
     <message>
         <source>Cycle of the lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл списков</translation>
     </message>
     <message>
         <source>List headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовки списков</translation>
     </message>
     <message>
         <source>Good days</source>
-        <translation type="unfinished"></translation>
+        <translation>Хорошие дни</translation>
     </message>
     <message>
         <source>Bad days</source>
-        <translation type="unfinished"></translation>
+        <translation>Плохие дни</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::MainWindow</name>
     <message>
         <source>Export the crisis days as iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт критических дней в iCalendar</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>The language you chose is shown when Pelmora starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный язык будет использован при следующем запуске Pelmora.</translation>
     </message>
     <message>
         <source>Are you sure to restore all options to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить все настройки по умолчанию?</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Главное меню</translation>
     </message>
     <message>
         <source>Mode and persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим и люди</translation>
     </message>
     <message>
         <source>Chart and its month</source>
-        <translation type="unfinished"></translation>
+        <translation>График и его месяц</translation>
     </message>
     <message>
         <source>Biorhythm chart</source>
-        <translation type="unfinished"></translation>
+        <translation>График биоритмов</translation>
     </message>
     <message>
         <source>Curves shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Показанные кривые</translation>
     </message>
     <message>
         <source>Month and year</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц и год</translation>
     </message>
     <message>
         <source>Chart and information</source>
-        <translation type="unfinished"></translation>
+        <translation>График и сведения</translation>
     </message>
     <message>
         <source>Divider between the chart and the information</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель между графиком и сведениями</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Легенда</translation>
     </message>
     <message>
         <source>%1
 
 The settings (such as the window&apos;s size and place) were not saved. Try again, or end Pelmora without saving them?</source>
         <extracomment>%1 why the settings file could not be written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Настройки (например, размер и положение окна) не сохранены. Повторить попытку или завершить Pelmora без их сохранения?</translation>
     </message>
     <message>
         <source>vCard files (*.vcf *.vcard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы vCard (*.vcf *.vcard)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
         <source>Unable to read %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished">Не удаётся прочитать %1: %2. {1:?}</translation>
+        <translation>Не удаётся прочитать %1: %2.</translation>
     </message>
     <message>
         <source>not a file</source>
         <extracomment>Why a file cannot be read: &quot;Unable to read &lt;path&gt;: not a file.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не файл</translation>
     </message>
     <message>
         <source>larger than %1 MiB</source>
         <extracomment>Why a file cannot be read: &quot;Unable to read &lt;path&gt;: larger than 16 MiB.&quot;</extracomment>
-        <translation type="unfinished">размер больше %1&#xa0;МиБ</translation>
+        <translation>размер больше %1&#xa0;МиБ</translation>
     </message>
     <message>
         <source>Import persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт списка людей</translation>
     </message>
     <message>
         <source>Address books (*.vcf *.vcard *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Адресные книги (*.vcf *.vcard *.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Export persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт списка людей</translation>
     </message>
     <message>
         <source>There are no persons to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет людей для экспорта.</translation>
     </message>
     <message>
         <source>Reading the persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение списка людей…</translation>
     </message>
     <message>
         <source>Writing the persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись списка людей…</translation>
     </message>
     <message>
         <source>Pelmora - %1</source>
         <extracomment>The window&apos;s title. %1 the mode, &quot;Personal biorhythms in Standard mode&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora — %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::NavigationBar</name>
     <message>
         <source>Prev Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий год</translation>
     </message>
     <message>
         <source>Prev Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий месяц</translation>
     </message>
     <message>
         <source>Click to select the period</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы выбрать период</translation>
     </message>
     <message>
         <source>Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий месяц</translation>
     </message>
     <message>
         <source>Next Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий год</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::PeriodDialog</name>
     <message>
         <source>Period select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор периода</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Год</translation>
     </message>
     <message>
         <source>Set the current period - %1</source>
         <extracomment>%1 today&apos;s month and year, &quot;September 1999&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к текущему периоду — %1</translation>
     </message>
     <message>
         <source>Set selected period - %1</source>
         <extracomment>%1 the chosen month and year, &quot;September 1999&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к выбранному периоду — %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::PersonBar</name>
     <message>
         <source>Click to select the person</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы выбрать человека</translation>
     </message>
     <message>
         <source>Biorhythms for </source>
         <extracomment>Before the first person&apos;s name: &quot;Biorhythms for Anna and Boris&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Биоритмы: </translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>Between the two persons&apos; names: &quot;Biorhythms for Anna and Boris&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить данные</translation>
     </message>
     <message>
         <source>Pass the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройти тест</translation>
     </message>
     <message>
         <source>View/Edit test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты теста…</translation>
     </message>
     <message>
         <source>born on %1</source>
         <extracomment>%1 the date of birth, &quot;Tuesday, September 07, 1999&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дата рождения: %1</translation>
     </message>
     <message>
         <source>Press to choose another person in place of %1, %2</source>
         <extracomment>Read to a screen reader user. %1 the person&apos;s name, %2 &quot;born on &lt;date&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы выбрать другого человека вместо «%1». %2</translation>
     </message>
     <message>
         <source>Switch to Compatibility mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в режим совместимости</translation>
     </message>
     <message>
         <source>Switch to Personal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в индивидуальный режим</translation>
     </message>
     <message>
         <source>Switch to Enhanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в уточнённый режим</translation>
     </message>
     <message>
         <source>Switch to Standard mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в стандартный режим</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::TopBar</name>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Биоритмы</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Help </source>
         <extracomment>The Help menu&apos;s title; Alt and its first letter open the menu, as for the other two titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Справка </translation>
     </message>
     <message>
         <source>Persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Люди…</translation>
     </message>
     <message>
         <source>Import persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт списка людей…</translation>
     </message>
     <message>
         <source>Export persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт списка людей…</translation>
     </message>
     <message>
         <source>Save as picture ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как изображение…</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Print ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать…</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>Export as PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в PDF…</translation>
     </message>
     <message>
         <source>Export crisis days ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт критических дней…</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Average line</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя линия</translation>
     </message>
     <message>
         <source>Line color and width</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет и толщина линий</translation>
     </message>
     <message>
         <source>Display and print</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран и печать</translation>
     </message>
     <message>
         <source>Good and bad days gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Градация хороших и плохих дней</translation>
     </message>
     <message>
         <source>Reminders ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Напоминания…</translation>
     </message>
     <message>
         <source>Restore default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить настройки по умолчанию</translation>
     </message>
     <message>
         <source>Pelmora help system</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Pelmora</translation>
     </message>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Pelmora</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Follow the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Как в системе</translation>
     </message>
 </context>
 </TS>
