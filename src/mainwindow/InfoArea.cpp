@@ -11,8 +11,11 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -37,6 +40,30 @@ QPlainTextEdit* MakeMemo(const QString& name, QWidget* parent) {
     palette.setColor(QPalette::Base, platform::ToQColor(platform::clBtnFace));
     memo->setPalette(palette);
     return memo;
+}
+
+// Explicit first tab stops where the memo's language and lines need them,
+// none otherwise (the memo's distance then holds every column).
+void ApplyTabPositions(QPlainTextEdit* memo, const QStringList& lines) {
+    const QFontMetricsF metrics(memo->font());
+    QList<QTextOption::Tab> tabs;
+    for (const double position : texts::InfoTabPositions(
+             lines, [&metrics](const QString& text) { return metrics.horizontalAdvance(text); })) {
+        tabs << QTextOption::Tab(position, QTextOption::LeftTab);
+    }
+    QTextOption option = memo->document()->defaultTextOption();
+    if (option.tabs() != tabs) {
+        option.setTabs(tabs);
+        memo->document()->setDefaultTextOption(option);
+    }
+}
+
+// A caption bar's label is never narrower than its caption, so that its half
+// of the area (and the window, which keeps room for the area) holds a
+// longer language's caption whole; English captions fit either way.
+void KeepCaptionWhole(QLabel* label) {
+    const int frame = label->width() - label->contentsRect().width();
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + frame);
 }
 
 void FillMemo(QPlainTextEdit* memo, const QStringList& lines, std::optional<bool> wordWrap) {
@@ -245,10 +272,12 @@ void InfoArea::SetCaptionBarColours(bool windowActive, bool applicationActive) {
 
 void InfoArea::SetDayCaption(const QString& caption) {
     dayLabel_->SetCaption(caption);
+    KeepCaptionWhole(dayLabel_);
     NameTextsAfterHeadings();
 }
 
 void InfoArea::ShowDayInfo(const texts::DayInfoText& text) {
+    ApplyTabPositions(dayMemo_, text.lines);
     FillMemo(dayMemo_, text.lines, text.wordWrap);
 }
 
@@ -257,6 +286,7 @@ void InfoArea::ShowAdditionalInfo(const texts::AdditionalInfoText& text) {
         return;
     }
     commLabel_->SetCaption(text.caption);
+    KeepCaptionWhole(commLabel_);
     NameTextsAfterHeadings();
     ShowForm(text.form);
     if (text.form == AdditionalForm::DayLists) {
@@ -264,6 +294,7 @@ void InfoArea::ShowAdditionalInfo(const texts::AdditionalInfoText& text) {
         ShowDayLists(text.lists);
     } else {
         ShowSearchLink(false);
+        ApplyTabPositions(addMemo_, text.memoLines);
         FillMemo(addMemo_, text.memoLines, text.memoWordWrap);
     }
 }
@@ -354,9 +385,9 @@ void InfoArea::ApplyMemoTabStops() {
         const QFontMetricsF metrics(memo->font());
         memo->setTabStopDistance(texts::InfoTabStopDistance(
             [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
+        ApplyTabPositions(memo, memo->toPlainText().split(QLatin1Char('\n')));
     }
 }
-
 // Header labels and lists of the tabbed panel: half the width each.
 void InfoArea::SplitInfoColumns() {
     const int half = addPanel_->width() / 2;

@@ -2,6 +2,8 @@
 #include "storage/ModelText.h"
 #include "texts/ShownWords.h"
 
+#include <limits>
+
 #include "model/Calendar.h"
 #include "model/Classification.h"
 #include "model/Compatibility.h"
@@ -189,30 +191,100 @@ QString DayFullText(std::chrono::sys_days periodStart, int day) {
     return QStringLiteral("  ") + LongDateText(MonthDay(periodStart, day));
 }
 
-double InfoTabStopDistance(const std::function<double(const QString&)>& textWidth) {
-    // Every cell that follows a tab must end before the next stop, so that a
-    // tab after it reaches exactly the following stop. The cells are measured
-    // as shown, in whatever language.
-    double lower = 0.0;
+namespace {
+
+// The widths InfoTabStopDistance and InfoTabPositions lay the columns out by.
+struct ColumnWidths {
+    double widestValue = 0.0;  // a value cell, and the Percents heading
+    double positiveHead = 0.0; // "Positive phase", which spans two stops
+    double shortestName = 0.0; // "  Physical " .. "  Intellectual   "
+    double longestName = 0.0;
+};
+
+ColumnWidths MeasureColumns(const std::function<double(const QString&)>& textWidth) {
+    ColumnWidths widths;
     for (const QString& value :
          {PhaseCaption(model::PhasePositive), PhaseCaption(model::PhaseNegative),
           PhaseCaption(model::PhaseCrisis), PercentText(100) + QStringLiteral(" "),
           CompatibilityPercentsHead()}) {
-        lower = std::max(lower, textWidth(value));
+        widths.widestValue = std::max(widths.widestValue, textWidth(value));
     }
-    // The name cells ("  Physical " .. "  Intellectual   ") and "Positive
-    // phase" must each span the first stop but end before the second, so that
-    // their tab always reaches the second stop.
-    double upper = textWidth(PositivePhaseHead());
-    lower = std::max(lower, upper / 2);
+    widths.positiveHead = textWidth(PositivePhaseHead());
+    widths.shortestName = widths.positiveHead;
     for (int ordinal = 1; ordinal <= model::ComponentCount; ++ordinal) {
         const QString cell = NameText(static_cast<ComponentKind>(ordinal));
-        upper = std::min(upper, textWidth(cell + QStringLiteral(" ")));
-        lower = std::max(lower, textWidth(cell + QStringLiteral("   ")) / 2);
+        widths.shortestName = std::min(widths.shortestName, textWidth(cell + QStringLiteral(" ")));
+        widths.longestName = std::max(widths.longestName, textWidth(cell + QStringLiteral("   ")));
     }
+    return widths;
+}
+
+} // namespace
+
+double InfoTabStopDistance(const std::function<double(const QString&)>& textWidth) {
+    // Every cell that follows a tab must end before the next stop, so that a
+    // tab after it reaches exactly the following stop. The cells are measured
+    // as shown, in whatever language. The name cells and "Positive phase"
+    // must each span the first stop but end before the second, so that their
+    // tab always reaches the second stop.
+    const ColumnWidths widths = MeasureColumns(textWidth);
+    const double lower =
+        std::max({widths.widestValue, widths.positiveHead / 2, widths.longestName / 2});
+    const double upper = widths.shortestName;
     // Halfway between the limits; a font too odd for both keeps the values
     // in their columns.
     return upper > lower ? (lower + upper) / 2 : lower + 1.0;
+}
+
+std::vector<double> InfoTabPositions(const QStringList& lines,
+                                     const std::function<double(const QString&)>& textWidth) {
+    const ColumnWidths widths = MeasureColumns(textWidth);
+    if (widths.shortestName >
+        std::max({widths.widestValue, widths.positiveHead / 2, widths.longestName / 2})) {
+        return {}; // one distance holds every column
+    }
+    // The lines' own cells: "  Name \tV1\t\tV2" rows and "\t\tH1\t[\t]H2"
+    // headings. Every name must end between the first and the second stop,
+    // every first value (and a heading followed by two tabs) before the
+    // third, and a heading followed by one tab between the third and the
+    // fourth, so that what follows it stands over the second values.
+    double shortestName = std::numeric_limits<double>::max();
+    double longestName = 0.0;
+    double widestFirst = 0.0;
+    double narrowestSpanning = std::numeric_limits<double>::max();
+    for (const QString& line : lines) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (cells.size() < 2) {
+            continue;
+        }
+        if (cells[0].isEmpty()) {
+            if (cells.size() == 4) {
+                narrowestSpanning = std::min(narrowestSpanning, textWidth(cells[2]));
+            } else if (cells.size() > 4) {
+                widestFirst = std::max(widestFirst, textWidth(cells[2]));
+            }
+            continue;
+        }
+        shortestName = std::min(shortestName, textWidth(cells[0]));
+        longestName = std::max(longestName, textWidth(cells[0]));
+        if (cells.size() > 2) {
+            widestFirst = std::max(widestFirst, textWidth(cells[1]));
+        }
+    }
+    if (longestName == 0.0) {
+        return {};
+    }
+    const double gap = textWidth(QStringLiteral(" "));
+    const double second = longestName + gap;
+    const bool spanning = narrowestSpanning < std::numeric_limits<double>::max();
+    double first = widestFirst + gap;
+    if (spanning && first < narrowestSpanning) {
+        first = (first + narrowestSpanning) / 2;
+    }
+    const double third = second + first;
+    const double fourth =
+        spanning ? std::max(third, second + narrowestSpanning) + gap : third + gap;
+    return {shortestName / 2, second, third, fourth};
 }
 
 } // namespace pelmora::texts

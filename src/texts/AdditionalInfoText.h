@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace pelmora::texts {
 
@@ -87,5 +88,13 @@ QString DayFullText(std::chrono::sys_days periodStart, int day);
 // texts at the same place on every line: each component name cell spans one
 // stop and each value one stop. textWidth measures a text in the memo's font.
 double InfoTabStopDistance(const std::function<double(const QString&)>& textWidth);
+
+// The first tab stops of a memo showing lines, in the memo's units, for a
+// language in which no one distance holds the columns (its shortest
+// component name is narrower than a value): laid out from the lines' own
+// cells, so each value and heading stands in its column. Empty when
+// InfoTabStopDistance holds them, as in English.
+std::vector<double> InfoTabPositions(const QStringList& lines,
+                                     const std::function<double(const QString&)>& textWidth);
 
 } // namespace pelmora::texts

@@ -1,5 +1,8 @@
 #include "texts/AdditionalInfoText.h"
 #include "TextsTestUtil.h"
+#include "support/PseudoLanguage.h"
+#include "texts/Language.h"
+#include "texts/ShownWords.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -228,12 +231,41 @@ TEST(DayTexts, EntryAndFullTextOfADayOfTheDisplayedMonth) {
     EXPECT_EQ(DayFullText(Date(2000, 2, 1), 31), "  Tuesday, February 29, 2000");
 }
 
-// Where the cells of a line start on screen, as a memo with this font and tab
-// stop distance lays them out.
-using CellStarts = std::function<std::vector<double>(const QString& line, double stop)>;
+// The tab stops of a memo: its first stops where a language needs them
+// (InfoTabPositions), then every multiple of the distance.
+struct Tabs {
+    double stop = 0.0;
+    std::vector<double> positions;
+
+    // The k-th stop, 1-based.
+    double Stop(int k) const {
+        return k <= static_cast<int>(positions.size())
+                   ? positions[k - 1]
+                   : (k - static_cast<int>(positions.size())) * stop +
+                         (positions.empty() ? 0.0 : positions.back());
+    }
+    // The first stop after x.
+    double After(double x) const {
+        for (const double position : positions) {
+            if (position > x) {
+                return position;
+            }
+        }
+        return (std::floor(x / stop) + 1) * stop;
+    }
+};
+
+Tabs MemoTabs(const std::function<double(const QString&)>& width, const QStringList& lines) {
+    return {pelmora::texts::InfoTabStopDistance(width),
+            pelmora::texts::InfoTabPositions(lines, width)};
+}
+
+// Where the cells of a line start on screen, as a memo with this font and
+// these tab stops lays them out.
+using CellStarts = std::function<std::vector<double>(const QString& line, const Tabs& tabs)>;
 
 // The same with every character one unit wide.
-std::vector<double> FixedPitchStarts(const QString& line, double stop) {
+std::vector<double> FixedPitchStarts(const QString& line, const Tabs& tabs) {
     std::vector<double> starts;
     double x = 0;
     const QStringList cells = line.split('\t');
@@ -243,15 +275,20 @@ std::vector<double> FixedPitchStarts(const QString& line, double stop) {
         }
         x += static_cast<double>(cells[i].size());
         if (i + 1 < cells.size()) {
-            x = (std::floor(x / stop) + 1) * stop;
+            x = tabs.After(x);
         }
     }
     return starts;
 }
 
-std::vector<double> FontStarts(const QFont& font, const QString& line, double stop) {
+std::vector<double> FontStarts(const QFont& font, const QString& line, const Tabs& tabs) {
     QTextOption option;
-    option.setTabStopDistance(stop);
+    option.setTabStopDistance(tabs.stop);
+    QList<QTextOption::Tab> explicitTabs;
+    for (const double position : tabs.positions) {
+        explicitTabs << QTextOption::Tab(position, QTextOption::LeftTab);
+    }
+    option.setTabs(explicitTabs);
     QTextLayout layout(line, font);
     layout.setTextOption(option);
     layout.beginLayout();
@@ -271,7 +308,6 @@ std::vector<double> FontStarts(const QFont& font, const QString& line, double st
 // value column at the same place on every line.
 void ExpectAlignedColumns(const std::function<double(const QString&)>& width,
                           const CellStarts& cellStarts) {
-    const double stop = pelmora::texts::InfoTabStopDistance(width);
     InfoState state = SeptemberState(ShapeMode::Standard, Date(1999, 9, 1));
     const QStringList balance = BuildAdditionalInfo(state, 1).memoLines;
     state.mode = PersonsMode::Compatibility;
@@ -279,6 +315,7 @@ void ExpectAlignedColumns(const std::function<double(const QString&)>& width,
     const QStringList compatibility = BuildAdditionalInfo(state, 1).memoLines;
 
     for (const QStringList& table : {balance, compatibility}) {
+        const Tabs stop = MemoTabs(width, table);
         const std::vector<double> header = cellStarts(table[2], stop);
         ASSERT_EQ(header.size(), 2u);
         for (qsizetype i = 3; i < table.size(); ++i) {
@@ -291,21 +328,51 @@ void ExpectAlignedColumns(const std::function<double(const QString&)>& width,
     }
     // The Day information's two value columns, with the shortest and the
     // longest name and the widest values.
-    for (const char* name : {"  Physical ", "  Intellectual ", "  Average "}) {
-        for (const char* values : {"Negative\t\tCrisis", "100%\t\t100%", "Positive\t\t0%"}) {
-            const QString line = QString::fromLatin1(name) + "\t" + values;
-            SCOPED_TRACE(line.toStdString());
-            const std::vector<double> row = cellStarts(line, stop);
-            ASSERT_EQ(row.size(), 3u);
-            EXPECT_NEAR(row[1], 2 * stop, 0.1);
-            EXPECT_NEAR(row[2], 4 * stop, 0.1);
+    using pelmora::texts::ComponentCaption;
+    using pelmora::texts::PercentText;
+    using pelmora::texts::PhaseCaption;
+    const QString crisis = PhaseCaption(pelmora::model::PhaseCrisis);
+    const QString negative = PhaseCaption(pelmora::model::PhaseNegative);
+    const QString positive = PhaseCaption(pelmora::model::PhasePositive);
+    QStringList dayLines;
+    for (int ordinal = 1; ordinal <= pelmora::model::ComponentCount; ++ordinal) {
+        const QString name =
+            "  " + ComponentCaption(static_cast<pelmora::model::ComponentKind>(ordinal)) + " ";
+        for (const QString& values :
+             {negative + "\t\t" + crisis, PercentText(100) + "\t\t" + PercentText(100),
+              positive + "\t\t" + PercentText(0)}) {
+            dayLines << name + "\t" + values;
         }
+    }
+    const Tabs stop = MemoTabs(width, dayLines);
+    for (const QString& line : dayLines) {
+        SCOPED_TRACE(line.toStdString());
+        const std::vector<double> row = cellStarts(line, stop);
+        ASSERT_EQ(row.size(), 3u);
+        EXPECT_NEAR(row[1], stop.Stop(2), 0.1);
+        EXPECT_NEAR(row[2], stop.Stop(4), 0.1);
     }
 }
 
 TEST(InfoTabStops, AlignEveryColumnInAFixedPitchFont) {
     ExpectAlignedColumns([](const QString& text) { return static_cast<double>(text.size()); },
                          FixedPitchStarts);
+}
+
+// Each language's names and values, in the memo's font.
+TEST(InfoTabStops, AlignEveryColumnInEveryLanguage) {
+    for (const char* code : pelmora::texts::TranslatedLanguages) {
+        SCOPED_TRACE(code);
+        const pelmora::testsupport::ScopedLanguage language{QString::fromLatin1(code)};
+        QFont font = QApplication::font();
+        font.setPointSize(8);
+        const QFontMetricsF metrics(font);
+        ExpectAlignedColumns(
+            [&metrics](const QString& text) { return metrics.horizontalAdvance(text); },
+            [&font](const QString& line, const Tabs& tabs) {
+                return FontStarts(font, line, tabs);
+            });
+    }
 }
 
 TEST(InfoTabStops, AlignEveryColumnOnScreen) {
@@ -316,7 +383,9 @@ TEST(InfoTabStops, AlignEveryColumnOnScreen) {
         const QFontMetricsF metrics(font);
         ExpectAlignedColumns(
             [&metrics](const QString& text) { return metrics.horizontalAdvance(text); },
-            [&font](const QString& line, double stop) { return FontStarts(font, line, stop); });
+            [&font](const QString& line, const Tabs& tabs) {
+                return FontStarts(font, line, tabs);
+            });
     }
 }
 
