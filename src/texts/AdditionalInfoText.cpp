@@ -274,7 +274,8 @@ std::vector<double> InfoTabPositions(const QStringList& lines,
     if (longestName == 0.0) {
         return {};
     }
-    const double gap = textWidth(QStringLiteral(" "));
+    // Two blanks keep neighbouring columns apart.
+    const double gap = textWidth(QStringLiteral("  "));
     const double second = longestName + gap;
     const bool spanning = narrowestSpanning < std::numeric_limits<double>::max();
     double first = widestFirst + gap;
@@ -283,7 +284,7 @@ std::vector<double> InfoTabPositions(const QStringList& lines,
     }
     const double third = second + first;
     const double fourth =
-        spanning ? std::max(third, second + narrowestSpanning) + gap : third + gap;
+        spanning ? std::max(third, second + narrowestSpanning) + gap : third + 2 * gap;
     return {shortestName / 2, second, third, fourth};
 }
 
