@@ -144,7 +144,8 @@ struct DialogCase {
 // Every dialog of this layer, each built when open() is called (so in the
 // language installed then).
 std::vector<DialogCase> TranslatedDialogsTest::Cases() {
-    const sys_days today = sys_days{1999y / September / 7};
+    // Static: the cases outlive this call.
+    static const sys_days today = sys_days{1999y / September / 7};
     settings.printFontName = QStringLiteral("Nofont Sans Pelmora"); // not installed: a note
     return {
         {"persons", [&] { return std::make_unique<PersonsDialog>(nullptr, *store, host, today); }},
