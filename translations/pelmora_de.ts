@@ -5,32 +5,32 @@
     <name>AboutBox</name>
     <message>
         <source>for Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>für Linux</translation>
     </message>
     <message>
         <source>for FreeBSD</source>
-        <translation type="unfinished"></translation>
+        <translation>für FreeBSD</translation>
     </message>
     <message>
         <source>for macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>für macOS</translation>
     </message>
     <message>
         <source>for Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>für Windows</translation>
     </message>
     <message>
         <source>for %1</source>
         <extracomment>%1 the name of the operating system&apos;s kernel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>für %1</translation>
     </message>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Pelmora</translation>
     </message>
     <message>
         <source>Professional analyzing biorhythms program </source>
-        <translation type="unfinished"></translation>
+        <translation>Professionelles Programm zur Analyse von Biorhythmen </translation>
     </message>
 </context>
 <context>
@@ -38,69 +38,69 @@
     <message>
         <source>Additional info - %1</source>
         <extracomment>the caption of the area, %1 the displayed month and year</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzinfo – %1</translation>
     </message>
     <message>
         <source>Compatibility for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung von %1 und %2</translation>
     </message>
     <message>
         <source>Best day</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Tag</translation>
     </message>
     <message>
         <source>Good days</source>
-        <translation type="unfinished"></translation>
+        <translation>Gute Tage</translation>
     </message>
     <message>
         <source>Worst day</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechtester Tag</translation>
     </message>
     <message>
         <source>Bad days</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechte Tage</translation>
     </message>
     <message>
         <source>Percents</source>
         <extracomment>a column head of the compatibility table: how closely the cycles run together</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Differences</source>
         <extracomment>a column head of the compatibility table: how many days the cycles are apart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
         <extracomment>the days two persons&apos; cycles are apart (English keeps &quot;days&quot; for every number)</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Tag</numerusform>
             <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message>
         <source>Balance of biorhythms for the current month is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenverteilung der Biorhythmen im laufenden Monat:</translation>
     </message>
     <message>
         <source>Positive phase</source>
         <extracomment>a column head of the month balance: the share of the month in the positive phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Positive Phase</translation>
     </message>
     <message>
         <source>Negative phase</source>
         <extracomment>a column head of the month balance: the share of the month in the negative phase</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Negative Phase</translation>
     </message>
     <message>
         <source>Additional info - persons compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzinfo – Übereinstimmung der Personen</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a day of the displayed month in a list: %1 the weekday, %2 the day in two digits, %3 the day without a leading zero</extracomment>
-        <translation type="unfinished">%4. %1 %2 {1,?}</translation>
+        <translation>%1, %2.</translation>
     </message>
 </context>
 <context>
@@ -125,67 +125,67 @@
     <name>ColourText</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olivgrün</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpur</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
 </context>
 <context>
@@ -386,22 +386,22 @@ Rückgabewert: 0 erledigt, 1 Datenfehler, 2 Aufruffehler.</translation>
     <message>
         <source>Physical crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Krise Körperlich für %1</translation>
     </message>
     <message>
         <source>Emotional crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Krise Emotional für %1</translation>
     </message>
     <message>
         <source>Intellectual crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Krise Intellektuell für %1</translation>
     </message>
     <message>
         <source>Intuitional crisis for %1</source>
         <extracomment>a crisis day in a list or a calendar, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Krise Intuitiv für %1</translation>
     </message>
 </context>
 <context>
@@ -409,58 +409,58 @@ Rückgabewert: 0 erledigt, 1 Datenfehler, 2 Aufruffehler.</translation>
     <message>
         <source>Crisis day for %1</source>
         <extracomment>the title of a reminder, %1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Krisentag für %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>the end of a list of cycles: %1 the cycles but the last (separated by &quot;, &quot;), %2 the last one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1 are in crisis tomorrow</source>
         <extracomment>%1 two or more cycles (&quot;Physical and Emotional&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sind morgen in der Krise</translation>
     </message>
     <message>
         <source>%1 are in crisis today</source>
         <extracomment>%1 two or more cycles (&quot;Physical and Emotional&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sind heute in der Krise</translation>
     </message>
     <message>
         <source>%1 is in crisis tomorrow</source>
         <extracomment>%1 one cycle (&quot;Physical&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist morgen in der Krise</translation>
     </message>
     <message>
         <source>%1 is in crisis today</source>
         <extracomment>%1 one cycle (&quot;Physical&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist heute in der Krise</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>a cycle&apos;s phase today in the tray tip: %1 the cycle, %2 its phase</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Pelmora - %1: %2</source>
         <extracomment>the tray tip: %1 the person&apos;s name, %2 the phases of the cycles today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora – %1: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>a reminder no notification could show, in the tray tip: %1 its title, %2 its text</extracomment>
-        <translation type="unfinished">%4. %1 %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>CurveOptionsDialog</name>
     <message>
         <source>Average line</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittslinie</translation>
     </message>
     <message>
         <source>Line color and width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienfarbe und -stärke</translation>
     </message>
 </context>
 <context>
@@ -536,56 +536,56 @@ Changes made now will not be kept.</source>
     <message>
         <source>Person %1 was not born yet.</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Person %1 ist noch nicht geboren.</translation>
     </message>
     <message>
         <source>The real life begins in %1 (or %2 or %3 or %4 or %5)</source>
         <extracomment>%1 the time until birth in years, months and days, %2 .. %5 the same in days, hours, minutes and seconds, each with its word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das wirkliche Leben beginnt in %1 (oder %2 oder %3 oder %4 oder %5)</translation>
     </message>
     <message>
         <source>Age: %1 (or %2 or %3 or %4 or %5)</source>
         <extracomment>%1 the age in years, months and days, %2 .. %5 the time lived in days, hours, minutes and seconds, each with its word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alter: %1 (oder %2 oder %3 oder %4 oder %5)</translation>
     </message>
     <message>
         <source>Percents for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwerte für %1 und %2</translation>
     </message>
     <message>
         <source>Phases for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phasen für %1 und %2</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifications</name>
     <message>
         <source>Show the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag anzeigen</translation>
     </message>
 </context>
 <context>
     <name>DialogFrame</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ErrorGuard</name>
     <message>
         <source>Pelmora met an unexpected error and did not finish what it was doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Pelmora ist ein unerwarteter Fehler aufgetreten; der Vorgang wurde nicht abgeschlossen.</translation>
     </message>
     <message>
         <source>There was not enough memory to finish what Pelmora was doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsspeicher reichte nicht aus, um den Vorgang abzuschließen.</translation>
     </message>
 </context>
 <context>
@@ -616,85 +616,86 @@ Wählen Sie eine andere Datei.</translation>
     <name>HelpLauncher</name>
     <message>
         <source>Help file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfedatei nicht gefunden</translation>
     </message>
     <message>
         <source>Looked for:
 %1</source>
         <extracomment>Below &quot;Help file not found&quot;. %1 the paths of the help index, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesucht wurde:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ImportPersonsDialog</name>
     <message numerus="yes">
         <source>%n entry</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n needs a change</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n muss geändert werden</numerusform>
+            <numerusform>%n müssen geändert werden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n need a change</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n muss geändert werden</numerusform>
+            <numerusform>%n müssen geändert werden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new person</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neue Person</numerusform>
+            <numerusform>%n neue Personen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n new persons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neue Person</numerusform>
+            <numerusform>%n neue Personen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Person</numerusform>
+            <numerusform>%n Personen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n persons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Person</numerusform>
+            <numerusform>%n Personen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
 </context>
@@ -757,17 +758,17 @@ Wählen Sie eine andere Datei.</translation>
     <message>
         <source>Day info - %1</source>
         <extracomment>the caption of the Day information, %1 the selected day with its weekday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tagesinfo – %1</translation>
     </message>
     <message>
         <source>Today is %1</source>
         <extracomment>%1 today&apos;s date with its weekday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heute ist %1</translation>
     </message>
     <message>
         <source>%1, selected day %2</source>
         <extracomment>what a screen reader says of the chart: %1 the displayed month and year, %2 the selected day with its weekday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, gewählter Tag %2</translation>
     </message>
 </context>
 <context>
@@ -775,11 +776,11 @@ Wählen Sie eine andere Datei.</translation>
     <message>
         <source>Person %1 already exists. Please, choose another name.</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Person %1 gibt es bereits. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Please, choose another name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen anderen Namen</translation>
     </message>
 </context>
 <context>
@@ -832,16 +833,16 @@ Wählen Sie eine andere Datei.</translation>
     <message>
         <source>Bitmap (*.bmp)</source>
         <extracomment>a kind of file in the save dialog; keep &quot;(*.bmp)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
         <extracomment>a kind of file in the save dialog; keep &quot;(*.png)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>Save biorhythms as picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorhythmen als Bild speichern</translation>
     </message>
 </context>
 <context>
@@ -849,12 +850,12 @@ Wählen Sie eine andere Datei.</translation>
     <message>
         <source>Export as PDF</source>
         <extracomment>the title of the save dialog of the printed page as a PDF file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>a kind of file in the save dialog; keep &quot;(*.pdf)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -862,162 +863,162 @@ Wählen Sie eine andere Datei.</translation>
     <message>
         <source>%1 (born on %2)</source>
         <extracomment>a person on the printed page: %1 the name, %2 the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (geboren am %2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>two persons&apos; names, %1 the first, %2 the second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>Age: %1</source>
         <extracomment>%1 the age in years, months and days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alter: %1</translation>
     </message>
     <message>
         <source>Lived: %1 or %2 or %3 or %4.</source>
         <extracomment>%1 .. %4 the time lived in days, hours, minutes and seconds, each with its word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gelebt: %1 oder %2 oder %3 oder %4.</translation>
     </message>
     <message>
         <source>Biorhythms&apos; percents for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwerte der Biorhythmen für %1 und %2</translation>
     </message>
     <message>
         <source>Biorhythms&apos; percents for %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwerte der Biorhythmen für %1</translation>
     </message>
     <message>
         <source>Biorhythms&apos; phases for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phasen der Biorhythmen für %1 und %2</translation>
     </message>
     <message>
         <source>Biorhythms&apos; phases for %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phasen der Biorhythmen für %1</translation>
     </message>
     <message>
         <source>Biorhythms&apos; percents for </source>
         <extracomment>the title&apos;s first line when it takes two: the names follow on the next line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwerte der Biorhythmen für </translation>
     </message>
     <message>
         <source>Biorhythms&apos; phases for </source>
         <extracomment>the title&apos;s first line when it takes two: the names follow on the next line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phasen der Biorhythmen für </translation>
     </message>
     <message>
         <source>Printed at %1  %2</source>
         <extracomment>the page&apos;s right header: %1 the date of printing, %2 the time (hh:mm)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt am %1  %2</translation>
     </message>
     <message>
         <source>for %1</source>
         <extracomment>the persons line&apos;s first line when it takes more: %1 the first person and the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>für %1</translation>
     </message>
     <message>
         <source>and</source>
         <extracomment>the persons line&apos;s middle line when it takes three: the second person follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>und</translation>
     </message>
     <message>
         <source>for %1 and %2</source>
         <extracomment>the persons line under the titles: %1 and %2 each a person and the date of birth</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>für %1 und %2</translation>
     </message>
     <message>
         <source>Personal biorhythms in Standard mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Biorhythmen im Standardmodus</translation>
     </message>
     <message>
         <source>Personal biorhythms in Enhanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Biorhythmen im erweiterten Modus</translation>
     </message>
     <message>
         <source>Biorhythms Compatibility in Standard mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorhythmen-Vergleich im Standardmodus</translation>
     </message>
     <message>
         <source>Biorhythms Compatibility in Enhanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorhythmen-Vergleich im erweiterten Modus</translation>
     </message>
     <message>
         <source>Compatibility for %1 and %2</source>
         <extracomment>%1 and %2 the two persons&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung von %1 und %2</translation>
     </message>
     <message>
         <source>Compatibility for </source>
         <extracomment>the title&apos;s first line when it takes two: the names follow on the next line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übereinstimmung von </translation>
     </message>
     <message>
         <source>%1: %2 - 100%;</source>
         <extracomment>a cycle&apos;s good days in the gradation note: %1 the cycle, %2 the lower bound in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2–100&#xa0;%;</translation>
     </message>
     <message>
         <source>%1: 0 - %2%;</source>
         <extracomment>a cycle&apos;s bad days in the gradation note: %1 the cycle, %2 the upper bound in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 0–%2&#xa0;%;</translation>
     </message>
     <message>
         <source>Following gradation was used to calculate the good and bad days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die guten und schlechten Tage wurde diese Abstufung verwendet:</translation>
     </message>
     <message>
         <source>Good days: %1</source>
         <extracomment>%1 the good days&apos; bounds of every cycle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gute Tage: %1</translation>
     </message>
     <message>
         <source>Bad days: %1</source>
         <extracomment>%1 the bad days&apos; bounds of every cycle</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schlechte Tage: %1</translation>
     </message>
     <message>
         <source>Good days amount for %1 component is too big for single page.</source>
         <extracomment>%1 the cycle whose list of good days does not fit the printed page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der guten Tage für die Komponente %1 ist zu groß für eine Seite.</translation>
     </message>
     <message>
         <source>Good days list was truncated due for valid printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der guten Tage wurde gekürzt, damit sie auf die Seite passt.</translation>
     </message>
     <message>
         <source>Bad days amount for %1 component is too big for single page.</source>
         <extracomment>%1 the cycle whose list of bad days does not fit the printed page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der schlechten Tage für die Komponente %1 ist zu groß für eine Seite.</translation>
     </message>
     <message>
         <source>Bad days list was truncated due for valid printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der schlechten Tage wurde gekürzt, damit sie auf die Seite passt.</translation>
     </message>
     <message>
         <source>Please check the good and bad days gradation and correct respective values for the days list reduction or uncheck the &quot;Print additional info&quot; button at the section &quot;Options.Show/Print ...&quot;.</source>
         <extracomment>&quot;Print additional info&quot; and &quot;Options.Show/Print ...&quot; name a check box of the display and print options and the menu entry that opens them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Abstufung guter und schlechter Tage und passen Sie die Werte an, damit die Liste kürzer wird, oder schalten Sie unter „Optionen &gt; Anzeige und Druck“ „Zusatzinfo drucken“ aus.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>a legend entry in Compatibility mode: %1 the component, %2 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Following biorhythms were used to calculate the average line: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Biorhythmen gingen in die Durchschnittslinie ein: </translation>
     </message>
     <message>
         <source>Average line best day of month: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Tag des Monats nach der Durchschnittslinie: </translation>
     </message>
     <message>
         <source>Average line worst day of month: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechtester Tag des Monats nach der Durchschnittslinie: </translation>
     </message>
 </context>
 <context>
@@ -1054,283 +1055,283 @@ Pelmora lässt diese Datei unverändert und kann keine Änderungen darin speiche
     <name>Questionnaire</name>
     <message>
         <source>Do you smile and laugh as often as other people?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lächeln und lachen Sie so oft wie andere Menschen?</translation>
     </message>
     <message>
         <source>Do you want people to think about you better that you are?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie, dass andere besser von Ihnen denken, als Sie sind?</translation>
     </message>
     <message>
         <source>Do you guess the right answer quickly when playing different games?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erraten Sie bei Spielen aller Art schnell die richtige Antwort?</translation>
     </message>
     <message>
         <source>Do you smoke?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchen Sie?</translation>
     </message>
     <message>
         <source>Do you get irritated by small things?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ärgern Sie sich über Kleinigkeiten?</translation>
     </message>
     <message>
         <source>Do you sometimes pretend to know more than you do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tun Sie manchmal so, als wüssten Sie mehr, als Sie wissen?</translation>
     </message>
     <message>
         <source>Have you been ill more than twice in the last year?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waren Sie im letzten Jahr öfter als zweimal krank?</translation>
     </message>
     <message>
         <source>Do you stay calm when someone criticises you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleiben Sie ruhig, wenn jemand Sie kritisiert?</translation>
     </message>
     <message>
         <source>Do you often know who is calling before you answer the phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen Sie oft, wer anruft, bevor Sie abheben?</translation>
     </message>
     <message>
         <source>Do you often feel tired in the afternoon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fühlen Sie sich nachmittags oft müde?</translation>
     </message>
     <message>
         <source>Does your mood change several times a day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt Ihre Stimmung mehrmals am Tag?</translation>
     </message>
     <message>
         <source>Do you always admit your mistakes at once?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihre Fehler immer sofort zu?</translation>
     </message>
     <message>
         <source>Have your first impressions of people usually proved right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat sich Ihr erster Eindruck von Menschen meist als richtig erwiesen?</translation>
     </message>
     <message>
         <source>Do you catch colds easily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkälten Sie sich leicht?</translation>
     </message>
     <message>
         <source>Do you take offence easily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie leicht gekränkt?</translation>
     </message>
     <message>
         <source>Does your strength vary much from one day to the next?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwankt Ihre Kraft stark von einem Tag auf den anderen?</translation>
     </message>
     <message>
         <source>Do you always tell the truth, even when it costs you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagen Sie immer die Wahrheit, auch wenn es Sie etwas kostet?</translation>
     </message>
     <message>
         <source>Do you sometimes feel that something is about to happen before it does?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spüren Sie manchmal, dass etwas geschehen wird, bevor es geschieht?</translation>
     </message>
     <message>
         <source>Do you do sports or exercise at least twice a week?</source>
-        <translation type="unfinished"></translation>
+        <translation>Treiben Sie mindestens zweimal in der Woche Sport oder Gymnastik?</translation>
     </message>
     <message>
         <source>Do sad films or books bring you to tears?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rühren traurige Filme oder Bücher Sie zu Tränen?</translation>
     </message>
     <message>
         <source>Does praise from others matter much to you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist Ihnen das Lob anderer sehr wichtig?</translation>
     </message>
     <message>
         <source>Do you consider yourself a lucky person?</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie sich für einen Glückspilz?</translation>
     </message>
     <message>
         <source>Do you sleep well most nights?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafen Sie in den meisten Nächten gut?</translation>
     </message>
     <message>
         <source>Do you lose your temper in traffic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlieren Sie im Straßenverkehr die Beherrschung?</translation>
     </message>
     <message>
         <source>Do you worry about what other people say about you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Machen Sie sich Gedanken darüber, was andere über Sie sagen?</translation>
     </message>
     <message>
         <source>Do you sometimes feel dizzy when you stand up quickly?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird Ihnen manchmal schwindlig, wenn Sie schnell aufstehen?</translation>
     </message>
     <message>
         <source>Do you trust your hunches when you have to decide quickly?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauen Sie Ihrem Gefühl, wenn Sie schnell entscheiden müssen?</translation>
     </message>
     <message>
         <source>Do you get headaches when the weather changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekommen Sie Kopfschmerzen, wenn das Wetter umschlägt?</translation>
     </message>
     <message>
         <source>Do you worry for a long time after a quarrel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschäftigt Sie ein Streit noch lange danach?</translation>
     </message>
     <message>
         <source>Do you find it hard to accept criticism?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällt es Ihnen schwer, Kritik anzunehmen?</translation>
     </message>
     <message>
         <source>Have you ever dreamt of something that later came true?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie schon einmal etwas geträumt, das später eingetreten ist?</translation>
     </message>
     <message>
         <source>Do you feel your heartbeat after climbing a few flights of stairs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spüren Sie Ihren Herzschlag, wenn Sie ein paar Stockwerke hinaufgestiegen sind?</translation>
     </message>
     <message>
         <source>Do noisy neighbours spoil your whole day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verderben Ihnen laute Nachbarn den ganzen Tag?</translation>
     </message>
     <message>
         <source>Are you content with the person you are?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie mit sich selbst zufrieden, so wie Sie sind?</translation>
     </message>
     <message>
         <source>Do you often need a rest after a meal?</source>
-        <translation type="unfinished"></translation>
+        <translation>Brauchen Sie nach dem Essen oft eine Ruhepause?</translation>
     </message>
     <message>
         <source>Do you often find lost things by following a sudden feeling?</source>
-        <translation type="unfinished"></translation>
+        <translation>Finden Sie verlorene Dinge oft, weil Sie einem plötzlichen Gefühl folgen?</translation>
     </message>
     <message>
         <source>Do you wake up rested in the morning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachen Sie morgens ausgeruht auf?</translation>
     </message>
     <message>
         <source>Do you feel low for no clear reason now and then?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie ab und zu ohne klaren Grund niedergeschlagen?</translation>
     </message>
     <message>
         <source>Do you sometimes make a story sound better than it was?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzählen Sie eine Geschichte manchmal schöner, als sie war?</translation>
     </message>
     <message>
         <source>Do you sense the mood of a room as soon as you enter it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spüren Sie die Stimmung in einem Raum, sobald Sie ihn betreten?</translation>
     </message>
     <message>
         <source>Can you work hard physically for a whole day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Können Sie einen ganzen Tag lang schwer körperlich arbeiten?</translation>
     </message>
     <message>
         <source>Are you upset when plans change at the last moment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Regt es Sie auf, wenn sich Pläne im letzten Moment ändern?</translation>
     </message>
     <message>
         <source>Do you often compare yourself with other people?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie sich oft mit anderen Menschen?</translation>
     </message>
     <message>
         <source>Have you ever won a prize in a lottery or a draw?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie schon einmal in einer Lotterie oder bei einer Verlosung gewonnen?</translation>
     </message>
     <message>
         <source>Does your appetite change much from day to day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert sich Ihr Appetit stark von Tag zu Tag?</translation>
     </message>
     <message>
         <source>Do you find it hard to hide your feelings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällt es Ihnen schwer, Ihre Gefühle zu verbergen?</translation>
     </message>
     <message>
         <source>Do you keep your word even in small things?</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie Ihr Wort auch in kleinen Dingen?</translation>
     </message>
     <message>
         <source>Do you have days when everything seems to tire you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie Tage, an denen Sie alles zu ermüden scheint?</translation>
     </message>
     <message>
         <source>Do you often think of a person shortly before you meet him or her?</source>
-        <translation type="unfinished"></translation>
+        <translation>Denken Sie oft an einen Menschen, kurz bevor Sie ihm begegnen?</translation>
     </message>
     <message>
         <source>Do you drink more than two cups of coffee a day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinken Sie mehr als zwei Tassen Kaffee am Tag?</translation>
     </message>
     <message>
         <source>Do you get nervous while waiting for someone who is late?</source>
-        <translation type="unfinished"></translation>
+        <translation>Werden Sie nervös, wenn Sie auf jemanden warten, der sich verspätet?</translation>
     </message>
     <message>
         <source>Can you laugh at yourself easily?</source>
-        <translation type="unfinished"></translation>
+        <translation>Können Sie leicht über sich selbst lachen?</translation>
     </message>
     <message>
         <source>Do other people&apos;s moods rub off on you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Färben die Stimmungen anderer auf Sie ab?</translation>
     </message>
     <message>
         <source>Do you sometimes avoid a place because of a bad feeling you cannot explain?</source>
-        <translation type="unfinished"></translation>
+        <translation>Meiden Sie manchmal einen Ort wegen eines unguten Gefühls, das Sie nicht erklären können?</translation>
     </message>
     <message>
         <source>Do you have trouble falling asleep?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie Schwierigkeiten einzuschlafen?</translation>
     </message>
     <message>
         <source>Does a bad night make you short-tempered the next day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie nach einer schlechten Nacht am nächsten Tag gereizt?</translation>
     </message>
     <message>
         <source>Do you feel at ease when others know more than you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fühlen Sie sich wohl, wenn andere mehr wissen als Sie?</translation>
     </message>
     <message>
         <source>Do your joints or back ache now and then?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmerzen Ihnen ab und zu die Gelenke oder der Rücken?</translation>
     </message>
     <message>
         <source>Do you sometimes regret words said in anger?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereuen Sie manchmal Worte, die Sie im Zorn gesagt haben?</translation>
     </message>
     <message>
         <source>Do you feel fit most of the time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fühlen Sie sich meistens fit?</translation>
     </message>
     <message>
         <source>Do crowds make you restless?</source>
-        <translation type="unfinished"></translation>
+        <translation>Machen Menschenmengen Sie unruhig?</translation>
     </message>
     <message>
         <source>Do you often guess the end of a film long before it comes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erraten Sie oft das Ende eines Films lange, bevor es kommt?</translation>
     </message>
     <message>
         <source>Do you get out of breath quickly when you run?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geraten Sie beim Laufen schnell außer Atem?</translation>
     </message>
     <message>
         <source>Are you easily moved by music?</source>
-        <translation type="unfinished"></translation>
+        <translation>Berührt Musik Sie leicht?</translation>
     </message>
     <message>
         <source>Do you feel the cold more than other people?</source>
-        <translation type="unfinished"></translation>
+        <translation>Frieren Sie leichter als andere Menschen?</translation>
     </message>
     <message>
         <source>Would you give back extra change that a cashier gave you by mistake?</source>
-        <translation type="unfinished"></translation>
+        <translation>Würden Sie zu viel Wechselgeld zurückgeben, das man Ihnen an der Kasse aus Versehen gegeben hat?</translation>
     </message>
     <message>
         <source>Do you feel anxious before important events?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie vor wichtigen Ereignissen ängstlich?</translation>
     </message>
     <message>
         <source>Do things tend to work out for you when you follow your instinct?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelingen Ihnen die Dinge meist, wenn Sie Ihrem Instinkt folgen?</translation>
     </message>
     <message>
         <source>Do you sit for most of your working day?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzen Sie den größten Teil Ihres Arbeitstages?</translation>
     </message>
     <message>
         <source>Can you say that you are satisfied with your life in general?</source>
-        <translation type="unfinished"></translation>
+        <translation>Können Sie sagen, dass Sie mit Ihrem Leben im Großen und Ganzen zufrieden sind?</translation>
     </message>
     <message>
         <source>You have answered all questions.
@@ -1344,7 +1345,16 @@ Emotional		%2%
 Intellectual	%3%
 Intuitional		%4%</source>
         <extracomment>%1 .. %4 the scores in percent of Physical, Emotional, Intellectual and Intuitional; the tabs line the scores up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben alle Fragen beantwortet.
+Danke für Ihre Geduld!
+______________________
+Einfluss der Biorhythmus-Komponenten
+auf Ihr Allgemeinbefinden:
+
+Körperlich		%1&#xa0;%
+Emotional		%2&#xa0;%
+Intellektuell	%3&#xa0;%
+Intuitiv		%4&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1352,70 +1362,70 @@ Intuitional		%4%</source>
     <message>
         <source>%1 of %2</source>
         <extracomment>%1 the number of the question shown, %2 the number of questions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
     <name>Search</name>
     <message>
         <source>The search would end after the year 9999.</source>
-        <translation type="unfinished">Die Suche würde nach dem Jahr 9999 enden.</translation>
+        <translation>Die Suche würde nach dem Jahr 9999 enden.</translation>
     </message>
     <message>
         <source>The search start is not a valid month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Beginn der Suche ist kein gültiger Monat.</translation>
     </message>
 </context>
 <context>
     <name>SearchButton</name>
     <message>
         <source>Start search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche starten</translation>
     </message>
     <message>
         <source>Search in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft …</translation>
     </message>
 </context>
 <context>
     <name>SearchExport</name>
     <message>
         <source>Best days</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Tage</translation>
     </message>
     <message>
         <source>Worst days</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste Tage</translation>
     </message>
     <message>
         <source>Best days (%1)</source>
         <extracomment>the head of the list of best days after a search, %1 how many were found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beste Tage (%1)</translation>
     </message>
     <message>
         <source>Worst days (%1)</source>
         <extracomment>the head of the list of worst days after a search, %1 how many were found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste Tage (%1)</translation>
     </message>
     <message>
         <source>Best day (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bester Tag (Durchschnitt %2&#xa0;%)</translation>
     </message>
     <message>
         <source>Worst day (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schlechtester Tag (Durchschnitt %2&#xa0;%)</translation>
     </message>
     <message>
         <source>Best day for %1 (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %1 the person&apos;s name, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bester Tag für %1 (Durchschnitt %2&#xa0;%)</translation>
     </message>
     <message>
         <source>Worst day for %1 (Average %2%)</source>
         <extracomment>a found day in an exported calendar, %1 the person&apos;s name, %2 the Average percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schlechtester Tag für %1 (Durchschnitt %2&#xa0;%)</translation>
     </message>
 </context>
 <context>
@@ -1633,48 +1643,48 @@ Intuitional		%4%</source>
         <source>1</source>
         <comment>first day of a month</comment>
         <extracomment>the first day of a month in a date, where the day has no leading zero</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>a percentage, %1 the number</extracomment>
-        <translation type="unfinished">%1, %2, %3 {1%?}</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>(select the person)</source>
         <extracomment>the caption of a person label that names nobody</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Person wählen)</translation>
     </message>
     <message numerus="yes">
         <source>%1 days</source>
         <extracomment>time lived: %1 the number of days, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Tag</numerusform>
+            <numerusform>%1 Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 hours</source>
         <extracomment>time lived: %1 the number of hours, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Stunde</numerusform>
+            <numerusform>%1 Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 minutes</source>
         <extracomment>time lived: %1 the number of minutes, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Minute</numerusform>
+            <numerusform>%1 Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 seconds</source>
         <extracomment>time lived: %1 the number of seconds, grouped in thousands</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Sekunde</numerusform>
+            <numerusform>%1 Sekunden</numerusform>
         </translation>
     </message>
 </context>
@@ -1682,15 +1692,15 @@ Intuitional		%4%</source>
     <name>TrayIcon</name>
     <message>
         <source>Restore program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm wiederherstellen</translation>
     </message>
     <message>
         <source>Close program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Pelmora</translation>
     </message>
 </context>
 <context>
@@ -1706,7 +1716,7 @@ Intuitional		%4%</source>
     <name>WorkProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1714,215 +1724,216 @@ Intuitional		%4%</source>
     <message>
         <source>pelmora: unable to write to standard output
 </source>
-        <translation type="unfinished"></translation>
+        <translation>pelmora: in die Standardausgabe kann nicht geschrieben werden
+</translation>
     </message>
 </context>
 <context>
     <name>pelmora::chart::MonthChart</name>
     <message>
         <source>Minimun must be greater than zero when LogScale is activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Minimum muss bei logarithmischer Skala größer als null sein</translation>
     </message>
     <message>
         <source>Size must be greater than zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe muss größer als null sein</translation>
     </message>
     <message>
         <source>Log Base must be greater than one</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Basis des Logarithmus muss größer als eins sein</translation>
     </message>
     <message>
         <source>min</source>
         <extracomment>the scale label at the bottom of the phases&apos; scale</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>crisis</source>
         <extracomment>the scale label in the middle of the phases&apos; scale, where the curves cross</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Krise</translation>
     </message>
     <message>
         <source>max</source>
         <extracomment>the scale label at the top of the phases&apos; scale</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
 </context>
 <context>
     <name>pelmora::controls::TypeAheadMenu</name>
     <message>
         <source>Type to filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Filtern tippen</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>%1 more: type to narrow the list</source>
         <extracomment>%1 the number of names not listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere: tippen, um die Liste einzugrenzen</translation>
     </message>
 </context>
 <context>
     <name>pelmora::controls::WrappingSpinBox</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts</translation>
     </message>
 </context>
 <context>
     <name>pelmora::desktop::HelpWindow</name>
     <message>
         <source>Pelmora help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora-Hilfe</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::ButtonBar</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächen</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::CrisisExportDialog</name>
     <message>
         <source>Export crisis days</source>
-        <translation type="unfinished"></translation>
+        <translation>Krisentage exportieren</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
         <extracomment>how the first day is shown, in Qt&apos;s date format letters (yyyy, MM, dd)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy</translation>
     </message>
     <message>
         <source>Persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Export ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren …</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::CurveOptionsDialog</name>
     <message>
         <source>Following biorhythm will be used to calculate average line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Biorhythmen gehen in die Durchschnittslinie ein:</translation>
     </message>
     <message>
         <source>use test results to calculate average line</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse für die Durchschnittslinie verwenden</translation>
     </message>
     <message>
         <source>%1 colour</source>
         <extracomment>%1 a component&apos;s name, &quot;Physical&quot; .. &quot;Average&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Farbe</translation>
     </message>
     <message>
         <source>%1 width</source>
         <extracomment>%1 a component&apos;s name, &quot;Physical&quot; .. &quot;Average&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Stärke</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::DisplayOptionsDialog</name>
     <message>
         <source>Display and print </source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige und Druck </translation>
     </message>
     <message>
         <source>Minimize to Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Systemleiste minimieren</translation>
     </message>
     <message>
         <source>Start minimized on Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimiert in der Systemleiste starten</translation>
     </message>
     <message>
         <source>Display &quot;Day info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesinfo anzeigen</translation>
     </message>
     <message>
         <source>Display &quot;Additional info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzinfo anzeigen</translation>
     </message>
     <message>
         <source>Print &quot;Day info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesinfo drucken</translation>
     </message>
     <message>
         <source>Print &quot;Additional info&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzinfo drucken</translation>
     </message>
     <message>
         <source>Print footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußzeile drucken</translation>
     </message>
     <message>
         <source>Color print</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdruck</translation>
     </message>
     <message>
         <source>Choose font for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart für den Druck</translation>
     </message>
     <message>
         <source>%1 is not installed; printing uses %2.</source>
         <extracomment>%1 the font chosen for printing, %2 the font printed in instead</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht installiert; gedruckt wird mit %2.</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::GradationDialog</name>
     <message>
         <source>Good and bad days gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstufung guter und schlechter Tage</translation>
     </message>
     <message>
         <source>Range of good days, % </source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich guter Tage, % </translation>
     </message>
     <message>
         <source>Range of bad days, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich schlechter Tage, %</translation>
     </message>
     <message>
         <source>%1 good from</source>
         <extracomment>%1 a cycle&apos;s name, &quot;Physical&quot; .. &quot;Intuitive&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gut ab</translation>
     </message>
     <message>
         <source>%1 bad to</source>
         <extracomment>%1 a cycle&apos;s name, &quot;Physical&quot; .. &quot;Intuitive&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 schlecht bis</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>before the field of the good days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>to 100%</source>
         <extracomment>after the field of the good days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bis 100&#xa0;%</translation>
     </message>
     <message>
         <source>from 0% to</source>
         <extracomment>before the field of the bad days&apos; upper bound: &quot;from 0% to &lt;field&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>von 0&#xa0;% bis</translation>
     </message>
 </context>
 <context>
@@ -1930,204 +1941,204 @@ Intuitional		%4%</source>
     <message>
         <source>Import persons from %1</source>
         <extracomment>%1 the name of the file imported from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personen importieren aus %1</translation>
     </message>
     <message>
         <source>&amp;Name column</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namensspalte</translation>
     </message>
     <message>
         <source>&amp;Birth date column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte für &amp;Geburtsdatum</translation>
     </message>
     <message>
         <source>Date &amp;format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums&amp;format</translation>
     </message>
     <message>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>%1: %2 added, %3 already there, %4, %5 left out.</source>
         <extracomment>%1 the number of entries (&quot;3 entries&quot;), %2 .. %5 numbers of them, %4 says how many need a change (&quot;1 needs a change&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 neu, %3 schon vorhanden, %4, %5 ausgelassen.</translation>
     </message>
     <message>
         <source>Import writes %1 and updates the birth date of %2.</source>
         <extracomment>%1 the number of new persons (&quot;2 new persons&quot;), %2 of persons (&quot;1 person&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Import legt %1 an und aktualisiert das Geburtsdatum von %2.</translation>
     </message>
     <message>
         <source> %1 must be changed or unticked first.</source>
         <extracomment>follows the sentence before; %1 the number of rows (&quot;2 rows&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Vorher zu ändern oder abzuwählen: %1.</translation>
     </message>
     <message>
         <source>Another program added persons in the meantime; nothing was imported. The preview now shows the persons as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat inzwischen Personen hinzugefügt; es wurde nichts importiert. Die Vorschau zeigt die Personen jetzt so, wie sie sind.</translation>
     </message>
     <message>
         <source>%1 added, %2 updated.</source>
         <extracomment>%1 the number of persons added (&quot;2 persons&quot;), %2 the number updated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzugefügt, %2 aktualisiert.</translation>
     </message>
     <message>
         <source>Import persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen importieren</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::ImportPreviewModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Was geschieht</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::PersonEditor</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person hinzufügen</translation>
     </message>
     <message>
         <source>Copy person %1</source>
         <extracomment>%1 the name of the person copied</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Person %1 kopieren</translation>
     </message>
     <message>
         <source>Edit person %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Person %1 bearbeiten</translation>
     </message>
     <message>
         <source>Stored date: %1</source>
         <extracomment>%1 the birth date as the person file holds it, which cannot be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichertes Datum: %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::PersonTickList</name>
     <message>
         <source>Type to filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Filtern tippen</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::PersonsDialog</name>
     <message>
         <source>Persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Dates of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdaten</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person hinzufügen</translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person bearbeiten</translation>
     </message>
     <message>
         <source>Delete person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person löschen</translation>
     </message>
     <message>
         <source>Copy person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person kopieren</translation>
     </message>
     <message>
         <source>Sort by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Namen sortieren</translation>
     </message>
     <message>
         <source>Sort by date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Geburtsdatum sortieren</translation>
     </message>
     <message>
         <source>Pass the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test durchführen</translation>
     </message>
     <message>
         <source>View/Edit test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse anzeigen/bearbeiten</translation>
     </message>
     <message>
         <source>Export person ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Person exportieren …</translation>
     </message>
     <message>
         <source>Delete person %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Person %1 löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the person %1?</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Person %1 wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -2135,148 +2146,148 @@ Intuitional		%4%</source>
     <message>
         <source>Test to %1</source>
         <extracomment>%1 the name of the person who takes the test</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test für %1</translation>
     </message>
     <message>
         <source>Please answer the question - are you Agree or Disagree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beantworten Sie die Frage: Stimmen Sie zu oder nicht?</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>&amp;Yes (I am agree)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja (ich stimme zu)</translation>
     </message>
     <message>
         <source>&amp;No (I am disagree)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein (ich stimme nicht zu)</translation>
     </message>
     <message>
         <source>Use Yes/No button for quick jump to the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Ja/Nein gleich zur nächsten Frage springen</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Frage</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Frage</translation>
     </message>
     <message>
         <source>Test is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Test beendet</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::RemindersDialog</name>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen</translation>
     </message>
     <message>
         <source>Remind of the crisis days of</source>
-        <translation type="unfinished"></translation>
+        <translation>An die Krisentage erinnern von</translation>
     </message>
     <message>
         <source>Persons to remind of</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen, an deren Krisentage erinnert wird</translation>
     </message>
     <message>
         <source>Crisis days of</source>
-        <translation type="unfinished"></translation>
+        <translation>Krisentage der Zyklen</translation>
     </message>
     <message>
         <source>Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnern</translation>
     </message>
     <message>
         <source>On the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Tag selbst</translation>
     </message>
     <message>
         <source>The day before</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Vortag</translation>
     </message>
 </context>
 <context>
     <name>pelmora::dialogs::SearchWindow</name>
     <message>
         <source>Search of the best and worst days</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach den besten und schlechtesten Tagen</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren …</translation>
     </message>
     <message>
         <source>Export iCalendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar exportieren …</translation>
     </message>
     <message>
         <source>Best days from</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Tage ab</translation>
     </message>
     <message>
         <source>Worst days to</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste Tage bis</translation>
     </message>
     <message>
         <source>Range of best days, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich bester Tage, %</translation>
     </message>
     <message>
         <source>Range of worst days, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich schlechtester Tage, %</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>before the field of the best days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>to 100%</source>
         <extracomment>after the field of the best days&apos; lower bound: &quot;from &lt;field&gt; to 100%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bis 100&#xa0;%</translation>
     </message>
     <message>
         <source>from  0%  to</source>
         <extracomment>before the field of the worst days&apos; upper bound: &quot;from 0% to &lt;field&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>von  0&#xa0;%  bis</translation>
     </message>
     <message>
         <source>Search since month</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen ab Monat</translation>
     </message>
     <message>
         <source>Search since year</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen ab Jahr</translation>
     </message>
     <message>
         <source>Years forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre voraus</translation>
     </message>
     <message>
         <source>Search since</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen ab</translation>
     </message>
     <message>
         <source>Export the found days as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Tage als CSV exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Export the found days as iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Tage als iCalendar exportieren</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
 </context>
 <context>
@@ -2285,392 +2296,395 @@ Intuitional		%4%</source>
         <source>Influence of biorhythm components
 on your general conditions:</source>
         <extracomment>the heading over the four results; the line break stays</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einfluss der Biorhythmus-Komponenten
+auf Ihr Allgemeinbefinden:</translation>
     </message>
     <message>
         <source>Test results for %1</source>
         <extracomment>%1 the person&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse für %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::InfoArea</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Day info and Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesinfo und Zusatzinfo</translation>
     </message>
     <message>
         <source>Divider between the Day information and the Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie zwischen Tagesinformation und Zusatzinfo</translation>
     </message>
     <message>
         <source>Day info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesinfo</translation>
     </message>
     <message>
         <source>Day info heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift der Tagesinfo</translation>
     </message>
     <message>
         <source>Additional info</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzinfo</translation>
     </message>
     <message>
         <source>Additional info heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift der Zusatzinfo</translation>
     </message>
     <message>
         <source>Additional info contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Zusatzinfo</translation>
     </message>
     <message>
         <source>Search of the best and worst days</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach den besten und schlechtesten Tagen</translation>
     </message>
     <message>
         <source>Line above the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie über der Suche</translation>
     </message>
     <message>
         <source>Good and bad days</source>
-        <translation type="unfinished"></translation>
+        <translation>Gute und schlechte Tage</translation>
     </message>
     <message>
         <source>Cycle of the lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklus der Listen</translation>
     </message>
     <message>
         <source>List headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenüberschriften</translation>
     </message>
     <message>
         <source>Good days</source>
-        <translation type="unfinished"></translation>
+        <translation>Gute Tage</translation>
     </message>
     <message>
         <source>Bad days</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechte Tage</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::MainWindow</name>
     <message>
         <source>Export the crisis days as iCalendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Krisentage als iCalendar exportieren</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <source>The language you chose is shown when Pelmora starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Sprache gilt ab dem nächsten Start von Pelmora.</translation>
     </message>
     <message>
         <source>Are you sure to restore all options to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Optionen auf die Standardwerte zurücksetzen?</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptmenü</translation>
     </message>
     <message>
         <source>Mode and persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus und Personen</translation>
     </message>
     <message>
         <source>Chart and its month</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm und sein Monat</translation>
     </message>
     <message>
         <source>Biorhythm chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorhythmus-Diagramm</translation>
     </message>
     <message>
         <source>Curves shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Kurven</translation>
     </message>
     <message>
         <source>Month and year</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat und Jahr</translation>
     </message>
     <message>
         <source>Chart and information</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm und Informationen</translation>
     </message>
     <message>
         <source>Divider between the chart and the information</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie zwischen Diagramm und Informationen</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <source>%1
 
 The settings (such as the window&apos;s size and place) were not saved. Try again, or end Pelmora without saving them?</source>
         <extracomment>%1 why the settings file could not be written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Die Einstellungen (etwa Größe und Lage des Fensters) wurden nicht gespeichert. Erneut versuchen oder Pelmora ohne Speichern beenden?</translation>
     </message>
     <message>
         <source>vCard files (*.vcf *.vcard)</source>
-        <translation type="unfinished"></translation>
+        <translation>vCard-Dateien (*.vcf *.vcard)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Unable to read %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 why it cannot be read</extracomment>
-        <translation type="unfinished">%1 kann nicht gelesen werden: %2. {1:?}</translation>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>not a file</source>
         <extracomment>Why a file cannot be read: &quot;Unable to read &lt;path&gt;: not a file.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Datei</translation>
     </message>
     <message>
         <source>larger than %1 MiB</source>
         <extracomment>Why a file cannot be read: &quot;Unable to read &lt;path&gt;: larger than 16 MiB.&quot;</extracomment>
-        <translation type="unfinished">größer als %1&#xa0;MiB</translation>
+        <translation>größer als %1&#xa0;MiB</translation>
     </message>
     <message>
         <source>Import persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen importieren</translation>
     </message>
     <message>
         <source>Address books (*.vcf *.vcard *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbücher (*.vcf *.vcard *.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Export persons</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen exportieren</translation>
     </message>
     <message>
         <source>There are no persons to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Personen zum Exportieren.</translation>
     </message>
     <message>
         <source>Reading the persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen werden gelesen …</translation>
     </message>
     <message>
         <source>Writing the persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen werden geschrieben …</translation>
     </message>
     <message>
         <source>Pelmora - %1</source>
         <extracomment>The window&apos;s title. %1 the mode, &quot;Personal biorhythms in Standard mode&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora – %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::NavigationBar</name>
     <message>
         <source>Prev Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriges Jahr</translation>
     </message>
     <message>
         <source>Prev Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriger Monat</translation>
     </message>
     <message>
         <source>Click to select the period</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den Zeitraum zu wählen</translation>
     </message>
     <message>
         <source>Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>Next Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Jahr</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::PeriodDialog</name>
     <message>
         <source>Period select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum wählen</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Set the current period - %1</source>
         <extracomment>%1 today&apos;s month and year, &quot;September 1999&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Zeitraum einstellen – %1</translation>
     </message>
     <message>
         <source>Set selected period - %1</source>
         <extracomment>%1 the chosen month and year, &quot;September 1999&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewählten Zeitraum einstellen – %1</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::PersonBar</name>
     <message>
         <source>Click to select the person</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Person zu wählen</translation>
     </message>
     <message>
         <source>Biorhythms for </source>
         <extracomment>Before the first person&apos;s name: &quot;Biorhythms for Anna and Boris&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Biorhythmen für </translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>Between the two persons&apos; names: &quot;Biorhythms for Anna and Boris&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person bearbeiten</translation>
     </message>
     <message>
         <source>Pass the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test durchführen</translation>
     </message>
     <message>
         <source>View/Edit test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse anzeigen/bearbeiten</translation>
     </message>
     <message>
         <source>born on %1</source>
         <extracomment>%1 the date of birth, &quot;Tuesday, September 07, 1999&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geboren am %1</translation>
     </message>
     <message>
         <source>Press to choose another person in place of %1, %2</source>
         <extracomment>Read to a screen reader user. %1 the person&apos;s name, %2 &quot;born on &lt;date&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um statt %1 (%2) eine andere Person zu wählen</translation>
     </message>
     <message>
         <source>Switch to Compatibility mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Vergleichsmodus wechseln</translation>
     </message>
     <message>
         <source>Switch to Personal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Einzelmodus wechseln</translation>
     </message>
     <message>
         <source>Switch to Enhanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum erweiterten Modus wechseln</translation>
     </message>
     <message>
         <source>Switch to Standard mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Standardmodus wechseln</translation>
     </message>
 </context>
 <context>
     <name>pelmora::mainwindow::TopBar</name>
     <message>
         <source>Biorhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorhythmen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Help </source>
         <extracomment>The Help menu&apos;s title; Alt and its first letter open the menu, as for the other two titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe </translation>
     </message>
     <message>
         <source>Persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen …</translation>
     </message>
     <message>
         <source>Import persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen importieren …</translation>
     </message>
     <message>
         <source>Export persons ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen exportieren …</translation>
     </message>
     <message>
         <source>Save as picture ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bild speichern …</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Print ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken …</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Export as PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren …</translation>
     </message>
     <message>
         <source>Export crisis days ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Krisentage exportieren …</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Average line</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittslinie</translation>
     </message>
     <message>
         <source>Line color and width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienfarbe und -stärke</translation>
     </message>
     <message>
         <source>Display and print</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige und Druck</translation>
     </message>
     <message>
         <source>Good and bad days gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstufung guter und schlechter Tage</translation>
     </message>
     <message>
         <source>Reminders ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen …</translation>
     </message>
     <message>
         <source>Restore default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen wiederherstellen</translation>
     </message>
     <message>
         <source>Pelmora help system</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelmora-Hilfe</translation>
     </message>
     <message>
         <source>About Pelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Pelmora</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Follow the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Arbeitsumgebung</translation>
     </message>
 </context>
 </TS>
