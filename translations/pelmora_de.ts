@@ -541,7 +541,7 @@ Changes made now will not be kept.</source>
     <message>
         <source>The real life begins in %1 (or %2 or %3 or %4 or %5)</source>
         <extracomment>%1 the time until birth in years, months and days, %2 .. %5 the same in days, hours, minutes and seconds, each with its word</extracomment>
-        <translation>Das wirkliche Leben beginnt in %1 (oder %2 oder %3 oder %4 oder %5)</translation>
+        <translation>Bis zum Beginn des wirklichen Lebens: %1 (oder %2 oder %3 oder %4 oder %5)</translation>
     </message>
     <message>
         <source>Age: %1 (or %2 or %3 or %4 or %5)</source>
