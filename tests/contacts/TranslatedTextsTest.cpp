@@ -10,7 +10,6 @@ namespace pelmora::contacts {
 namespace {
 
 using namespace std::chrono;
-using storage::testing::LettersOutsideMarks;
 
 ContactEntry Entry(const QString& name, BirthdayProblem problem = BirthdayProblem::None) {
     ContactEntry entry;
@@ -51,7 +50,8 @@ TEST(TranslatedTextsTest, EveryDecisionAndProblemIsTranslated) {
     }
     for (const QString& text : shown) {
         EXPECT_TRUE(text.startsWith(u'[')) << text.toStdString();
-        EXPECT_EQ(LettersOutsideMarks(text, named).toStdString(), "") << text.toStdString();
+        EXPECT_EQ(testsupport::UnmarkedLetters(text, named).toStdString(), "")
+            << text.toStdString();
     }
 }
 

@@ -2,6 +2,7 @@
 // English: every text is translated, stays on the page and runs into no
 // other text of its line.
 #include "RecordingDevice.h"
+#include "support/GoldenFile.h"
 #include "support/GuiFixture.h"
 #include "support/PseudoLanguage.h"
 
@@ -9,8 +10,6 @@
 #include "texts/Language.h"
 #include "texts/PrintTexts.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 #include <algorithm>
 #include <chrono>
@@ -89,7 +88,6 @@ TEST_F(PrintedPageLanguageTest, EveryTextIsTranslatedAndFitsItsPlace) {
 // says (the texts with their places, read against the English when
 // written; PELMORA_UPDATE_GOLDEN=1 writes them anew instead).
 TEST_F(PrintedPageLanguageTest, ThePageInEveryLanguageFitsAndIsItsGoldenFile) {
-    const QString folder = qEnvironmentVariable("PELMORA_TEST_DATA") + QStringLiteral("/golden");
     QStringList codes{QStringLiteral("en")};
     for (const char* code : texts::TranslatedLanguages) {
         codes << QString::fromLatin1(code);
@@ -114,15 +112,8 @@ TEST_F(PrintedPageLanguageTest, ThePageInEveryLanguageFitsAndIsItsGoldenFile) {
                                QString::number(t.font.pointSize()), t.text);
         }
         const QString shown = placed.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        QFile golden(folder + QStringLiteral("/page-") + code + QStringLiteral(".txt"));
-        if (qEnvironmentVariableIsSet("PELMORA_UPDATE_GOLDEN")) {
-            QDir().mkpath(folder);
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-            golden.write(shown.toUtf8());
-            continue;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(shown.toStdString(), golden.readAll().toStdString());
+        testsupport::ExpectGoldenFile(QStringLiteral("page-") + code + QStringLiteral(".txt"),
+                                      shown);
     }
 }
 

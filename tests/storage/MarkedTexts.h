@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/MarkedText.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -29,31 +31,5 @@ private:
     char* argv_[2] = {name_, nullptr};
     QCoreApplication app_;
 };
-
-// The letters of text outside its marks once the data words (paths, names:
-// texts that are not Pelmora's own) are taken out.
-inline QString LettersOutsideMarks(const QString& text, const QStringList& data = {}) {
-    QString outside;
-    int depth = 0;
-    for (const QChar c : text) {
-        if (c == u'[') {
-            ++depth;
-        } else if (c == u']' && depth > 0) {
-            --depth;
-        } else if (depth == 0) {
-            outside += c;
-        }
-    }
-    for (const QString& word : data) {
-        outside.replace(word, QStringLiteral(" "));
-    }
-    QString letters;
-    for (const QChar c : outside) {
-        if (c.isLetter()) {
-            letters += c;
-        }
-    }
-    return letters;
-}
 
 } // namespace pelmora::storage::testing

@@ -18,7 +18,6 @@
 namespace pelmora::storage {
 namespace {
 
-using testing::LettersOutsideMarks;
 using testing::TempFolder;
 
 template <typename Body> QString ErrorOf(Body&& body) {
@@ -84,7 +83,7 @@ TEST(TranslatedMessagesTest, EveryMessageIsTranslatedAroundWhatItNames) {
         for (const QString& word : shown.named) {
             EXPECT_TRUE(shown.message.contains(word)) << shown.message.toStdString();
         }
-        EXPECT_EQ(LettersOutsideMarks(shown.message, shown.named).toStdString(), "")
+        EXPECT_EQ(testsupport::UnmarkedLetters(shown.message, shown.named).toStdString(), "")
             << shown.message.toStdString();
     }
 }

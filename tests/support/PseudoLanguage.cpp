@@ -44,32 +44,6 @@ ScopedLanguage::~ScopedLanguage() {
     QCoreApplication::removeTranslator(own_.get());
 }
 
-QString UnmarkedLetters(const QString& shown, const QStringList& data) {
-    QString outside;
-    int depth = 0;
-    for (const QChar c : shown) {
-        if (c == QLatin1Char('[')) {
-            ++depth;
-        } else if (c == QLatin1Char(']') && depth > 0) {
-            --depth;
-        } else if (depth == 0) {
-            outside += c;
-        }
-    }
-    for (const QString& word : data) {
-        if (!word.isEmpty()) {
-            outside.replace(word, QStringLiteral(" "));
-        }
-    }
-    QString letters;
-    for (const QChar c : outside) {
-        if (c.isLetter()) {
-            letters += c;
-        }
-    }
-    return letters;
-}
-
 namespace {
 
 void Check(QStringList& found, const QObject* owner, const QString& text, const QStringList& data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/MarkedText.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -36,13 +38,6 @@ private:
     std::unique_ptr<QTranslator> own_;
     std::unique_ptr<QTranslator> qt_;
 };
-
-// The letters of shown that lie outside every "[...]" mark once the words
-// of `data` (person names, file names: texts that are not Pelmora's own)
-// are taken out; empty when every text of Pelmora's in shown went through
-// translation. Marks may nest, as when a translated word fills a
-// translated sentence.
-QString UnmarkedLetters(const QString& shown, const QStringList& data = {});
 
 // The texts of a window and its children a person reads (titles, labels,
 // buttons, menus and their items, list and combo box items, hints) that hold

@@ -4,14 +4,13 @@
 // a change of what Pelmora says in that language. PELMORA_UPDATE_GOLDEN=1
 // writes them anew instead of comparing.
 #include "TextsTestUtil.h"
+#include "support/GoldenFile.h"
 #include "support/PseudoLanguage.h"
 #include "texts/AdditionalInfoText.h"
 #include "texts/DayInfoText.h"
 #include "texts/Language.h"
 #include "texts/PeriodText.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -71,7 +70,6 @@ QString InformationTexts() {
 }
 
 TEST(LanguageGoldenTest, InformationInEveryLanguageIsItsGoldenFile) {
-    const QString folder = qEnvironmentVariable("PELMORA_TEST_DATA") + QStringLiteral("/golden");
     QStringList codes{QStringLiteral("en")};
     for (const char* code : TranslatedLanguages) {
         codes << QString::fromLatin1(code);
@@ -83,15 +81,8 @@ TEST(LanguageGoldenTest, InformationInEveryLanguageIsItsGoldenFile) {
             language = std::make_unique<testsupport::ScopedLanguage>(code);
         }
         const QString shown = InformationTexts();
-        QFile golden(folder + QStringLiteral("/information-") + code + QStringLiteral(".txt"));
-        if (qEnvironmentVariableIsSet("PELMORA_UPDATE_GOLDEN")) {
-            QDir().mkpath(folder);
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-            golden.write(shown.toUtf8());
-            continue;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(shown.toStdString(), golden.readAll().toStdString());
+        testsupport::ExpectGoldenFile(
+            QStringLiteral("information-") + code + QStringLiteral(".txt"), shown);
     }
 }
 
