@@ -22,6 +22,7 @@
 #include "storage/DateText.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
+#include "storage/ReminderSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -171,6 +172,13 @@ void MainWindow::SetUpAtStart() {
     const bool colourPrintStored = settingsFile_->ReadFlag("PRINT", "PrnColor", false);
     settings_ = storage::LoadSettings(*settingsFile_,
                                       colourPrintStored ? output::DefaultPrinterColourCount() : 2);
+    // The first paint needs only the persons shown and watched: a long
+    // person file is read whole when more of it is asked for.
+    QStringList firstRead{settings_.person1Name, settings_.person2Name};
+    if (const auto watched = storage::LoadReminderSettings(*settingsFile_).persons) {
+        firstRead += *watched;
+    }
+    personFile_->ReadFirstOnly(firstRead);
     // A data folder that cannot take the files (PELMORA_HOME naming a file,
     // a folder of another user) is said now, not first when the settings
     // fail to save at the end.

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -57,7 +58,7 @@ bool HistoryValueNames(const QString& value, const QString& name) {
 
 PersonStore::PersonStore(ProfileFile& personFile, ProfileFile& settingsFile)
     : personFile_(personFile), settingsFile_(settingsFile) {
-    ReloadPersons();
+    personFile_.RemoveLeftoversOnce();
 }
 
 namespace {
@@ -71,7 +72,37 @@ QStringList ValidNames(QStringList readNames) {
 
 } // namespace
 
+const QStringList& PersonStore::ListPersons() const {
+    ReadListOnce();
+    return persons_;
+}
+
+bool PersonStore::HasPerson(const QString& name, Qt::CaseSensitivity cs) const {
+    if (listRead_) {
+        return persons_.contains(name, cs);
+    }
+    // The list holds the first section of each name, when a person could
+    // have that name; of names that differ only in case all are valid or none.
+    const std::optional<QString> stored = personFile_.StoredSectionName(name);
+    return stored && IsValidPersonName(*stored) && (cs == Qt::CaseInsensitive || *stored == name);
+}
+
+bool PersonStore::HasAnyPerson(const QStringList& likelyPersons) const {
+    if (!listRead_ && std::any_of(likelyPersons.begin(), likelyPersons.end(),
+                                  [this](const QString& name) { return HasPerson(name); })) {
+        return true;
+    }
+    return !ListPersons().isEmpty();
+}
+
+void PersonStore::ReadListOnce() const {
+    if (!listRead_) {
+        const_cast<PersonStore*>(this)->ReloadPersons();
+    }
+}
+
 void PersonStore::ReloadPersons() {
+    listRead_ = true;
     const QStringList sections = personFile_.ReadSectionNames(&listVersion_);
     persons_.clear();
     persons_.reserve(sections.size());
@@ -89,6 +120,7 @@ void PersonStore::ReloadPersons() {
 }
 
 const QStringList& PersonStore::ListPersonsByName() const {
+    ReadListOnce();
     if (!byNameValid_) {
         byNameOrder_ = NameOrder(persons_);
         personsByName_.clear();
@@ -103,7 +135,7 @@ const QStringList& PersonStore::ListPersonsByName() const {
 
 bool PersonStore::ReadOwnList(const QStringList& names, const QStringList& keys,
                               const QStringList& defaults, std::vector<QStringList>& texts) const {
-    if (names.isEmpty() || names.size() != persons_.size()) {
+    if (!listRead_ || names.isEmpty() || names.size() != persons_.size()) {
         return false;
     }
     const bool fileOrder = names.constData() == persons_.constData();

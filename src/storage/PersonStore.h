@@ -115,13 +115,20 @@ struct ImportCount {
 // valid date" from ReadBirthDate.
 class PersonStore {
 public:
-    // Both files are owned by the caller and must outlive the store. Reads the
-    // person list.
+    // Both files are owned by the caller and must outlive the store. The
+    // person list is read when it is first asked for, so a start that shows
+    // a person or two of a long list does not wait for all of them.
     PersonStore(ProfileFile& personFile, ProfileFile& settingsFile);
 
     // All person names in file order (the order in which the sections were
     // last created: the last one is the person written last). See PersonNames.
-    const QStringList& ListPersons() const { return persons_; }
+    const QStringList& ListPersons() const;
+    // Whether ListPersons() holds the name (letter case counting or not),
+    // without reading the whole list when it has not been read yet.
+    bool HasPerson(const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    // !ListPersons().isEmpty(), known without reading the list when one of
+    // the names given is a person.
+    bool HasAnyPerson(const QStringList& likelyPersons = {}) const;
     // The same names in name order (SortByName), sorted at the first call
     // after the list was read and kept until it is read again.
     const QStringList& ListPersonsByName() const;
@@ -247,13 +254,17 @@ private:
     bool ReadOwnList(const QStringList& names, const QStringList& keys, const QStringList& defaults,
                      std::vector<QStringList>& texts) const;
 
+    // Reads the list now when it has not been read since the store was made.
+    void ReadListOnce() const;
+
     ProfileFile& personFile_;
     ProfileFile& settingsFile_;
-    QStringList persons_;
+    mutable bool listRead_ = false;
+    mutable QStringList persons_;
     // The version of the person file persons_ was read from, and for each
     // person its place among the sections that are read.
-    quint64 listVersion_ = 0;
-    std::vector<qsizetype> personSections_;
+    mutable quint64 listVersion_ = 0;
+    mutable std::vector<qsizetype> personSections_;
     // persons_ in name order, once asked for, and the place in persons_ of
     // each of them; empty and stale while not.
     mutable QStringList personsByName_;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pelmora::storage {
@@ -59,6 +60,10 @@ public:
 
     const QString& Path() const { return path_; }
 
+    // Removes, once, the temporary files that interrupted writes of this file
+    // left behind (as the first read does), without reading the file.
+    void RemoveLeftoversOnce() const;
+
     // The system's reason why the file, which exists, cannot be read (e.g.
     // "Permission denied"); empty when it can be read or does not exist.
     QString UnreadableReason() const;
@@ -95,6 +100,16 @@ public:
     QStringList SectionEntries(const QString& section) const;
     // True when the section exists (compared without case).
     bool HasSection(const QString& section) const;
+    // The name of the section as its header spells it; nullopt when there
+    // is no such section.
+    std::optional<QString> StoredSectionName(const QString& section) const;
+
+    // For a start that needs only a few sections of a large file: until the
+    // first read that needs more (any other section, the list of sections,
+    // a write), reads of these sections find them in the file without
+    // parsing the rest of it. Every read still looks at the file as it is
+    // then, as any other does. Does nothing once the file was read whole.
+    void ReadFirstOnly(const QStringList& sections);
     // The parsed file as it is now, kept unchanged for as long as the caller
     // holds it (later writes and reads make new ones); shared, not copied.
     std::shared_ptr<const IniDocument> SharedDocument() const;
@@ -123,6 +138,10 @@ public:
 
 private:
     const IniDocument& Document() const;
+    // Document(), or while ReadFirstOnly holds for all of the sections, a
+    // document of just those of ReadFirstOnly.
+    const IniDocument& DocumentFor(const QString& section) const;
+    const IniDocument& DocumentFor(const QStringList& sections) const;
 
     QString path_;
     struct Cache;
