@@ -43,6 +43,9 @@ namespace {
 // a larger font the window starts larger, so that no text is clipped.
 constexpr double DesignFontHeight = 13.0;
 
+// From the first paint to the read of what it did not need.
+constexpr std::chrono::milliseconds ReadAheadDelay{100};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
@@ -306,6 +309,14 @@ void MainWindow::RefreshAfterResize() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool newPixels =
         event->type() == QEvent::Resize || event->type() == QEvent::ScreenChangeInternal;
+    if (event->type() == QEvent::Paint && watched == chart_ && !readAheadStarted_) {
+        // What the window did not read for its first paint is read away from
+        // the window's thread, once the window and the desktop have had a
+        // moment for the first frames, and long before anyone can reach a
+        // menu.
+        readAheadStarted_ = true;
+        QTimer::singleShot(ReadAheadDelay, this, [this] { store_->ReadAhead(); });
+    }
     if (newPixels && watched == chart_ && created_) {
         // The chart lays out its plot for the new size, or for the pixels of
         // a screen of another scale, here, erasing the curves, and then

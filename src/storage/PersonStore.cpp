@@ -11,6 +11,7 @@
 #include "storage/ProfileFile.h"
 
 #include <QHash>
+#include <QMetaObject>
 #include <QSet>
 #include <algorithm>
 #include <functional>
@@ -95,34 +96,126 @@ bool PersonStore::HasAnyPerson(const QStringList& likelyPersons) const {
     return !ListPersons().isEmpty();
 }
 
+namespace {
+
+// From this many persons on, the name order is made on another thread.
+constexpr qsizetype OrderAheadFrom = 1000;
+
+// The persons among the sections that are read, and the place of each.
+void SplitPersons(const QStringList& sections, QStringList& persons,
+                  std::vector<qsizetype>& places) {
+    persons.clear();
+    persons.reserve(sections.size());
+    places.clear();
+    places.reserve(static_cast<std::size_t>(sections.size()));
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        if (IsValidPersonName(sections[i])) {
+            persons.append(sections[i]);
+            places.push_back(i);
+        }
+    }
+}
+
+} // namespace
+
+struct PersonStore::Ahead {
+    FileSnapshot snapshot;
+    QStringList persons;
+    std::vector<qsizetype> places;
+    std::vector<qsizetype> order;
+    QStringList byName;
+};
+
+PersonStore::~PersonStore() {
+    *stopAhead_ = true;
+}
+
 void PersonStore::ReadListOnce() const {
+    if (!listRead_) {
+        TakeAhead();
+    }
     if (!listRead_) {
         const_cast<PersonStore*>(this)->ReloadPersons();
     }
 }
 
+void PersonStore::ReadAhead() {
+    ordersAhead_ = true;
+    if (listRead_ || ahead_.valid()) {
+        return;
+    }
+    aheadContext_ = std::make_unique<QObject>();
+    QObject* context = aheadContext_.get();
+    ahead_ = std::async(std::launch::async,
+                        [this, context, stop = stopAhead_, path = personFile_.Path()] {
+                            auto ahead = std::make_shared<Ahead>();
+                            ahead->snapshot = ProfileFile::ReadSnapshot(path, *stop);
+                            const IniDocument* doc = ahead->snapshot.Document();
+                            if (doc == nullptr || *stop) {
+                                return ahead;
+                            }
+                            SplitPersons(doc->ReadSectionNames(), ahead->persons, ahead->places);
+                            if (*stop) {
+                                ahead->snapshot = FileSnapshot();
+                                return ahead;
+                            }
+                            ahead->order = NameOrder(ahead->persons);
+                            ahead->byName.reserve(ahead->persons.size());
+                            for (const qsizetype i : ahead->order) {
+                                ahead->byName.append(ahead->persons[i]);
+                            }
+                            // Runs on the store's thread, unless the store has gone by then.
+                            QMetaObject::invokeMethod(
+                                context, [this] { TakeAhead(); }, Qt::QueuedConnection);
+                            return ahead;
+                        });
+}
+
+void PersonStore::TakeAhead() const {
+    if (!ahead_.valid()) {
+        return;
+    }
+    std::shared_ptr<Ahead> ahead;
+    try {
+        ahead = ahead_.get();
+    } catch (...) {
+        return; // read as if it had not been read ahead
+    }
+    quint64 version = 0;
+    if (listRead_ || !personFile_.Adopt(ahead->snapshot, version)) {
+        return;
+    }
+    listRead_ = true;
+    listVersion_ = version;
+    persons_ = std::move(ahead->persons);
+    personSections_ = std::move(ahead->places);
+    byNameOrder_ = std::move(ahead->order);
+    personsByName_ = std::move(ahead->byName);
+    byNameValid_ = true;
+}
+
 void PersonStore::ReloadPersons() {
     listRead_ = true;
-    const QStringList sections = personFile_.ReadSectionNames(&listVersion_);
-    persons_.clear();
-    persons_.reserve(sections.size());
-    personSections_.clear();
-    personSections_.reserve(static_cast<std::size_t>(sections.size()));
-    for (qsizetype i = 0; i < sections.size(); ++i) {
-        if (IsValidPersonName(sections[i])) {
-            persons_.append(sections[i]);
-            personSections_.push_back(i);
-        }
-    }
+    SplitPersons(personFile_.ReadSectionNames(&listVersion_), persons_, personSections_);
     personsByName_.clear();
     byNameOrder_.clear();
     byNameValid_ = false;
+    if (orderAhead_.valid()) {
+        staleOrders_.push_back(std::move(orderAhead_));
+    }
+    std::erase_if(staleOrders_, [](const std::future<std::vector<qsizetype>>& order) {
+        return order.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ordersAhead_ && persons_.size() >= OrderAheadFrom) {
+        orderAhead_ =
+            std::async(std::launch::async, [persons = persons_] { return NameOrder(persons); });
+    }
 }
 
 const QStringList& PersonStore::ListPersonsByName() const {
     ReadListOnce();
     if (!byNameValid_) {
-        byNameOrder_ = NameOrder(persons_);
+        byNameOrder_ = orderAhead_.valid() ? orderAhead_.get() : NameOrder(persons_);
         personsByName_.clear();
         personsByName_.reserve(persons_.size());
         for (const qsizetype i : byNameOrder_) {

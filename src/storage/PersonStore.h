@@ -5,11 +5,14 @@
 #include "model/Errors.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -133,7 +136,19 @@ public:
     // after the list was read and kept until it is read again.
     const QStringList& ListPersonsByName() const;
     // Reads the list from the file again (also done after every change here).
+    // Once ReadAhead was called, the name order of a long list is then made
+    // on another thread, ready by the time a dialog asks for it.
     void ReloadPersons();
+    // For a store that lives as long as a window: reads the person file, its
+    // list and their name order on another thread while the list has not
+    // been read, so that the first command that needs them does not wait for
+    // a long file; they are taken as the list read once ready (the event loop
+    // delivers them) or when first asked for. From then on every list read
+    // has its name order made ahead.
+    void ReadAhead();
+    ~PersonStore();
+    PersonStore(const PersonStore&) = delete;
+    PersonStore& operator=(const PersonStore&) = delete;
 
     // "BIRTHDAY" of the person; today when the key (or the person) is missing.
     std::chrono::sys_days ReadBirthDate(const QString& name, std::chrono::sys_days today) const;
@@ -256,6 +271,10 @@ private:
 
     // Reads the list now when it has not been read since the store was made.
     void ReadListOnce() const;
+    // The read of ReadAhead, waited for, taken as the list read when the file
+    // is still the one read.
+    struct Ahead;
+    void TakeAhead() const;
 
     ProfileFile& personFile_;
     ProfileFile& settingsFile_;
@@ -270,6 +289,17 @@ private:
     mutable QStringList personsByName_;
     mutable std::vector<qsizetype> byNameOrder_;
     mutable bool byNameValid_ = false;
+    // Work on other threads: the read ahead, delivered through the event loop
+    // to the context (which goes last, after the work has been waited for);
+    // the name order of the list read last; orders of lists read before it,
+    // still being made.
+    bool ordersAhead_ = false;
+    std::unique_ptr<QObject> aheadContext_;
+    // Set when the store goes: a read ahead nobody will take stops.
+    std::shared_ptr<std::atomic<bool>> stopAhead_ = std::make_shared<std::atomic<bool>>(false);
+    mutable std::future<std::shared_ptr<Ahead>> ahead_;
+    mutable std::future<std::vector<qsizetype>> orderAhead_;
+    std::vector<std::future<std::vector<qsizetype>>> staleOrders_;
 };
 
 // The persons among the sections of the person file, in file order: of

@@ -294,6 +294,44 @@ const IniDocument& ProfileFile::Document() const {
     return *cache_->document;
 }
 
+struct FileSnapshot::Stamp {
+    FileStamp stamp;
+};
+
+FileSnapshot ProfileFile::ReadSnapshot(const QString& path, const std::atomic<bool>& stop) {
+    FileSnapshot snapshot;
+    const QByteArray nativePath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    int statError = 0;
+    const FileStamp now = StampOfPath(nativePath, &statError);
+    FileRead read = ReadFileNow(nativePath, now, statError);
+    if (read.read && read.stamped && !stop) {
+        snapshot.document_ = std::make_shared<const IniDocument>(IniDocument::Parse(read.bytes));
+        snapshot.stamp_ =
+            std::make_shared<const FileSnapshot::Stamp>(FileSnapshot::Stamp{read.stamp});
+    }
+    return snapshot;
+}
+
+bool ProfileFile::Adopt(const FileSnapshot& snapshot, quint64& version) {
+    if (cache_->valid || !snapshot.document_ || !snapshot.stamp_) {
+        return false;
+    }
+    int statError = 0;
+    const FileStamp now = StampOfPath(cache_->nativePath, &statError);
+    if (statError != 0 || !(now == snapshot.stamp_->stamp)) {
+        return false;
+    }
+    RemoveLeftoversOnce();
+    cache_->firstOnly.clear();
+    cache_->partial.reset();
+    cache_->unreadable.clear();
+    cache_->document = snapshot.document_;
+    cache_->stamp = now;
+    cache_->valid = true;
+    version = ++cache_->version;
+    return true;
+}
+
 void ProfileFile::ReadFirstOnly(const QStringList& sections) {
     if (cache_->valid || !cache_->firstOnly.isEmpty()) {
         return;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -17,6 +18,22 @@ class IniDocument;
 // The largest data file Pelmora reads: far beyond any real list of persons,
 // small enough that a wrong file in its place cannot exhaust the memory.
 inline constexpr qint64 MaxDataFileSize = 64LL * 1024 * 1024;
+
+// A whole read of a file made on any thread (ProfileFile::ReadSnapshot),
+// which the ProfileFile of that file takes (Adopt) in place of reading the
+// file itself, as long as the file is still the one read.
+class FileSnapshot {
+public:
+    // The parsed file; nullptr when it could not be read whole (missing,
+    // unreadable), which a ProfileFile then finds out by itself.
+    const IniDocument* Document() const { return document_.get(); }
+
+private:
+    friend class ProfileFile;
+    struct Stamp;
+    std::shared_ptr<const IniDocument> document_;
+    std::shared_ptr<const Stamp> stamp_;
+};
 
 // Keyed access to one INI-format file (pelmora.ini or pelmora.dat).
 //
@@ -110,6 +127,14 @@ public:
     // parsing the rest of it. Every read still looks at the file as it is
     // then, as any other does. Does nothing once the file was read whole.
     void ReadFirstOnly(const QStringList& sections);
+
+    // The file at path read and parsed now, on the thread that calls it;
+    // nothing is parsed once stop is set (no document then).
+    static FileSnapshot ReadSnapshot(const QString& path, const std::atomic<bool>& stop);
+    // Takes the snapshot as the file read, when nothing was read whole since
+    // and the file is still the one the snapshot read: true then, and
+    // version receives the version of the file (see ReadSectionTexts).
+    bool Adopt(const FileSnapshot& snapshot, quint64& version);
     // The parsed file as it is now, kept unchanged for as long as the caller
     // holds it (later writes and reads make new ones); shared, not copied.
     std::shared_ptr<const IniDocument> SharedDocument() const;

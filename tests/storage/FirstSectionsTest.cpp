@@ -2,6 +2,7 @@
 // found alone give must be what the whole file gives.
 #include "StorageTestUtil.h"
 #include "storage/IniDocument.h"
+#include "storage/PersonNameOrder.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
@@ -201,6 +202,69 @@ TEST(PersonStore, HasPersonBeforeTheListIsReadAgreesWithTheList) {
         EXPECT_TRUE(store.HasAnyPerson({"Carl"}));
         EXPECT_EQ(store.ListPersons(), list);
     }
+}
+
+// Enough persons that the name order is made on another thread.
+QByteArray ManyPersons() {
+    QByteArray file;
+    for (int i = 0; i < 1500; ++i) {
+        const int n = (i * 7) % 1500;
+        file += "[" + QByteArray(n % 3 == 0 ? "person " : "Person ") + QByteArray::number(n) +
+                "]\r\nBIRTHDAY=" + QByteArray::number(10 + n % 18) + ".01.1970\r\n";
+    }
+    return file + "[Zoë]\r\n[ Bad ]\r\n[PERSON 3]\r\n";
+}
+
+// The list and the name order read ahead on another thread are those read
+// at once; a file that changed after the read ahead is read anew.
+TEST(PersonStore, AListReadAheadIsTheListOfTheFileAsItIsWhenTaken) {
+    TempFolder folder;
+    folder.Put("pelmora.dat", ManyPersons());
+    ProfileFile settings(folder.Path("pelmora.ini"));
+    ProfileFile direct(folder.Path("pelmora.dat"));
+    const QStringList list = PersonStore(direct, settings).ListPersons();
+    ASSERT_EQ(list.size(), 1502);
+    for (const bool changed : {false, true}) {
+        ProfileFile persons(folder.Path("pelmora.dat"));
+        PersonStore store(persons, settings);
+        store.ReadAhead();
+        QStringList expected = list;
+        if (changed) {
+            ProfileFile other(folder.Path("pelmora.dat"));
+            PersonStore(other, settings).InsertPerson("Added", std::chrono::sys_days{});
+            expected.append("Added");
+        }
+        EXPECT_EQ(store.ListPersons(), expected);
+        EXPECT_EQ(store.ListPersonsByName(), SortByName(expected));
+        // Each person's own date, read through the list taken.
+        const QStringList texts =
+            store.ReadBirthDateTexts(store.ListPersonsByName(), std::chrono::sys_days{});
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i], store.ReadBirthDateText(store.ListPersonsByName()[i],
+                                                        std::chrono::sys_days{}));
+        }
+    }
+}
+
+// After every change the name order is the order of the list read then.
+TEST(PersonStore, TheNameOrderMadeAfterAChangeIsOfTheListAsChanged) {
+    TempFolder folder;
+    folder.Put("pelmora.dat", ManyPersons());
+    ProfileFile settings(folder.Path("pelmora.ini"));
+    ProfileFile persons(folder.Path("pelmora.dat"));
+    PersonStore store(persons, settings);
+    store.ReadAhead();
+    ASSERT_EQ(store.ListPersonsByName(), SortByName(store.ListPersons()));
+    store.InsertPerson("aaa first", std::chrono::sys_days{});
+    store.ChangePerson("Person 7", "zzz last", std::chrono::sys_days{});
+    store.RemovePerson("person 9");
+    // A second change before the first order was asked for.
+    store.InsertPerson("Middle", std::chrono::sys_days{});
+    const QStringList byName = store.ListPersonsByName();
+    EXPECT_EQ(byName, SortByName(store.ListPersons()));
+    EXPECT_EQ(byName.first(), "aaa first");
+    EXPECT_TRUE(byName.contains("Middle"));
+    EXPECT_FALSE(byName.contains("person 9"));
 }
 
 } // namespace
