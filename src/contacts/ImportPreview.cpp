@@ -30,7 +30,18 @@ QString CutTo(const QString& text, qsizetype length) {
 }
 
 // The name, or the name with " 2", " 3" ... that is not taken yet.
-QString UniqueName(const QString& name, const QSet<QString>& taken) {
+// The case-folded names of the persons there and of the rows' claims.
+struct TakenNames {
+    const KnownPersons& persons;
+    QSet<QString> claimed;
+
+    bool contains(const QString& folded) const {
+        return persons.Contains(folded) || claimed.contains(folded);
+    }
+    void insert(const QString& folded) { claimed.insert(folded); }
+};
+
+QString UniqueName(const QString& name, const TakenNames& taken) {
     if (!taken.contains(name.toCaseFolded())) {
         return name;
     }
@@ -72,17 +83,70 @@ QString CleanedName(const QString& name) {
     return CutTo(cleaned.simplified(), storage::MaxPersonNameLength);
 }
 
-ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringList& persons)
-    : entries_(std::move(entries)) {
-    QSet<QString> taken;
-    taken.reserve(persons.size() + static_cast<qsizetype>(entries_.size()));
-    persons_.reserve(persons.size());
-    claims_.reserve(static_cast<qsizetype>(entries_.size()));
-    for (const QString& person : persons) {
-        const QString folded = person.toCaseFolded();
-        persons_.insert(folded, person);
-        taken.insert(folded);
+void KnownPersons::Add(const QStringList& persons, qsizetype from, qsizetype count) {
+    if (slots_.empty()) {
+        persons_ = persons;
+        std::size_t capacity = 16;
+        while (capacity < 2 * static_cast<std::size_t>(persons.size())) {
+            capacity *= 2;
+        }
+        slots_.assign(capacity, Slot{});
     }
+    const std::size_t mask = slots_.size() - 1;
+    for (qsizetype i = from; i < std::min(persons_.size(), from + count); ++i) {
+        const QString folded = persons_[i].toCaseFolded();
+        const auto hash = static_cast<quint32>(qHash(folded));
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.person < 0) {
+                slot = Slot{hash, static_cast<qint32>(i)};
+                break;
+            }
+            // Of two persons of one name (which the list never holds) the
+            // first counts.
+            if (slot.hash == hash && persons_[slot.person].toCaseFolded() == folded) {
+                break;
+            }
+        }
+    }
+}
+
+std::optional<QString> KnownPersons::Find(const QString& folded) const {
+    if (slots_.empty()) {
+        return std::nullopt;
+    }
+    const auto hash = static_cast<quint32>(qHash(folded));
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.person < 0) {
+            return std::nullopt;
+        }
+        if (slot.hash == hash && persons_[slot.person].toCaseFolded() == folded) {
+            return persons_[slot.person];
+        }
+    }
+}
+
+namespace {
+
+KnownPersons AllKnown(const QStringList& persons) {
+    KnownPersons known;
+    known.Add(persons, 0, persons.size());
+    return known;
+}
+
+} // namespace
+
+ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringList& persons)
+    : ImportPreview(AllKnown(persons), std::move(entries)) {}
+
+ImportPreview::ImportPreview(KnownPersons persons, std::vector<ContactEntry> entries)
+    : entries_(std::move(entries)), persons_(std::move(persons)) {
+    // The names taken: those of the persons there, and those the rows claim.
+    TakenNames taken{persons_, {}};
+    taken.claimed.reserve(static_cast<qsizetype>(entries_.size()));
+    claims_.reserve(static_cast<qsizetype>(entries_.size()));
     rows_.resize(entries_.size());
     folded_.resize(entries_.size());
     // Names that can be stored as they are claim them first, in file order.
@@ -96,9 +160,9 @@ ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringLis
         folded_[i] = folded;
         if (row.reason != EntryReason::None) {
             row.decision = ImportDecision::LeftOut;
-        } else if (persons_.contains(folded)) {
+        } else if (const auto person = persons_.Find(folded)) {
             row.decision = ImportDecision::AlreadyThere;
-            row.name = persons_.value(folded);
+            row.name = *person;
         } else if (storage::IsValidPersonName(row.name) && !taken.contains(folded)) {
             row.decision = ImportDecision::Add;
             row.chosen = true;
@@ -225,8 +289,8 @@ QString ImportPreview::Problem(int row) const {
         return *problem;
     }
     const QString& folded = folded_[static_cast<std::size_t>(row)];
-    if (persons_.contains(folded)) {
-        return QStringLiteral("Person %1 already exists.").arg(persons_.value(folded));
+    if (const auto person = persons_.Find(folded)) {
+        return QStringLiteral("Person %1 already exists.").arg(*person);
     }
     if (claims_.value(folded) > 1) {
         return QStringLiteral("Another row has the name %1.").arg(shown.name);
