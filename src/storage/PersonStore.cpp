@@ -126,6 +126,34 @@ struct PersonStore::Ahead {
     QStringList byName;
 };
 
+namespace {
+
+// The work of ReadAhead, on its thread: nothing of it is kept (no document)
+// once stop is set.
+std::shared_ptr<PersonStore::Ahead> ReadAheadNow(const QString& path,
+                                                 const std::atomic<bool>& stop) {
+    auto ahead = std::make_shared<PersonStore::Ahead>();
+    ahead->snapshot = ProfileFile::ReadSnapshot(path, stop);
+    const IniDocument* doc = ahead->snapshot.Document();
+    if (doc == nullptr || stop) {
+        ahead->snapshot = FileSnapshot();
+        return ahead;
+    }
+    SplitPersons(doc->ReadSectionNames(), ahead->persons, ahead->places);
+    if (stop) {
+        ahead->snapshot = FileSnapshot();
+        return ahead;
+    }
+    ahead->order = NameOrder(ahead->persons);
+    ahead->byName.reserve(ahead->persons.size());
+    for (const qsizetype i : ahead->order) {
+        ahead->byName.append(ahead->persons[i]);
+    }
+    return ahead;
+}
+
+} // namespace
+
 PersonStore::~PersonStore() {
     *stopAhead_ = true;
 }
@@ -148,25 +176,13 @@ void PersonStore::ReadAhead() {
     QObject* context = aheadContext_.get();
     ahead_ = std::async(std::launch::async,
                         [this, context, stop = stopAhead_, path = personFile_.Path()] {
-                            auto ahead = std::make_shared<Ahead>();
-                            ahead->snapshot = ProfileFile::ReadSnapshot(path, *stop);
-                            const IniDocument* doc = ahead->snapshot.Document();
-                            if (doc == nullptr || *stop) {
-                                return ahead;
+                            auto ahead = ReadAheadNow(path, *stop);
+                            if (ahead->snapshot.Document() != nullptr) {
+                                // Runs on the store's thread, unless the store
+                                // has gone by then.
+                                QMetaObject::invokeMethod(
+                                    context, [this] { TakeAhead(); }, Qt::QueuedConnection);
                             }
-                            SplitPersons(doc->ReadSectionNames(), ahead->persons, ahead->places);
-                            if (*stop) {
-                                ahead->snapshot = FileSnapshot();
-                                return ahead;
-                            }
-                            ahead->order = NameOrder(ahead->persons);
-                            ahead->byName.reserve(ahead->persons.size());
-                            for (const qsizetype i : ahead->order) {
-                                ahead->byName.append(ahead->persons[i]);
-                            }
-                            // Runs on the store's thread, unless the store has gone by then.
-                            QMetaObject::invokeMethod(
-                                context, [this] { TakeAhead(); }, Qt::QueuedConnection);
                             return ahead;
                         });
 }

@@ -147,6 +147,8 @@ public:
     // has its name order made ahead.
     void ReadAhead();
     ~PersonStore();
+    // What ReadAhead reads (PersonStore.cpp).
+    struct Ahead;
     PersonStore(const PersonStore&) = delete;
     PersonStore& operator=(const PersonStore&) = delete;
 
@@ -273,7 +275,6 @@ private:
     void ReadListOnce() const;
     // The read of ReadAhead, waited for, taken as the list read when the file
     // is still the one read.
-    struct Ahead;
     void TakeAhead() const;
 
     ProfileFile& personFile_;
