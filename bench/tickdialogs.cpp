@@ -32,6 +32,10 @@ template <typename Open> void OpenDialog(benchmark::State& state, Open open) {
         return;
     }
     const QStringList watched{QStringLiteral("Person 7")};
+    // As the window's store: the list and its order read ahead, and made
+    // ahead after every read of the list.
+    persons.store->ReadAhead();
+    benchmark::DoNotOptimize(persons.store->ListPersonsByName());
     const int first = static_cast<int>(state.range(1));
     for (auto _ : state) {
         if (first != 0) {

@@ -118,12 +118,21 @@ void SplitPersons(const QStringList& sections, QStringList& persons,
 
 } // namespace
 
+PersonStore::NameOrdered PersonStore::NamesInOrder(const QStringList& persons) {
+    NameOrdered ordered;
+    ordered.order = NameOrder(persons);
+    ordered.names.reserve(persons.size());
+    for (const qsizetype i : ordered.order) {
+        ordered.names.append(persons[i]);
+    }
+    return ordered;
+}
+
 struct PersonStore::Ahead {
     FileSnapshot snapshot;
     QStringList persons;
     std::vector<qsizetype> places;
-    std::vector<qsizetype> order;
-    QStringList byName;
+    NameOrdered ordered;
 };
 
 namespace {
@@ -144,11 +153,7 @@ std::shared_ptr<PersonStore::Ahead> ReadAheadNow(const QString& path,
         ahead->snapshot = FileSnapshot();
         return ahead;
     }
-    ahead->order = NameOrder(ahead->persons);
-    ahead->byName.reserve(ahead->persons.size());
-    for (const qsizetype i : ahead->order) {
-        ahead->byName.append(ahead->persons[i]);
-    }
+    ahead->ordered = PersonStore::NamesInOrder(ahead->persons);
     return ahead;
 }
 
@@ -205,8 +210,8 @@ void PersonStore::TakeAhead() const {
     listVersion_ = version;
     persons_ = std::move(ahead->persons);
     personSections_ = std::move(ahead->places);
-    byNameOrder_ = std::move(ahead->order);
-    personsByName_ = std::move(ahead->byName);
+    byNameOrder_ = std::move(ahead->ordered.order);
+    personsByName_ = std::move(ahead->ordered.names);
     byNameValid_ = true;
 }
 
@@ -219,24 +224,21 @@ void PersonStore::ReloadPersons() {
     if (orderAhead_.valid()) {
         staleOrders_.push_back(std::move(orderAhead_));
     }
-    std::erase_if(staleOrders_, [](const std::future<std::vector<qsizetype>>& order) {
+    std::erase_if(staleOrders_, [](const std::future<NameOrdered>& order) {
         return order.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     if (ordersAhead_ && persons_.size() >= OrderAheadFrom) {
         orderAhead_ =
-            std::async(std::launch::async, [persons = persons_] { return NameOrder(persons); });
+            std::async(std::launch::async, [persons = persons_] { return NamesInOrder(persons); });
     }
 }
 
 const QStringList& PersonStore::ListPersonsByName() const {
     ReadListOnce();
     if (!byNameValid_) {
-        byNameOrder_ = orderAhead_.valid() ? orderAhead_.get() : NameOrder(persons_);
-        personsByName_.clear();
-        personsByName_.reserve(persons_.size());
-        for (const qsizetype i : byNameOrder_) {
-            personsByName_.append(persons_[i]);
-        }
+        NameOrdered ordered = orderAhead_.valid() ? orderAhead_.get() : NamesInOrder(persons_);
+        byNameOrder_ = std::move(ordered.order);
+        personsByName_ = std::move(ordered.names);
         byNameValid_ = true;
     }
     return personsByName_;

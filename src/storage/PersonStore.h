@@ -149,6 +149,12 @@ public:
     ~PersonStore();
     // What ReadAhead reads (PersonStore.cpp).
     struct Ahead;
+    // The names in name order, and the place in the list of each.
+    struct NameOrdered {
+        std::vector<qsizetype> order;
+        QStringList names;
+    };
+    static NameOrdered NamesInOrder(const QStringList& persons);
     PersonStore(const PersonStore&) = delete;
     PersonStore& operator=(const PersonStore&) = delete;
 
@@ -299,8 +305,8 @@ private:
     // Set when the store goes: a read ahead nobody will take stops.
     std::shared_ptr<std::atomic<bool>> stopAhead_ = std::make_shared<std::atomic<bool>>(false);
     mutable std::future<std::shared_ptr<Ahead>> ahead_;
-    mutable std::future<std::vector<qsizetype>> orderAhead_;
-    std::vector<std::future<std::vector<qsizetype>>> staleOrders_;
+    mutable std::future<NameOrdered> orderAhead_;
+    std::vector<std::future<NameOrdered>> staleOrders_;
 };
 
 // The persons among the sections of the person file, in file order: of
