@@ -35,20 +35,20 @@ struct TakenNames {
     const KnownPersons& persons;
     QSet<QString> claimed;
 
-    bool contains(const QString& folded) const {
+    bool Contains(const QString& folded) const {
         return persons.Contains(folded) || claimed.contains(folded);
     }
-    void insert(const QString& folded) { claimed.insert(folded); }
+    void Insert(const QString& folded) { claimed.insert(folded); }
 };
 
 QString UniqueName(const QString& name, const TakenNames& taken) {
-    if (!taken.contains(name.toCaseFolded())) {
+    if (!taken.Contains(name.toCaseFolded())) {
         return name;
     }
     for (int number = 2;; ++number) {
         const QString suffix = QStringLiteral(" %1").arg(number);
         QString candidate = CutTo(name, storage::MaxPersonNameLength - suffix.size()) + suffix;
-        if (!taken.contains(candidate.toCaseFolded())) {
+        if (!taken.Contains(candidate.toCaseFolded())) {
             return candidate;
         }
     }
@@ -163,10 +163,10 @@ ImportPreview::ImportPreview(KnownPersons persons, std::vector<ContactEntry> ent
         } else if (const auto person = persons_.Find(folded)) {
             row.decision = ImportDecision::AlreadyThere;
             row.name = *person;
-        } else if (storage::IsValidPersonName(row.name) && !taken.contains(folded)) {
+        } else if (storage::IsValidPersonName(row.name) && !taken.Contains(folded)) {
             row.decision = ImportDecision::Add;
             row.chosen = true;
-            taken.insert(folded);
+            taken.Insert(folded);
         } else {
             row.decision = ImportDecision::NeedsChange;
             row.reason = storage::IsValidPersonName(row.name) ? EntryReason::SameAsAnother
@@ -187,7 +187,7 @@ ImportPreview::ImportPreview(KnownPersons persons, std::vector<ContactEntry> ent
         row.name = UniqueName(cleaned, taken);
         row.chosen = true;
         folded_[i] = row.name.toCaseFolded();
-        taken.insert(folded_[i]);
+        taken.Insert(folded_[i]);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         CountDecision(rows_[i].decision);

@@ -55,7 +55,7 @@ bool ReadsAsCsv(const QString& fileName, const QByteArray& bytes) {
 namespace {
 
 // The pieces a step reads of a vCard file, and looks up of the persons.
-constexpr qsizetype FilePiece = 128 * 1024;
+constexpr qsizetype FilePiece = qsizetype{128} * 1024;
 constexpr qsizetype PersonsPiece = 20000;
 
 qsizetype Pieces(qsizetype size, qsizetype piece) {

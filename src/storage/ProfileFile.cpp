@@ -220,7 +220,7 @@ std::optional<std::pair<IniDocument, FileStamp>> PickSections(const QByteArray& 
     std::optional<std::pair<IniDocument, FileStamp>> result;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= MaxDataFileSize) {
         IniDocument::SectionPicker picker(foldedNames);
-        constexpr qsizetype Piece = 256 * 1024;
+        constexpr qsizetype Piece = qsizetype{256} * 1024;
         QByteArray buffer(Piece, Qt::Uninitialized);
         qsizetype kept = 0; // bytes of a line not yet ended at the start of buffer
         qint64 total = 0;
