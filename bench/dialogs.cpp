@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -41,7 +42,8 @@ public:
 
 // What the dialogs over 100,000 persons leave in memory: the resident
 // memory after each dialog was opened, shown and closed once, in order,
-// against the memory before the first (counters in MiB). Each dialog runs
+// against the memory before the first, and of it the heap still in use
+// (counters in MiB). Each dialog runs
 // once; its time is of no interest. It is registered first, so that it
 // runs before the other benchmarks of this program have grown the heap.
 double ResidentMiB() {
@@ -52,6 +54,12 @@ double ResidentMiB() {
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) /
            (1024.0 * 1024.0);
+}
+
+// The heap in use (what is allocated and not freed), in MiB.
+double HeapInUseMiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 template <typename Dialog> void ShowOnce(Dialog& dialog) {
@@ -95,14 +103,19 @@ void BM_DialogMemory100000(benchmark::State& state) {
              ShowOnce(form);
          }},
     };
+    // The window holds the list and its name order before any dialog (read
+    // ahead after the first paint): they are no dialog's.
+    benchmark::DoNotOptimize(persons.store->ListPersonsByName());
     for (auto _ : state) {
         const double before = ResidentMiB();
+        const double heapBefore = HeapInUseMiB();
         state.counters["before_MiB"] = before;
         for (const auto& [name, open] : opens) {
             open();
             // The window's event loop turns after a dialog closed.
             QApplication::processEvents();
             state.counters[std::string(name) + "_MiB"] = ResidentMiB() - before;
+            state.counters[std::string(name) + "_heap_MiB"] = HeapInUseMiB() - heapBefore;
         }
     }
 }

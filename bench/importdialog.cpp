@@ -1,6 +1,7 @@
 // "Import persons" over a large person file: the preview dialog of an
-// address book of 10,000 vCards, from reading the file to the dialog shown
-// and painted, as the window opens it after the file was chosen; and the
+// address book of 10,000 vCards, from reading the file (in steps, with the
+// progress bar the window shows) to the dialog shown and painted, as the
+// window opens it after the file was chosen; and the
 // preview of a CSV file with very many columns.
 #include "dialogs/ImportPersonsDialog.h"
 #include "storage/PersonStore.h"
@@ -30,8 +31,24 @@ void BM_ImportPreviewOpen(benchmark::State& state) {
     }
     const dialogs::ImportFile file{QStringLiteral("contacts.vcf"), bench::AddressBook(10000),
                                    false};
+    const bool dialogOnly = state.range(1) != 0;
     for (auto _ : state) {
-        dialogs::ImportPersonsDialog preview(nullptr, *persons.store, file, Today);
+        // As the window reads it: in steps, with the progress bar between.
+        // With dialog=1 the reading is made outside the timing: what is left
+        // is the one step the preview takes after the bar.
+        if (dialogOnly) {
+            state.PauseTiming();
+        }
+        auto reading = dialogs::ReadImport(nullptr, file, persons.store->ListPersons(), Today);
+        if (dialogOnly) {
+            state.ResumeTiming();
+        }
+        if (!reading) {
+            state.SkipWithError("the reading was cancelled");
+            break;
+        }
+        dialogs::ImportPersonsDialog preview(nullptr, *persons.store, file, Today,
+                                             std::move(*reading));
         preview.show();
         QApplication::processEvents();
         if (preview.findChild<QTableView*>("PreviewRows")->model()->rowCount() != 10000) {
@@ -41,7 +58,10 @@ void BM_ImportPreviewOpen(benchmark::State& state) {
     }
     state.counters["persons"] = count;
 }
-BENCHMARK(BM_ImportPreviewOpen)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPreviewOpen)
+    ->ArgsProduct({{2000, 20000, 100000}, {0, 1}})
+    ->ArgNames({"persons", "dialog"})
+    ->Unit(benchmark::kMillisecond);
 
 // A CSV file of 10,000 columns and three rows: the two column choices offer
 // each column. With accessible=1 the accessibility layer is active, as it is

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -129,6 +131,75 @@ void BM_OpenStore100000(benchmark::State& state) {
     BM_OpenStore(state, 100000);
 }
 BENCHMARK(BM_OpenStore100000)->Unit(benchmark::kMillisecond);
+
+// What the window reads of its person file for the first paint: the two
+// persons shown, looked for, their birth dates and results, with the list not
+// read (it is read ahead afterwards).
+void BM_StartReads(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    pelmora::bench::PersonFolder folder(count);
+    if (!folder.ok) {
+        state.SkipWithError("cannot write the data folder");
+        return;
+    }
+    const QStringList shown{QStringLiteral("Person %1").arg(count / 3),
+                            QStringLiteral("Person %1").arg(count - 1)};
+    for (auto _ : state) {
+        ProfileFile persons(folder.PersonPath());
+        ProfileFile settings(folder.SettingsPath());
+        PersonStore store(persons, settings);
+        persons.ReadFirstOnly(shown);
+        for (const QString& name : shown) {
+            if (!store.HasPerson(name)) {
+                state.SkipWithError("person missing");
+            }
+            benchmark::DoNotOptimize(store.ReadBirthDate(name, Today));
+            benchmark::DoNotOptimize(store.ReadTestResults(name));
+        }
+    }
+}
+BENCHMARK(BM_StartReads)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The read ahead after the first paint: the file, the list and the name
+// order made on another thread (wall time from the start of the read to the
+// list taken), and what taking it costs the window's thread once it is
+// ready (taken=1; the read had 300 ms to finish beforehand).
+void BM_ReadAhead(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const bool taken = state.range(1) != 0;
+    pelmora::bench::PersonFolder folder(count);
+    if (!folder.ok) {
+        state.SkipWithError("cannot write the data folder");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto persons = std::make_unique<ProfileFile>(folder.PersonPath());
+        auto settings = std::make_unique<ProfileFile>(folder.SettingsPath());
+        auto store = std::make_unique<PersonStore>(*persons, *settings);
+        if (!taken) {
+            state.ResumeTiming();
+        }
+        store->ReadAhead();
+        if (taken) {
+            std::this_thread::sleep_for(milliseconds(300));
+            state.ResumeTiming();
+        }
+        if (store->ListPersonsByName().size() != count) {
+            state.SkipWithError("persons missing");
+        }
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+// A fixed count of rounds: taken=1 waits 300 ms outside the timing in each.
+BENCHMARK(BM_ReadAhead)
+    ->ArgsProduct({{2000, 20000, 100000}, {0, 1}})
+    ->ArgNames({"persons", "taken"})
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 // One change of the store on an open data folder, the rewrite of the person
 // file (and of the history in the settings file) included; the folder is put

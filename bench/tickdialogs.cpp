@@ -1,8 +1,10 @@
 // The dialogs that tick persons out of every stored one, over large person
 // files: "Reminders" and "Export crisis days" from their creation until they
 // are shown and painted, as the window opens them. With first=1 the store
-// has just read its list, so the open includes putting the names in name
-// order (kept by the store for the later opens, first=0).
+// has just read its list, so the open waits for the names put in name order
+// on another thread; with first=2 the list was read 200 ms before (a change
+// in another dialog, then the menu), so the order is ready; later opens
+// (first=0) use the order the store keeps.
 #include "dialogs/CrisisExportDialog.h"
 #include "dialogs/RemindersDialog.h"
 #include "storage/PersonStore.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <thread>
 
 namespace {
 
@@ -29,11 +32,19 @@ template <typename Open> void OpenDialog(benchmark::State& state, Open open) {
         return;
     }
     const QStringList watched{QStringLiteral("Person 7")};
-    const bool first = state.range(1) != 0;
+    // As the window's store: the list and its order read ahead, and made
+    // ahead after every read of the list.
+    persons.store->ReadAhead();
+    benchmark::DoNotOptimize(persons.store->ListPersonsByName());
+    const int first = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        if (first) {
+        if (first != 0) {
             state.PauseTiming();
             persons.store->ReloadPersons();
+            if (first == 2) {
+                // The order is made on another thread meanwhile.
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
             state.ResumeTiming();
         }
         if (!open(persons.store->ListPersonsByName(), watched)) {
@@ -54,8 +65,9 @@ void BM_RemindersOpen(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RemindersOpen)
-    ->ArgsProduct({{2000, 20000, 100000}, {0, 1}})
+    ->ArgsProduct({{2000, 20000, 100000}, {0, 1, 2}})
     ->ArgNames({"persons", "first"})
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
 void BM_CrisisExportOpen(benchmark::State& state) {
@@ -67,8 +79,9 @@ void BM_CrisisExportOpen(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_CrisisExportOpen)
-    ->ArgsProduct({{2000, 20000, 100000}, {0, 1}})
+    ->ArgsProduct({{2000, 20000, 100000}, {0, 1, 2}})
     ->ArgNames({"persons", "first"})
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

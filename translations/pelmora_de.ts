@@ -698,6 +698,10 @@ Wählen Sie eine andere Datei.</translation>
             <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the address book ...</source>
+        <translation>Adressbuch wird gelesen …</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreview</name>

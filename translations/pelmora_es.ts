@@ -697,6 +697,10 @@ Elija otro archivo.</translation>
             <numerusform>%n filas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the address book ...</source>
+        <translation>Leyendo la libreta de direcciones...</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreview</name>

@@ -698,6 +698,10 @@ Choisissez un autre fichier.</translation>
             <numerusform>%n lignes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the address book ...</source>
+        <translation>Lecture du carnet d’adresses…</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreview</name>

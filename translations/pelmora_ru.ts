@@ -708,6 +708,10 @@ Choose another file.</source>
             <numerusform>%n строк</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the address book ...</source>
+        <translation>Чтение адресной книги…</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreview</name>

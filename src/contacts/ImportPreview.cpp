@@ -32,14 +32,25 @@ QString CutTo(const QString& text, qsizetype length) {
 }
 
 // The name, or the name with " 2", " 3" ... that is not taken yet.
-QString UniqueName(const QString& name, const QSet<QString>& taken) {
-    if (!taken.contains(name.toCaseFolded())) {
+// The case-folded names of the persons there and of the rows' claims.
+struct TakenNames {
+    const KnownPersons& persons;
+    QSet<QString> claimed;
+
+    bool Contains(const QString& folded) const {
+        return persons.Contains(folded) || claimed.contains(folded);
+    }
+    void Insert(const QString& folded) { claimed.insert(folded); }
+};
+
+QString UniqueName(const QString& name, const TakenNames& taken) {
+    if (!taken.Contains(name.toCaseFolded())) {
         return name;
     }
     for (int number = 2;; ++number) {
         const QString suffix = QStringLiteral(" %1").arg(number);
         QString candidate = CutTo(name, storage::MaxPersonNameLength - suffix.size()) + suffix;
-        if (!taken.contains(candidate.toCaseFolded())) {
+        if (!taken.Contains(candidate.toCaseFolded())) {
             return candidate;
         }
     }
@@ -74,17 +85,70 @@ QString CleanedName(const QString& name) {
     return CutTo(cleaned.simplified(), storage::MaxPersonNameLength);
 }
 
-ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringList& persons)
-    : entries_(std::move(entries)) {
-    QSet<QString> taken;
-    taken.reserve(persons.size() + static_cast<qsizetype>(entries_.size()));
-    persons_.reserve(persons.size());
-    claims_.reserve(static_cast<qsizetype>(entries_.size()));
-    for (const QString& person : persons) {
-        const QString folded = person.toCaseFolded();
-        persons_.insert(folded, person);
-        taken.insert(folded);
+void KnownPersons::Add(const QStringList& persons, qsizetype from, qsizetype count) {
+    if (slots_.empty()) {
+        persons_ = persons;
+        std::size_t capacity = 16;
+        while (capacity < 2 * static_cast<std::size_t>(persons.size())) {
+            capacity *= 2;
+        }
+        slots_.assign(capacity, Slot{});
     }
+    const std::size_t mask = slots_.size() - 1;
+    for (qsizetype i = from; i < std::min(persons_.size(), from + count); ++i) {
+        const QString folded = persons_[i].toCaseFolded();
+        const auto hash = static_cast<quint32>(qHash(folded));
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.person < 0) {
+                slot = Slot{hash, static_cast<qint32>(i)};
+                break;
+            }
+            // Of two persons of one name (which the list never holds) the
+            // first counts.
+            if (slot.hash == hash && persons_[slot.person].toCaseFolded() == folded) {
+                break;
+            }
+        }
+    }
+}
+
+std::optional<QString> KnownPersons::Find(const QString& folded) const {
+    if (slots_.empty()) {
+        return std::nullopt;
+    }
+    const auto hash = static_cast<quint32>(qHash(folded));
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.person < 0) {
+            return std::nullopt;
+        }
+        if (slot.hash == hash && persons_[slot.person].toCaseFolded() == folded) {
+            return persons_[slot.person];
+        }
+    }
+}
+
+namespace {
+
+KnownPersons AllKnown(const QStringList& persons) {
+    KnownPersons known;
+    known.Add(persons, 0, persons.size());
+    return known;
+}
+
+} // namespace
+
+ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringList& persons)
+    : ImportPreview(AllKnown(persons), std::move(entries)) {}
+
+ImportPreview::ImportPreview(KnownPersons persons, std::vector<ContactEntry> entries)
+    : entries_(std::move(entries)), persons_(std::move(persons)) {
+    // The names taken: those of the persons there, and those the rows claim.
+    TakenNames taken{persons_, {}};
+    taken.claimed.reserve(static_cast<qsizetype>(entries_.size()));
+    claims_.reserve(static_cast<qsizetype>(entries_.size()));
     rows_.resize(entries_.size());
     folded_.resize(entries_.size());
     // Names that can be stored as they are claim them first, in file order.
@@ -98,13 +162,13 @@ ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringLis
         folded_[i] = folded;
         if (row.reason != EntryReason::None) {
             row.decision = ImportDecision::LeftOut;
-        } else if (persons_.contains(folded)) {
+        } else if (const auto person = persons_.Find(folded)) {
             row.decision = ImportDecision::AlreadyThere;
-            row.name = persons_.value(folded);
-        } else if (storage::IsValidPersonName(row.name) && !taken.contains(folded)) {
+            row.name = *person;
+        } else if (storage::IsValidPersonName(row.name) && !taken.Contains(folded)) {
             row.decision = ImportDecision::Add;
             row.chosen = true;
-            taken.insert(folded);
+            taken.Insert(folded);
         } else {
             row.decision = ImportDecision::NeedsChange;
             row.reason = storage::IsValidPersonName(row.name) ? EntryReason::SameAsAnother
@@ -125,7 +189,7 @@ ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringLis
         row.name = UniqueName(cleaned, taken);
         row.chosen = true;
         folded_[i] = row.name.toCaseFolded();
-        taken.insert(folded_[i]);
+        taken.Insert(folded_[i]);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         CountDecision(rows_[i].decision);
@@ -227,11 +291,10 @@ QString ImportPreview::Problem(int row) const {
         return *problem;
     }
     const QString& folded = folded_[static_cast<std::size_t>(row)];
-    if (persons_.contains(folded)) {
+    if (const auto person = persons_.Find(folded)) {
         //: %1 the name of a person already stored
         return storage::FillIn(
-            QCoreApplication::translate("ImportPreview", "Person %1 already exists."),
-            {persons_.value(folded)});
+            QCoreApplication::translate("ImportPreview", "Person %1 already exists."), {*person});
     }
     if (claims_.value(folded) > 1) {
         //: %1 the name of the entry

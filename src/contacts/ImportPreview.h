@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace pelmora::contacts {
@@ -61,10 +62,34 @@ struct PreviewCounts {
 //
 // The user may untick rows and edit the name of a new person; Problem() then
 // tells why a ticked row cannot be written as it stands.
+// The persons there now by their case-folded names, as a preview looks them
+// up; put together a part of the list at a time for a long list. It keeps
+// the list (shared, not copied) and a table of numbers into it, so that a
+// long list costs no string of its own to hold or to free.
+class KnownPersons {
+public:
+    // Adds persons [from, from + count) of the list (PersonStore::ListPersons);
+    // every part comes from the same list.
+    void Add(const QStringList& persons, qsizetype from, qsizetype count);
+    // The person's spelling of the case-folded name; nullopt when none.
+    std::optional<QString> Find(const QString& folded) const;
+    bool Contains(const QString& folded) const { return Find(folded).has_value(); }
+
+private:
+    struct Slot {
+        quint32 hash = 0;
+        qint32 person = -1; // the place in persons_; -1 for a free place
+    };
+    QStringList persons_;
+    std::vector<Slot> slots_;
+};
+
 class ImportPreview {
 public:
     // persons: the names of the persons there now (PersonStore::ListPersons).
     ImportPreview(std::vector<ContactEntry> entries, const QStringList& persons);
+    // The same, with the persons already looked up.
+    ImportPreview(KnownPersons persons, std::vector<ContactEntry> entries);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
     const PreviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
@@ -102,8 +127,8 @@ private:
     std::vector<PreviewRow> rows_;
     std::vector<QString> folded_; // each row's name, case folded
     PreviewCounts counts_;
-    QHash<QString, QString> persons_; // case-folded name -> the person's spelling
-    QHash<QString, int> claims_;      // case-folded name -> ticked new persons of that name
+    KnownPersons persons_;
+    QHash<QString, int> claims_; // case-folded name -> ticked new persons of that name
     int problems_ = 0;
 };
 

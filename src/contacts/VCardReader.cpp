@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <optional>
+#include <utility>
 
 namespace pelmora::contacts {
 namespace {
@@ -228,43 +230,24 @@ private:
     bool yearOmitted_ = false;
 };
 
-// The logical lines: folded lines joined, quoted-printable soft breaks too.
-QList<QByteArray> LogicalLines(QByteArrayView bytes) {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0) {
-            end = bytes.size();
-        }
-        QByteArrayView line = bytes.sliced(start, end - start);
-        if (line.endsWith('\r')) {
-            line.chop(1);
-        }
-        start = end + 1;
-        if (!lines.isEmpty() && lines.back().endsWith('=') && IsQuotedPrintable(lines.back())) {
-            lines.back().chop(1);
-            lines.back().append(line);
-        } else if (StartsWithBlank(line) && !lines.isEmpty()) {
-            lines.back().append(line.sliced(1));
-        } else {
-            lines.append(line.toByteArray());
-        }
-    }
-    return lines;
-}
-
 QByteArrayView WithoutByteOrderMark(QByteArrayView bytes) {
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
 } // namespace
 
-std::vector<ContactEntry> ReadVCards(QByteArrayView bytes, sys_days today) {
+struct VCardStream::State {
+    explicit State(sys_days day) : today(day) {}
+    sys_days today;
     std::vector<ContactEntry> entries;
     std::optional<CardReader> card;
     int depth = 0;
-    for (const QByteArray& line : LogicalLines(WithoutByteOrderMark(bytes))) {
+    bool atStart = true;
+    // The logical line read last: a line that follows may still belong to it
+    // (a folded line, a quoted-printable soft break).
+    std::optional<QByteArray> pending;
+
+    void Take(const QByteArray& line) {
         const Property property = ParseProperty(line);
         const QByteArray value = property.value.trimmed().toUpper();
         if (property.name == "BEGIN" && value == "VCARD") {
@@ -280,10 +263,58 @@ std::vector<ContactEntry> ReadVCards(QByteArrayView bytes, sys_days today) {
             card->Take(property);
         }
     }
-    if (card) {
-        entries.push_back(card->Finish());
+};
+
+VCardStream::VCardStream(sys_days today) : state_(std::make_unique<State>(today)) {}
+
+VCardStream::~VCardStream() = default;
+
+void VCardStream::Feed(QByteArrayView bytes) {
+    if (state_->atStart && !bytes.isEmpty()) {
+        bytes = WithoutByteOrderMark(bytes);
+        state_->atStart = false;
     }
-    return entries;
+    std::optional<QByteArray>& pending = state_->pending;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            end = bytes.size();
+        }
+        QByteArrayView line = bytes.sliced(start, end - start);
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        start = end + 1;
+        if (pending && pending->endsWith('=') && IsQuotedPrintable(*pending)) {
+            pending->chop(1);
+            pending->append(line);
+        } else if (StartsWithBlank(line) && pending) {
+            pending->append(line.sliced(1));
+        } else {
+            if (pending) {
+                state_->Take(*pending);
+            }
+            pending = line.toByteArray();
+        }
+    }
+}
+
+std::vector<ContactEntry> VCardStream::Finish() {
+    if (state_->pending) {
+        state_->Take(*std::exchange(state_->pending, std::nullopt));
+    }
+    if (state_->card) {
+        state_->entries.push_back(state_->card->Finish());
+        state_->card.reset();
+    }
+    return std::move(state_->entries);
+}
+
+std::vector<ContactEntry> ReadVCards(QByteArrayView bytes, sys_days today) {
+    VCardStream stream(today);
+    stream.Feed(bytes);
+    return stream.Finish();
 }
 
 bool LooksLikeVCard(QByteArrayView bytes) {

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace pelmora::contacts {
@@ -21,6 +22,25 @@ namespace pelmora::contacts {
 // AGENT) is not a person. A card cut off by the end of the file still counts.
 // Never fails: what cannot be read is left out.
 std::vector<ContactEntry> ReadVCards(QByteArrayView bytes, std::chrono::sys_days today);
+
+// ReadVCards in pieces, so that a long file can be read a little at a time:
+// Feed takes the file's bytes in their order, each piece ending at the end
+// of a line (the last may end without one); Finish gives what ReadVCards
+// gives of the whole.
+class VCardStream {
+public:
+    explicit VCardStream(std::chrono::sys_days today);
+    ~VCardStream();
+    VCardStream(const VCardStream&) = delete;
+    VCardStream& operator=(const VCardStream&) = delete;
+
+    void Feed(QByteArrayView bytes);
+    std::vector<ContactEntry> Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // Whether the bytes start like a vCard file (after blank lines and a byte
 // order mark): for files that come without a telling name.

@@ -4,6 +4,7 @@
 #include "contacts/VCardReader.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/ImportPreviewModel.h"
+#include "dialogs/WorkProgress.h"
 #include "model/Errors.h"
 #include "platform/ErrorGuard.h"
 #include "platform/MessageBox.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 namespace pelmora::dialogs {
 
@@ -53,17 +56,83 @@ bool ReadsAsCsv(const QString& fileName, const QByteArray& bytes) {
     return !contacts::LooksLikeVCard(bytes);
 }
 
+namespace {
+
+// The pieces a step reads of a vCard file, and looks up of the persons.
+constexpr qsizetype FilePiece = qsizetype{128} * 1024;
+constexpr qsizetype PersonsPiece = 20000;
+
+qsizetype Pieces(qsizetype size, qsizetype piece) {
+    return std::max<qsizetype>(1, (size + piece - 1) / piece);
+}
+
+// The reading of ReadImport, one piece after another; advance is asked after
+// each piece whether to go on (nullopt when not).
+std::optional<ImportReading> ReadInPieces(const ImportFile& file, const QStringList& persons,
+                                          sys_days today, const std::function<bool()>& advance) {
+    ImportReading reading;
+    if (file.csv) {
+        reading.table = contacts::ReadCsv(file.bytes);
+        if (!advance()) {
+            return std::nullopt;
+        }
+    } else {
+        contacts::VCardStream stream(today);
+        const QByteArrayView bytes(file.bytes);
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            // Up to the end of the line where the piece ends.
+            qsizetype end = std::min(bytes.size(), at + FilePiece);
+            if (end < bytes.size()) {
+                const qsizetype newline = bytes.indexOf('\n', end - 1);
+                end = newline < 0 ? bytes.size() : newline + 1;
+            }
+            stream.Feed(bytes.sliced(at, end - at));
+            at = end;
+            if (!advance()) {
+                return std::nullopt;
+            }
+        }
+        reading.vcardEntries = stream.Finish();
+    }
+    qsizetype from = 0;
+    do {
+        reading.persons.Add(persons, from, PersonsPiece);
+        from += PersonsPiece;
+        if (!advance()) {
+            return std::nullopt;
+        }
+    } while (from < persons.size());
+    return reading;
+}
+
+} // namespace
+
+std::optional<ImportReading> ReadImport(QWidget* parent, const ImportFile& file,
+                                        const QStringList& persons, sys_days today) {
+    const qsizetype fileSteps = file.csv ? 1 : Pieces(file.bytes.size(), FilePiece);
+    const qsizetype steps = fileSteps + Pieces(persons.size(), PersonsPiece);
+    // Work that fits in one piece of each kind is done without a bar.
+    WorkProgress progress(
+        parent, QCoreApplication::translate("ImportPersonsDialog", "Reading the address book ..."),
+        steps <= 2 ? 1 : static_cast<int>(steps));
+    return ReadInPieces(file, persons, today, [&progress] { return progress.Advance(); });
+}
+
 ImportPersonsDialog::ImportPersonsDialog(QWidget* parent, storage::PersonStore& store,
                                          const ImportFile& file, sys_days today)
-    : QDialog(parent), store_(store), today_(today), csv_(file.csv) {
+    : ImportPersonsDialog(parent, store, file, today,
+                          *ReadInPieces(file, store.ListPersons(), today, [] { return true; })) {}
+
+ImportPersonsDialog::ImportPersonsDialog(QWidget* parent, storage::PersonStore& store,
+                                         const ImportFile& file, sys_days today,
+                                         ImportReading reading)
+    : QDialog(parent), store_(store), today_(today), csv_(file.csv),
+      vcardEntries_(std::move(reading.vcardEntries)), table_(std::move(reading.table)),
+      persons_(std::move(reading.persons)) {
     setObjectName(QStringLiteral("ImportPersonsDialog"));
     //: %1 the name of the file imported from
     setWindowTitle(texts::FillIn(tr("Import persons from %1"), {QFileInfo(file.name).fileName()}));
-    if (csv_) {
-        table_ = contacts::ReadCsv(file.bytes);
-    } else {
-        vcardEntries_ = contacts::ReadVCards(file.bytes, today_);
-    }
 
     auto* column = new QVBoxLayout(this);
     if (csv_) {
@@ -192,8 +261,7 @@ void ImportPersonsDialog::RebuildPreview() {
     } else {
         entries = vcardEntries_;
     }
-    model_->SetPreview(
-        std::make_unique<contacts::ImportPreview>(std::move(entries), store_.ListPersons()));
+    model_->SetPreview(std::make_unique<contacts::ImportPreview>(persons_, std::move(entries)));
 }
 
 QString ImportPersonsDialog::CountsText() const {
@@ -242,6 +310,8 @@ void ImportPersonsDialog::ImportClick() {
         // Another running Pelmora added a person of a name shown here as
         // new: the preview is made again against the persons as they are.
         store_.ReloadPersons();
+        persons_ = contacts::KnownPersons();
+        persons_.Add(store_.ListPersons(), 0, store_.ListPersons().size());
         RebuildPreview();
         throw model::PelmoraError(tr("Another program added persons in the meantime; nothing "
                                      "was imported. The preview now shows the persons as they "

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "contacts/CsvReader.h"
+#include "contacts/ImportPreview.h"
 #include "platform/FreedMemoryReturn.h"
 
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -35,6 +37,21 @@ struct ImportFile {
 // look like one.
 bool ReadsAsCsv(const QString& fileName, const QByteArray& bytes);
 
+// The file read and the persons there now looked up, what the preview is
+// made of.
+struct ImportReading {
+    contacts::CsvTable table;                         // of a CSV file
+    std::vector<contacts::ContactEntry> vcardEntries; // of a vCard file
+    contacts::KnownPersons persons;
+};
+
+// Reads the file and looks up the persons (PersonStore::ListPersons) in
+// steps of about a frame each; work of more than one step shows a progress
+// bar with Cancel over parent and keeps the windows painting. nullopt when
+// the user cancelled: nothing has been written then, nor is anything.
+std::optional<ImportReading> ReadImport(QWidget* parent, const ImportFile& file,
+                                        const QStringList& persons, std::chrono::sys_days today);
+
 // "Import persons": the preview of the file before anything is written. For
 // a CSV file the user picks the name and birth date columns and the date
 // format (guessed at first). The counts of each decision stand above the
@@ -49,6 +66,9 @@ class ImportPersonsDialog : public QDialog {
 public:
     ImportPersonsDialog(QWidget* parent, storage::PersonStore& store, const ImportFile& file,
                         std::chrono::sys_days today);
+    // The same, with the file read (ReadImport).
+    ImportPersonsDialog(QWidget* parent, storage::PersonStore& store, const ImportFile& file,
+                        std::chrono::sys_days today, ImportReading reading);
     ~ImportPersonsDialog() override;
 
     // The counts line above the rows, for tests and the screen reader.
@@ -65,6 +85,7 @@ private:
     bool csv_ = false;
     std::vector<contacts::ContactEntry> vcardEntries_;
     contacts::CsvTable table_;
+    contacts::KnownPersons persons_;
 
     QComboBox* nameColumn_ = nullptr;
     QComboBox* birthColumn_ = nullptr;

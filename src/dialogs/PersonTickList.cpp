@@ -11,7 +11,7 @@ namespace pelmora::dialogs {
 
 PersonTickModel::PersonTickModel(const QStringList& persons, const QStringList& ticked,
                                  QObject* parent)
-    : QAbstractListModel(parent) {
+    : QAbstractListModel(parent), names_(persons) {
     // Only a name as long as a ticked one can be one: most names are never
     // case-folded.
     QSet<QString> wanted;
@@ -20,28 +20,56 @@ PersonTickModel::PersonTickModel(const QStringList& persons, const QStringList& 
         wanted.insert(name.toCaseFolded());
         lengths.insert(name.size());
     }
-    QStringList rest;
-    rest.reserve(persons.size());
-    for (const QString& name : persons) {
+    for (qsizetype i = 0; i < names_.size(); ++i) {
+        const QString& name = names_[i];
         if (lengths.contains(name.size()) && wanted.contains(name.toCaseFolded())) {
-            names_.append(name);
-        } else {
-            rest.append(name);
+            top_.push_back(i);
         }
     }
-    tickedCount_ = static_cast<int>(names_.size());
-    names_ += rest;
+    tickedCount_ = static_cast<int>(top_.size());
     ticked_.assign(static_cast<std::size_t>(names_.size()), false);
     std::fill_n(ticked_.begin(), tickedCount_, true);
 }
 
-QStringList PersonTickModel::Ticked() const {
-    QStringList names;
-    for (qsizetype i = 0; i < names_.size(); ++i) {
-        if (ticked_[static_cast<std::size_t>(i)]) {
-            names.append(names_[i]);
+qsizetype PersonTickModel::PlaceOf(qsizetype row) const {
+    const auto top = static_cast<qsizetype>(top_.size());
+    if (row < top) {
+        return top_[static_cast<std::size_t>(row)];
+    }
+    // The (row - top)-th place that is not on top: top_ is in ascending order.
+    qsizetype place = row - top;
+    for (const qsizetype t : top_) {
+        if (t <= place) {
+            ++place;
+        } else {
+            break;
         }
     }
+    return place;
+}
+
+template <typename Fn> void PersonTickModel::ForEachRow(Fn fn) const {
+    qsizetype row = 0;
+    for (const qsizetype t : top_) {
+        fn(row++, names_[t]);
+    }
+    auto next = top_.begin();
+    for (qsizetype i = 0; i < names_.size(); ++i) {
+        if (next != top_.end() && *next == i) {
+            ++next;
+            continue;
+        }
+        fn(row++, names_[i]);
+    }
+}
+
+QStringList PersonTickModel::Ticked() const {
+    QStringList names;
+    ForEachRow([&](qsizetype row, const QString& name) {
+        if (ticked_[static_cast<std::size_t>(row)]) {
+            names.append(name);
+        }
+    });
     return names;
 }
 
@@ -50,11 +78,11 @@ void PersonTickModel::SetFilter(const QString& text) {
     shown_.clear();
     filtered_ = !text.isEmpty();
     if (filtered_) {
-        for (qsizetype i = 0; i < names_.size(); ++i) {
-            if (names_[i].contains(text, Qt::CaseInsensitive)) {
-                shown_.push_back(i);
+        ForEachRow([&](qsizetype row, const QString& name) {
+            if (name.contains(text, Qt::CaseInsensitive)) {
+                shown_.push_back(row);
             }
-        }
+        });
     }
     endResetModel();
 }
@@ -72,7 +100,7 @@ QVariant PersonTickModel::data(const QModelIndex& index, int role) const {
     }
     const qsizetype i = filtered_ ? shown_[static_cast<std::size_t>(index.row())] : index.row();
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        return names_[i];
+        return names_[PlaceOf(i)];
     }
     if (role == Qt::CheckStateRole) {
         return ticked_[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked;

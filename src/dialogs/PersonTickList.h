@@ -16,7 +16,8 @@ namespace pelmora::dialogs {
 // user ticks. A filter keeps only the persons whose names
 // hold its text (case ignored), as the persons menu filters. Every person is
 // a name and a flag, never an item object, so a list of any length costs
-// two arrays, and the view draws only the rows it shows.
+// its flags and the given list shared, and the view draws only the rows it
+// shows.
 class PersonTickModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -40,10 +41,18 @@ signals:
     void tickedChanged();
 
 private:
+    // The place in names_ of the person in the row (of all rows).
+    qsizetype PlaceOf(qsizetype row) const;
+    // fn(row, name) for every row, in row order.
+    template <typename Fn> void ForEachRow(Fn fn) const;
+
+    // The persons as given (shared with the caller's list, not copied), and
+    // the places in it of those ticked at first, which stand on top.
     QStringList names_;
-    std::vector<bool> ticked_;
+    std::vector<qsizetype> top_;
+    std::vector<bool> ticked_; // by row
     int tickedCount_ = 0;
-    // The rows shown: indices into names_, all of them without a filter.
+    // The rows shown: rows of all, all of them without a filter.
     std::vector<qsizetype> shown_;
     bool filtered_ = false;
 };

@@ -11,6 +11,7 @@
 #include "mainwindow/TopBar.h"
 #include "mainwindow/ViewBusy.h"
 #include "storage/AppSettings.h"
+#include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
 
 #include <QApplication>
@@ -128,6 +129,10 @@ void MainWindow::WireReminders() {
 
 void MainWindow::ShowAtStart() {
     desktop_->ShowAtStart();
+    if (!isVisible()) {
+        // Started in the tray: no first paint waits.
+        QTimer::singleShot(0, this, [this] { store_->ReadAhead(); });
+    }
 }
 
 bool MainWindow::ShowFromOutside(const QStringList& files) {

@@ -22,6 +22,7 @@
 #include "storage/DateText.h"
 #include "storage/PersonStore.h"
 #include "storage/ProfileFile.h"
+#include "storage/ReminderSettings.h"
 
 #include "texts/ShownWords.h"
 #include <QApplication>
@@ -42,6 +43,9 @@ namespace {
 // The text height the window's design size of 640 x 480 was made for; with
 // a larger font the window starts larger, so that no text is clipped.
 constexpr double DesignFontHeight = 13.0;
+
+// From the first paint to the read of what it did not need.
+constexpr std::chrono::milliseconds ReadAheadDelay{100};
 
 } // namespace
 
@@ -173,6 +177,13 @@ void MainWindow::SetUpAtStart() {
     const bool colourPrintStored = settingsFile_->ReadFlag("PRINT", "PrnColor", false);
     settings_ = storage::LoadSettings(*settingsFile_,
                                       colourPrintStored ? output::DefaultPrinterColourCount() : 2);
+    // The first paint needs only the persons shown and watched: a long
+    // person file is read whole when more of it is asked for.
+    QStringList firstRead{settings_.person1Name, settings_.person2Name};
+    if (const auto watched = storage::LoadReminderSettings(*settingsFile_).persons) {
+        firstRead += *watched;
+    }
+    personFile_->ReadFirstOnly(firstRead);
     // A data folder that cannot take the files (PELMORA_HOME naming a file,
     // a folder of another user) is said now, not first when the settings
     // fail to save at the end.
@@ -300,6 +311,14 @@ void MainWindow::RefreshAfterResize() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool newPixels =
         event->type() == QEvent::Resize || event->type() == QEvent::ScreenChangeInternal;
+    if (event->type() == QEvent::Paint && watched == chart_ && !readAheadStarted_) {
+        // What the window did not read for its first paint is read away from
+        // the window's thread, once the window and the desktop have had a
+        // moment for the first frames, and long before anyone can reach a
+        // menu.
+        readAheadStarted_ = true;
+        QTimer::singleShot(ReadAheadDelay, this, [this] { store_->ReadAhead(); });
+    }
     if (newPixels && watched == chart_ && created_) {
         // The chart lays out its plot for the new size, or for the pixels of
         // a screen of another scale, here, erasing the curves, and then

@@ -233,6 +233,7 @@ private:
     platform::DateWatch* dateWatch_ = nullptr;
     std::chrono::sys_days todayShown_{};
     bool created_ = false;
+    bool readAheadStarted_ = false;
     // The plot width the Additional info was last built for.
     int additionalInfoPlotWidth_ = -1;
 

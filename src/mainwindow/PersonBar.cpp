@@ -179,8 +179,8 @@ bool PersonBar::IsHidden(int person) const {
 }
 
 void PersonBar::RestorePersons(const QString& first, const QString& second) {
-    const storage::StartPersons shown =
-        storage::RestoredPersons(store_.ListPersons(), first, second);
+    const storage::StartPersons shown = storage::RestoredPersons(
+        [this](const QString& name) { return store_.HasPerson(name); }, first, second);
     SetPersonName(1, shown.first);
     SetPersonName(2, shown.second);
     if (!ShowsPerson(1) || shown.movedUp) {

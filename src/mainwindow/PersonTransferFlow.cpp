@@ -130,7 +130,12 @@ void MainWindow::ImportPersonsFrom(const QString& path) {
     const QByteArray bytes = ReadImportFile(path);
     const dialogs::ImportFile file{path, bytes, dialogs::ReadsAsCsv(path, bytes)};
     const bool firstPersons = store_->ListPersons().isEmpty();
-    dialogs::ImportPersonsDialog preview(this, *store_, file, platform::Today());
+    auto reading = dialogs::ReadImport(this, file, store_->ListPersons(), platform::Today());
+    if (!reading) {
+        return;
+    }
+    dialogs::ImportPersonsDialog preview(this, *store_, file, platform::Today(),
+                                         std::move(*reading));
     if (preview.exec() != QDialog::Accepted) {
         return;
     }

@@ -25,7 +25,7 @@ ReminderFlow::~ReminderFlow() = default;
 // read, is passed over; the window reports such a date where it shows it.
 std::optional<texts::WatchedPerson> ReminderFlow::Watched(const QString& name,
                                                           sys_days today) const {
-    if (name.isEmpty() || !store_.ListPersons().contains(name, Qt::CaseInsensitive)) {
+    if (name.isEmpty() || !store_.HasPerson(name, Qt::CaseInsensitive)) {
         return std::nullopt;
     }
     const auto birth = store_.TryReadBirthDate(name, today);

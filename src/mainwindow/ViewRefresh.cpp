@@ -148,7 +148,13 @@ void MainWindow::UpdateCaption() {
 void MainWindow::UpdateLegend() {
     std::vector<LegendEntry> entries;
     // Nothing to name without persons: every entry hidden.
-    if (!store_->ListPersons().isEmpty()) {
+    QStringList shown;
+    for (const int person : {1, 2}) {
+        if (personBar_->ShowsPerson(person)) {
+            shown.append(personBar_->PersonName(person));
+        }
+    }
+    if (store_->HasAnyPerson(shown)) {
         const auto name = [this](int person) {
             return personBar_->ShowsPerson(person)
                        ? std::optional<QString>(personBar_->PersonName(person))

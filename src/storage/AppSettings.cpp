@@ -221,9 +221,15 @@ void RestoreDefaults(AppSettings& settings) {
 
 StartPersons RestoredPersons(const QStringList& persons, const QString& first,
                              const QString& second) {
+    return RestoredPersons([&persons](const QString& name) { return persons.contains(name); },
+                           first, second);
+}
+
+StartPersons RestoredPersons(const std::function<bool(const QString&)>& isPerson,
+                             const QString& first, const QString& second) {
     StartPersons shown;
-    shown.first = persons.contains(first) ? first : QString(NoPersonCaption);
-    shown.second = persons.contains(second) ? second : QString(NoPersonCaption);
+    shown.first = isPerson(first) ? first : QString(NoPersonCaption);
+    shown.second = isPerson(second) ? second : QString(NoPersonCaption);
     if (shown.first == NoPersonCaption && shown.second != NoPersonCaption) {
         shown.first = std::exchange(shown.second, QString(NoPersonCaption));
         shown.movedUp = true;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace pelmora::storage {
@@ -69,6 +70,9 @@ struct StartPersons {
 };
 StartPersons RestoredPersons(const QStringList& persons, const QString& first,
                              const QString& second);
+// The same, asking isPerson whether a name is among the persons.
+StartPersons RestoredPersons(const std::function<bool(const QString&)>& isPerson,
+                             const QString& first, const QString& second);
 
 // Reads every key (missing or malformed keys give the member defaults; so does
 // a text holding a line break or NUL, which could not be saved again).

@@ -315,6 +315,106 @@ IniDocument IniDocument::Parse(const QByteArray& bytes) {
     return doc;
 }
 
+namespace {
+
+// In the bytes of a line that starts (after blanks) with "[" at open: the
+// name between it and the first "]", without blanks; nullopt when there is
+// no "]", so the line is no header.
+std::optional<QByteArrayView> HeaderName(QByteArrayView line, qsizetype open) {
+    const qsizetype close = line.indexOf(']', open + 1);
+    if (close < 0) {
+        return std::nullopt;
+    }
+    qsizetype from = open + 1;
+    qsizetype to = close;
+    while (from < to && (line[from] == ' ' || line[from] == '\t')) {
+        ++from;
+    }
+    while (to > from && (line[to - 1] == ' ' || line[to - 1] == '\t')) {
+        --to;
+    }
+    return line.sliced(from, to - from);
+}
+
+} // namespace
+
+IniDocument::SectionPicker::SectionPicker(QStringList foldedNames)
+    : names_(std::move(foldedNames)), found_(static_cast<std::size_t>(names_.size()), false),
+      wanted_(names_.size()) {}
+
+void IniDocument::SectionPicker::Feed(QByteArrayView lines) {
+    if (Done()) {
+        return;
+    }
+    const char* data = lines.data();
+    const qsizetype size = lines.size();
+    qsizetype begin = 0;
+    if (atStart_) {
+        // The marks at the start of the file, as Parse skips them.
+        while (lines.sliced(begin).startsWith("\xEF\xBB\xBF")) {
+            begin += 3;
+        }
+        atStart_ = begin == size;
+    }
+    qsizetype open = open_ ? begin : -1; // where the section being picked starts
+    // Only a line whose first byte other than blanks is "[" can be a header:
+    // the search goes from one "[" to the next, not through every line.
+    qsizetype at = begin;
+    while (at < size && (wanted_ > 0 || open >= 0)) {
+        const auto* bracket = static_cast<const char*>(std::memchr(data + at, '[', size - at));
+        if (bracket == nullptr) {
+            break;
+        }
+        const qsizetype b = bracket - data;
+        qsizetype lineStart = b;
+        while (lineStart > at && (data[lineStart - 1] == ' ' || data[lineStart - 1] == '\t')) {
+            --lineStart;
+        }
+        const auto* newline = static_cast<const char*>(std::memchr(bracket, '\n', size - b));
+        const qsizetype next = newline == nullptr ? size : newline - data + 1;
+        if (lineStart == begin || data[lineStart - 1] == '\n') {
+            qsizetype end = newline == nullptr ? size : newline - data;
+            if (end > lineStart && data[end - 1] == '\r') {
+                --end;
+            }
+            const QByteArrayView line(data + lineStart, end - lineStart);
+            if (const auto name = HeaderName(line, b - lineStart)) {
+                if (open >= 0) {
+                    picked_.append(data + open, lineStart - open);
+                    open = -1;
+                }
+                Match(line, *name, open, lineStart);
+            }
+        }
+        at = next;
+    }
+    if (open >= 0) {
+        picked_.append(data + open, size - open);
+    }
+    open_ = open >= 0;
+}
+
+void IniDocument::SectionPicker::Match(QByteArrayView line, QByteArrayView name, qsizetype& open,
+                                       qsizetype lineStart) {
+    const bool ascii = IsAscii(name);
+    for (qsizetype k = 0; k < names_.size(); ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        if (found_[at] || (ascii && name.size() != names_[k].size())) {
+            continue;
+        }
+        if (LineReader(line).NameIs(names_[k])) {
+            found_[at] = true;
+            --wanted_;
+            open = lineStart;
+            return;
+        }
+    }
+}
+
+IniDocument IniDocument::SectionPicker::Take() {
+    return Parse(std::exchange(picked_, QByteArray()));
+}
+
 QByteArray IniDocument::Serialize() const {
     size_t total = 0;
     for (const Line line : lines_) {
@@ -560,6 +660,14 @@ std::vector<QStringList> IniDocument::ReadSectionValues(const QStringList& keys,
 
 bool IniDocument::HasSection(const QString& section) const {
     return FindSection(section.toCaseFolded()) >= 0;
+}
+
+std::optional<QString> IniDocument::StoredSectionName(const QString& section) const {
+    const qsizetype s = FindSection(section.toCaseFolded());
+    if (s < 0) {
+        return std::nullopt;
+    }
+    return LineReader(LineBytes(sections_[static_cast<size_t>(s)])).Name();
 }
 
 QStringList IniDocument::SectionNames() const {

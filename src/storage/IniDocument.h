@@ -49,6 +49,29 @@ public:
     // Windows-1252 otherwise, so one foreign line does not spoil the others;
     // LF or CR LF; byte order marks at the start are skipped.
     static IniDocument Parse(const QByteArray& bytes);
+    // A document of only the first section of each of the names (case-folded)
+    // that a file holds, each with every line it has there: what Parse of the
+    // whole file gives for those sections, found without parsing the other
+    // lines. The file is fed in pieces of whole lines (the last piece may end
+    // without a line end), so that it need not be held whole; once Done(),
+    // the rest of the file cannot change what Take() gives.
+    class SectionPicker {
+    public:
+        explicit SectionPicker(QStringList foldedNames);
+        void Feed(QByteArrayView lines);
+        bool Done() const { return wanted_ == 0 && !open_; }
+        IniDocument Take();
+
+    private:
+        void Match(QByteArrayView line, QByteArrayView name, qsizetype& open, qsizetype lineStart);
+
+        QStringList names_;
+        std::vector<bool> found_;
+        qsizetype wanted_ = 0;
+        bool atStart_ = true;
+        bool open_ = false; // the last piece ended inside a section picked
+        QByteArray picked_;
+    };
     // Every line with CR LF after it: lines read and not changed as they
     // were read, the others in UTF-8.
     QByteArray Serialize() const;
@@ -73,6 +96,8 @@ public:
     std::vector<QStringList> ReadSectionValues(const QStringList& keys,
                                                const QStringList& fallbacks) const;
     bool HasSection(const QString& section) const;
+    // The name of the first section of that name as its header spells it.
+    std::optional<QString> StoredSectionName(const QString& section) const;
     QStringList SectionNames() const;
     // The names of the sections that are read: of sections whose names differ
     // only in letter case the first, in file order.

@@ -13,7 +13,9 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QMetaObject>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -59,7 +61,7 @@ bool HistoryValueNames(const QString& value, const QString& name) {
 
 PersonStore::PersonStore(ProfileFile& personFile, ProfileFile& settingsFile)
     : personFile_(personFile), settingsFile_(settingsFile) {
-    ReloadPersons();
+    personFile_.RemoveLeftoversOnce();
 }
 
 namespace {
@@ -73,31 +75,172 @@ QStringList ValidNames(QStringList readNames) {
 
 } // namespace
 
-void PersonStore::ReloadPersons() {
-    const QStringList sections = personFile_.ReadSectionNames(&listVersion_);
-    persons_.clear();
-    persons_.reserve(sections.size());
-    personSections_.clear();
-    personSections_.reserve(static_cast<std::size_t>(sections.size()));
+const QStringList& PersonStore::ListPersons() const {
+    ReadListOnce();
+    return persons_;
+}
+
+bool PersonStore::HasPerson(const QString& name, Qt::CaseSensitivity cs) const {
+    if (listRead_) {
+        return persons_.contains(name, cs);
+    }
+    // The list holds the first section of each name, when a person could
+    // have that name; of names that differ only in case all are valid or none.
+    const std::optional<QString> stored = personFile_.StoredSectionName(name);
+    return stored && IsValidPersonName(*stored) && (cs == Qt::CaseInsensitive || *stored == name);
+}
+
+bool PersonStore::HasAnyPerson(const QStringList& likelyPersons) const {
+    if (!listRead_ && std::any_of(likelyPersons.begin(), likelyPersons.end(),
+                                  [this](const QString& name) { return HasPerson(name); })) {
+        return true;
+    }
+    return !ListPersons().isEmpty();
+}
+
+namespace {
+
+// From this many persons on, the name order is made on another thread.
+constexpr qsizetype OrderAheadFrom = 1000;
+
+// The persons among the sections that are read, and the place of each.
+void SplitPersons(const QStringList& sections, QStringList& persons,
+                  std::vector<qsizetype>& places) {
+    persons.clear();
+    persons.reserve(sections.size());
+    places.clear();
+    places.reserve(static_cast<std::size_t>(sections.size()));
     for (qsizetype i = 0; i < sections.size(); ++i) {
         if (IsValidPersonName(sections[i])) {
-            persons_.append(sections[i]);
-            personSections_.push_back(i);
+            persons.append(sections[i]);
+            places.push_back(i);
         }
     }
+}
+
+} // namespace
+
+PersonStore::NameOrdered PersonStore::NamesInOrder(const QStringList& persons) {
+    NameOrdered ordered;
+    ordered.order = NameOrder(persons);
+    ordered.names.reserve(persons.size());
+    for (const qsizetype i : ordered.order) {
+        ordered.names.append(persons[i]);
+    }
+    return ordered;
+}
+
+struct PersonStore::Ahead {
+    FileSnapshot snapshot;
+    QStringList persons;
+    std::vector<qsizetype> places;
+    NameOrdered ordered;
+};
+
+namespace {
+
+// The work of ReadAhead, on its thread: nothing of it is kept (no document)
+// once stop is set.
+std::shared_ptr<PersonStore::Ahead> ReadAheadNow(const QString& path,
+                                                 const std::atomic<bool>& stop) {
+    auto ahead = std::make_shared<PersonStore::Ahead>();
+    ahead->snapshot = ProfileFile::ReadSnapshot(path, stop);
+    const IniDocument* doc = ahead->snapshot.Document();
+    if (doc == nullptr || stop) {
+        ahead->snapshot = FileSnapshot();
+        return ahead;
+    }
+    SplitPersons(doc->ReadSectionNames(), ahead->persons, ahead->places);
+    if (stop) {
+        ahead->snapshot = FileSnapshot();
+        return ahead;
+    }
+    ahead->ordered = PersonStore::NamesInOrder(ahead->persons);
+    return ahead;
+}
+
+} // namespace
+
+PersonStore::~PersonStore() {
+    *stopAhead_ = true;
+}
+
+void PersonStore::ReadListOnce() const {
+    if (!listRead_) {
+        TakeAhead();
+    }
+    if (!listRead_) {
+        const_cast<PersonStore*>(this)->ReloadPersons();
+    }
+}
+
+void PersonStore::ReadAhead() {
+    ordersAhead_ = true;
+    if (listRead_ || ahead_.valid()) {
+        return;
+    }
+    aheadContext_ = std::make_unique<QObject>();
+    QObject* context = aheadContext_.get();
+    ahead_ = std::async(std::launch::async,
+                        [this, context, stop = stopAhead_, path = personFile_.Path()] {
+                            auto ahead = ReadAheadNow(path, *stop);
+                            if (ahead->snapshot.Document() != nullptr) {
+                                // Runs on the store's thread, unless the store
+                                // has gone by then.
+                                QMetaObject::invokeMethod(
+                                    context, [this] { TakeAhead(); }, Qt::QueuedConnection);
+                            }
+                            return ahead;
+                        });
+}
+
+void PersonStore::TakeAhead() const {
+    if (!ahead_.valid()) {
+        return;
+    }
+    std::shared_ptr<Ahead> ahead;
+    try {
+        ahead = ahead_.get();
+    } catch (...) {
+        return; // read as if it had not been read ahead
+    }
+    quint64 version = 0;
+    if (listRead_ || !personFile_.Adopt(ahead->snapshot, version)) {
+        return;
+    }
+    listRead_ = true;
+    listVersion_ = version;
+    persons_ = std::move(ahead->persons);
+    personSections_ = std::move(ahead->places);
+    byNameOrder_ = std::move(ahead->ordered.order);
+    personsByName_ = std::move(ahead->ordered.names);
+    byNameValid_ = true;
+}
+
+void PersonStore::ReloadPersons() {
+    listRead_ = true;
+    SplitPersons(personFile_.ReadSectionNames(&listVersion_), persons_, personSections_);
     personsByName_.clear();
     byNameOrder_.clear();
     byNameValid_ = false;
+    if (orderAhead_.valid()) {
+        staleOrders_.push_back(std::move(orderAhead_));
+    }
+    std::erase_if(staleOrders_, [](const std::future<NameOrdered>& order) {
+        return order.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ordersAhead_ && persons_.size() >= OrderAheadFrom) {
+        orderAhead_ =
+            std::async(std::launch::async, [persons = persons_] { return NamesInOrder(persons); });
+    }
 }
 
 const QStringList& PersonStore::ListPersonsByName() const {
+    ReadListOnce();
     if (!byNameValid_) {
-        byNameOrder_ = NameOrder(persons_);
-        personsByName_.clear();
-        personsByName_.reserve(persons_.size());
-        for (const qsizetype i : byNameOrder_) {
-            personsByName_.append(persons_[i]);
-        }
+        NameOrdered ordered = orderAhead_.valid() ? orderAhead_.get() : NamesInOrder(persons_);
+        byNameOrder_ = std::move(ordered.order);
+        personsByName_ = std::move(ordered.names);
         byNameValid_ = true;
     }
     return personsByName_;
@@ -105,7 +248,7 @@ const QStringList& PersonStore::ListPersonsByName() const {
 
 bool PersonStore::ReadOwnList(const QStringList& names, const QStringList& keys,
                               const QStringList& defaults, std::vector<QStringList>& texts) const {
-    if (names.isEmpty() || names.size() != persons_.size()) {
+    if (!listRead_ || names.isEmpty() || names.size() != persons_.size()) {
         return false;
     }
     const bool fileOrder = names.constData() == persons_.constData();

@@ -5,11 +5,14 @@
 #include "model/Errors.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -114,18 +117,45 @@ struct ImportCount {
 // valid date" from ReadBirthDate.
 class PersonStore {
 public:
-    // Both files are owned by the caller and must outlive the store. Reads the
-    // person list.
+    // Both files are owned by the caller and must outlive the store. The
+    // person list is read when it is first asked for, so a start that shows
+    // a person or two of a long list does not wait for all of them.
     PersonStore(ProfileFile& personFile, ProfileFile& settingsFile);
 
     // All person names in file order (the order in which the sections were
     // last created: the last one is the person written last). See PersonNames.
-    const QStringList& ListPersons() const { return persons_; }
+    const QStringList& ListPersons() const;
+    // Whether ListPersons() holds the name (letter case counting or not),
+    // without reading the whole list when it has not been read yet.
+    bool HasPerson(const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    // !ListPersons().isEmpty(), known without reading the list when one of
+    // the names given is a person.
+    bool HasAnyPerson(const QStringList& likelyPersons = {}) const;
     // The same names in name order (SortByName), sorted at the first call
     // after the list was read and kept until it is read again.
     const QStringList& ListPersonsByName() const;
     // Reads the list from the file again (also done after every change here).
+    // Once ReadAhead was called, the name order of a long list is then made
+    // on another thread, ready by the time a dialog asks for it.
     void ReloadPersons();
+    // For a store that lives as long as a window: reads the person file, its
+    // list and their name order on another thread while the list has not
+    // been read, so that the first command that needs them does not wait for
+    // a long file; they are taken as the list read once ready (the event loop
+    // delivers them) or when first asked for. From then on every list read
+    // has its name order made ahead.
+    void ReadAhead();
+    ~PersonStore();
+    // What ReadAhead reads (PersonStore.cpp).
+    struct Ahead;
+    // The names in name order, and the place in the list of each.
+    struct NameOrdered {
+        std::vector<qsizetype> order;
+        QStringList names;
+    };
+    static NameOrdered NamesInOrder(const QStringList& persons);
+    PersonStore(const PersonStore&) = delete;
+    PersonStore& operator=(const PersonStore&) = delete;
 
     // "BIRTHDAY" of the person; today when the key (or the person) is missing.
     std::chrono::sys_days ReadBirthDate(const QString& name, std::chrono::sys_days today) const;
@@ -246,18 +276,36 @@ private:
     bool ReadOwnList(const QStringList& names, const QStringList& keys, const QStringList& defaults,
                      std::vector<QStringList>& texts) const;
 
+    // Reads the list now when it has not been read since the store was made.
+    void ReadListOnce() const;
+    // The read of ReadAhead, waited for, taken as the list read when the file
+    // is still the one read.
+    void TakeAhead() const;
+
     ProfileFile& personFile_;
     ProfileFile& settingsFile_;
-    QStringList persons_;
+    mutable bool listRead_ = false;
+    mutable QStringList persons_;
     // The version of the person file persons_ was read from, and for each
     // person its place among the sections that are read.
-    quint64 listVersion_ = 0;
-    std::vector<qsizetype> personSections_;
+    mutable quint64 listVersion_ = 0;
+    mutable std::vector<qsizetype> personSections_;
     // persons_ in name order, once asked for, and the place in persons_ of
     // each of them; empty and stale while not.
     mutable QStringList personsByName_;
     mutable std::vector<qsizetype> byNameOrder_;
     mutable bool byNameValid_ = false;
+    // Work on other threads: the read ahead, delivered through the event loop
+    // to the context (which goes last, after the work has been waited for);
+    // the name order of the list read last; orders of lists read before it,
+    // still being made.
+    bool ordersAhead_ = false;
+    std::unique_ptr<QObject> aheadContext_;
+    // Set when the store goes: a read ahead nobody will take stops.
+    std::shared_ptr<std::atomic<bool>> stopAhead_ = std::make_shared<std::atomic<bool>>(false);
+    mutable std::future<std::shared_ptr<Ahead>> ahead_;
+    mutable std::future<NameOrdered> orderAhead_;
+    std::vector<std::future<NameOrdered>> staleOrders_;
 };
 
 // The persons among the sections of the person file, in file order: of

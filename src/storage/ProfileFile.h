@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pelmora::storage {
@@ -16,6 +18,22 @@ class IniDocument;
 // The largest data file Pelmora reads: far beyond any real list of persons,
 // small enough that a wrong file in its place cannot exhaust the memory.
 inline constexpr qint64 MaxDataFileSize = 64LL * 1024 * 1024;
+
+// A whole read of a file made on any thread (ProfileFile::ReadSnapshot),
+// which the ProfileFile of that file takes (Adopt) in place of reading the
+// file itself, as long as the file is still the one read.
+class FileSnapshot {
+public:
+    // The parsed file; nullptr when it could not be read whole (missing,
+    // unreadable), which a ProfileFile then finds out by itself.
+    const IniDocument* Document() const { return document_.get(); }
+
+private:
+    friend class ProfileFile;
+    struct Stamp;
+    std::shared_ptr<const IniDocument> document_;
+    std::shared_ptr<const Stamp> stamp_;
+};
 
 // Keyed access to one INI-format file (pelmora.ini or pelmora.dat).
 //
@@ -59,6 +77,10 @@ public:
 
     const QString& Path() const { return path_; }
 
+    // Removes, once, the temporary files that interrupted writes of this file
+    // left behind (as the first read does), without reading the file.
+    void RemoveLeftoversOnce() const;
+
     // The system's reason why the file, which exists, cannot be read (e.g.
     // "Permission denied"); empty when it can be read or does not exist.
     QString UnreadableReason() const;
@@ -95,6 +117,24 @@ public:
     QStringList SectionEntries(const QString& section) const;
     // True when the section exists (compared without case).
     bool HasSection(const QString& section) const;
+    // The name of the section as its header spells it; nullopt when there
+    // is no such section.
+    std::optional<QString> StoredSectionName(const QString& section) const;
+
+    // For a start that needs only a few sections of a large file: until the
+    // first read that needs more (any other section, the list of sections,
+    // a write), reads of these sections find them in the file without
+    // parsing the rest of it. Every read still looks at the file as it is
+    // then, as any other does. Does nothing once the file was read whole.
+    void ReadFirstOnly(const QStringList& sections);
+
+    // The file at path read and parsed now, on the thread that calls it;
+    // nothing is parsed once stop is set (no document then).
+    static FileSnapshot ReadSnapshot(const QString& path, const std::atomic<bool>& stop);
+    // Takes the snapshot as the file read, when nothing was read whole since
+    // and the file is still the one the snapshot read: true then, and
+    // version receives the version of the file (see ReadSectionTexts).
+    bool Adopt(const FileSnapshot& snapshot, quint64& version);
     // The parsed file as it is now, kept unchanged for as long as the caller
     // holds it (later writes and reads make new ones); shared, not copied.
     std::shared_ptr<const IniDocument> SharedDocument() const;
@@ -123,6 +163,10 @@ public:
 
 private:
     const IniDocument& Document() const;
+    // Document(), or while ReadFirstOnly holds for all of the sections, a
+    // document of just those of ReadFirstOnly.
+    const IniDocument& DocumentFor(const QString& section) const;
+    const IniDocument& DocumentFor(const QStringList& sections) const;
 
     QString path_;
     struct Cache;

@@ -113,6 +113,47 @@ TEST(VCardReading, PelmorasTestResultsAreReadWhenTheyAreResults) {
     EXPECT_EQ(entries[0].testResults, expected);
 }
 
+// Read in pieces, a file gives what it gives read whole, wherever a piece
+// ends: inside a folded line, a quoted-printable value with soft breaks, a
+// card inside a card, a card cut off by the end of the file.
+TEST(VCardReading, InPiecesAsWhole) {
+    const QByteArray file = "\xEF\xBB\xBF"
+                            "BEGIN:VCARD\r\nVERSION:2.1\r\n"
+                            "FN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:Zo=C3=AB =\r\n"
+                            "Mei=\r\n"
+                            "er\r\nBDAY:1985-04-12\r\n"
+                            "AGENT:\r\nBEGIN:VCARD\r\nFN:Agent\r\nBDAY:1990-01-01\r\nEND:VCARD\r\n"
+                            "END:VCARD\r\n"
+                            "BEGIN:VCARD\nVERSION:3.0\nFN:Folded\n  Name\nBDAY:19700105\n"
+                            "X-PELMORA-PHYSICAL:71\nEND:VCARD\n"
+                            "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Cut off\r\nBDAY:--0412";
+    const auto described = [](const std::vector<ContactEntry>& entries) {
+        QStringList lines;
+        for (const ContactEntry& entry : entries) {
+            lines << entry.name + "|" + QString::number(static_cast<int>(entry.birthday.problem)) +
+                         "|" +
+                         (entry.birthday.date
+                              ? QString::number(entry.birthday.date->time_since_epoch().count())
+                              : QString("-")) +
+                         "|" + QString::number(entry.testResults[0].value_or(-1));
+        }
+        return lines;
+    };
+    const QStringList whole = described(ReadVCards(file, Today));
+    ASSERT_EQ(whole.size(), 3);
+    EXPECT_TRUE(whole[0].startsWith("Zoë Meier|"));
+    EXPECT_TRUE(whole[1].startsWith("Folded Name|"));
+    for (qsizetype cut = 0; cut < file.size(); ++cut) {
+        if (cut > 0 && file[cut - 1] != '\n') {
+            continue; // pieces end at the end of a line
+        }
+        VCardStream stream(Today);
+        stream.Feed(QByteArrayView(file).first(cut));
+        stream.Feed(QByteArrayView(file).sliced(cut));
+        EXPECT_EQ(described(stream.Finish()), whole) << "cut at " << cut;
+    }
+}
+
 TEST(VCardReading, OnlyVCardsLookLikeThem) {
     EXPECT_TRUE(LooksLikeVCard("\xEF\xBB\xBF\r\n begin:vcard\r\n"));
     EXPECT_FALSE(LooksLikeVCard("Name,Birthday\r\n"));

@@ -20,6 +20,10 @@ TEST_F(PersonTickListTest, TickedPersonsStandOnTopWhateverTheirCase) {
     EXPECT_EQ(ListedNames(&list), (QStringList{"bob", "Dora", "Anna", "Carl"}));
     EXPECT_EQ(list.Ticked(), (QStringList{"bob", "Dora"}));
     EXPECT_EQ(list.TickedCount(), 2);
+    // Ticked at either end and between: the others keep their order below.
+    PersonTickList ends({"Anna", "Bob", "Carl", "Dora", "Emil"}, {"emil", "ANNA", "carl"}, nullptr);
+    EXPECT_EQ(ListedNames(&ends), (QStringList{"Anna", "Carl", "Emil", "Bob", "Dora"}));
+    EXPECT_EQ(ends.Ticked(), (QStringList{"Anna", "Carl", "Emil"}));
 }
 
 TEST_F(PersonTickListTest, TheFilterNarrowsTheListAndKeepsEveryTick) {

@@ -25,11 +25,12 @@ using pelmora::testing::WhenModal;
 
 // Notes every progress bar as it is shown, and presses Cancel on the one
 // numbered cancelAt (1 for the first; 0 for none) right then. With
-// noFileDialog a file dialog is noted and closed as well.
+// noFileDialog a file dialog is noted and closed as well, with noPreview an
+// import preview.
 class ProgressWatch : public QObject {
 public:
-    explicit ProgressWatch(int cancelAt, bool noFileDialog = false)
-        : cancelAt_(cancelAt), noFileDialog_(noFileDialog) {
+    explicit ProgressWatch(int cancelAt, bool noFileDialog = false, bool noPreview = false)
+        : cancelAt_(cancelAt), noFileDialog_(noFileDialog), noPreview_(noPreview) {
         qApp->installEventFilter(this);
     }
     ~ProgressWatch() override { qApp->removeEventFilter(this); }
@@ -50,12 +51,18 @@ protected:
             shown << QStringLiteral("a file dialog");
             QMetaObject::invokeMethod(files, &QDialog::reject, Qt::QueuedConnection);
         }
+        auto* preview = qobject_cast<dialogs::ImportPersonsDialog*>(watched);
+        if (preview != nullptr && noPreview_ && event->type() == QEvent::Show) {
+            shown << QStringLiteral("the preview");
+            QMetaObject::invokeMethod(preview, &QDialog::reject, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
     int cancelAt_;
     bool noFileDialog_;
+    bool noPreview_;
 };
 
 QByteArray ManyPersons(int count) {
@@ -117,6 +124,49 @@ TEST_F(PersonTransferFlowTest, ALargeExportShowsItsProgressAndCancelWritesNothin
     EXPECT_EQ(csv.count("Name,Birth date"), 1);
     EXPECT_EQ(csv.count("\r\n"), 12001);
     EXPECT_TRUE(csv.endsWith("\r\nPerson 11999,1970-01-05,,,,\r\n"));
+}
+
+// An import whose reading takes more than one step (an address book of
+// 3,000 cards into 30,000 persons) shows its progress; Cancel there ends it
+// before the preview, and nothing is written. Without Cancel the preview
+// shows every card and imports them in one write.
+TEST_F(PersonTransferFlowTest, ALargeImportShowsItsProgressAndCancelWritesNothing) {
+    const QByteArray persons = ManyPersons(30000);
+    WriteFiles(persons, "");
+    QByteArray cards;
+    for (int i = 0; i < 3000; ++i) {
+        cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Card " + QByteArray::number(i) +
+                 "\r\nEMAIL:card" + QByteArray::number(i) +
+                 "@example.org\r\nBDAY:1950-12-12\r\nEND:VCARD\r\n";
+    }
+    WriteHomeFile("many.vcf", cards);
+    Open();
+    {
+        ProgressWatch watch(1, false, true);
+        ASSERT_TRUE(Drop(HomePath("many.vcf")));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !watch.shown.isEmpty() && QApplication::activeModalWidget() == nullptr;
+        }));
+        QTest::qWait(50); // a preview opened after all would be shown by now
+        EXPECT_EQ(watch.shown, QStringList{"Reading the address book ..."});
+    }
+    EXPECT_EQ(ReadHomeFile("pelmora.dat"), persons);
+    EXPECT_EQ(window->Persons().ListPersons().size(), 30000);
+
+    ProgressWatch watch(0);
+    bool imported = false;
+    WhenModal<dialogs::ImportPersonsDialog>([&](dialogs::ImportPersonsDialog* preview) {
+        imported = true;
+        EXPECT_EQ(preview->CountsText(),
+                  "3000 entries: 3000 added, 0 already there, 0 need a change, 0 left out.");
+        ExpectMessage("Import persons", "3000 persons added, 0 updated.");
+        preview->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_TRUE(Drop(HomePath("many.vcf")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return imported; }));
+    EXPECT_EQ(watch.shown, QStringList{"Reading the address book ..."});
+    EXPECT_EQ(window->Persons().ListPersons().size(), 33000);
+    EXPECT_TRUE(ReadHomeFile("pelmora.dat").startsWith(persons));
 }
 
 TEST_F(PersonTransferFlowTest, ExportBothKindsAndImportADroppedFile) {
