@@ -7,6 +7,7 @@
 // once and its repeats counted at the end, so that a warning given on every
 // iteration does not bury the results. Use PELMORA_QT_BENCHMARK_MAIN() once.
 #include "BenchMain.h"
+#include "platform/FreedMemoryReturn.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,6 +74,8 @@ inline int RunQtBenchmarks(int argc, char** argv) {
     FirstMessageHandler() = qInstallMessageHandler(ShowMessageOnce);
     int status = 0;
     {
+        // As the window does before it starts.
+        platform::MergeFreedMemoryAtOnce();
         QApplication app(argc, argv);
         status = RunBenchmarks(argc, argv);
     }

@@ -8,6 +8,7 @@
 #include "desktop/RunningCopy.h"
 #include "mainwindow/AppSetup.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/FreedMemoryReturn.h"
 #include "storage/DataFolder.h"
 #include "texts/Language.h"
 
@@ -47,6 +48,7 @@ private:
 int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
+    pelmora::platform::MergeFreedMemoryAtOnce();
     QApplication app(argc, argv);
     pelmora::texts::InstallShownLanguage(true);
     using pelmora::desktop::RunningCopy;

@@ -25,6 +25,12 @@ void ReturnFreedMemory() {
 
 } // namespace
 
+void MergeFreedMemoryAtOnce() {
+#if defined(__GLIBC__)
+    mallopt(M_MXFAST, 0);
+#endif
+}
+
 FreedMemoryReturn::~FreedMemoryReturn() {
     // The window's own objects go after its members: the return waits until
     // they are gone as well.

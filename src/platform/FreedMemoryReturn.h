@@ -16,4 +16,15 @@ public:
     FreedMemoryReturn& operator=(const FreedMemoryReturn&) = delete;
 };
 
+// Called once at the start of a program that shows such windows: a small
+// block is merged with the free memory beside it as soon as it is freed,
+// while it is still in the processor's cache, instead of being set aside
+// for reuse as it is. Set aside, the blocks of a list of 100,000 names that
+// was read again (and the sort keys of its name order) stay where they are
+// until the next hand-back above, which then has to merge several hundred
+// thousand of them out of cold memory: about 10 ms in one turn of the event
+// loop. Small allocations are still served from the C library's per-thread
+// caches.
+void MergeFreedMemoryAtOnce();
+
 } // namespace pelmora::platform
