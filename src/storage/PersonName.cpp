@@ -50,4 +50,24 @@ QString ProposeCopyName(const QString& source, const std::function<bool(const QS
     }
 }
 
+QString CaseFoldedName(const QString& name) {
+    const bool ascii =
+        std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        return name.toCaseFolded();
+    }
+    QString folded = name;
+    const auto upper = std::find_if(folded.cbegin(), folded.cend(),
+                                    [](QChar c) { return c >= u'A' && c <= u'Z'; });
+    if (upper == folded.cend()) {
+        return folded; // shares the name's text, as Qt's folding does
+    }
+    for (QChar& c : folded) {
+        if (c >= u'A' && c <= u'Z') {
+            c = QChar(c.unicode() + (u'a' - u'A'));
+        }
+    }
+    return folded;
+}
+
 } // namespace pelmora::storage

@@ -18,6 +18,10 @@ std::optional<QString> PersonNameProblem(const QString& name);
 // PersonNameProblem(name) == std::nullopt.
 bool IsValidPersonName(const QString& name);
 
+// name.toCaseFolded(), by hand for a name of ASCII letters (most names),
+// where folding only lowers A to Z: Qt's folding costs several times more.
+QString CaseFoldedName(const QString& name);
+
 // The message of PersonNameProblem, for every invalid name:
 // "A name must have 1 to 20 characters, without "[", "]", line breaks or other
 // control characters, and without blanks at its start or end."

@@ -1,5 +1,7 @@
 #include "storage/PersonNameOrder.h"
 
+#include "storage/PersonName.h"
+
 #include <QCollator>
 #include <algorithm>
 #include <numeric>
@@ -9,23 +11,6 @@
 namespace pelmora::storage {
 
 namespace {
-
-// The name case-folded: ASCII letters by hand, the rest by Qt. Folding is
-// the part of making a sort key that costs most for short ASCII names.
-QString Folded(const QString& name) {
-    const auto ascii =
-        std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii) {
-        return name.toCaseFolded();
-    }
-    QString folded = name;
-    for (QChar& c : folded) {
-        if (c >= u'A' && c <= u'Z') {
-            c = QChar(c.unicode() + (u'a' - u'A'));
-        }
-    }
-    return folded;
-}
 
 // Whether name a goes before name b: by their sort keys, and names whose
 // keys are equal by their letters without regard to case.
@@ -45,7 +30,7 @@ std::vector<qsizetype> NameOrder(const QStringList& names) {
     std::vector<QCollatorSortKey> keys;
     keys.reserve(static_cast<std::size_t>(names.size()));
     for (const QString& name : names) {
-        keys.push_back(collator.sortKey(Folded(name)));
+        keys.push_back(collator.sortKey(CaseFoldedName(name)));
     }
     // The indices are sorted, not the keys: moving a key would touch its
     // shared data each time.

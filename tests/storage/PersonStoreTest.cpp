@@ -367,5 +367,16 @@ TEST(PersonName, ValidNamesRoundTrip) {
     EXPECT_EQ(ProfileFile(folder.Path("pelmora.dat")).SectionNames(), names);
 }
 
+// The quick fold of ASCII names gives what Qt's folding gives, and names
+// with other letters go through Qt's folding.
+TEST(PersonName, CaseFoldingAsQtFolds) {
+    const QStringList names = {"",        "anna",   "ANNA Maria", "O'Brien-Smith 2",
+                               "[Z]@`{",  "Straße", "ÄRGER Öl",   "Ǆemal",
+                               "ΣΊΣΥΦΟΣ", "Zoë",    "İlhan",      "Mc\u0130ntyre"};
+    for (const QString& name : names) {
+        EXPECT_EQ(CaseFoldedName(name), name.toCaseFolded()) << name.toStdString();
+    }
+}
+
 } // namespace
 } // namespace pelmora::storage
