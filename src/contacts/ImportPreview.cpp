@@ -4,6 +4,7 @@
 #include "storage/PersonName.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -43,14 +44,20 @@ struct TakenNames {
     void Insert(const QString& folded) { claimed.insert(folded); }
 };
 
-QString UniqueName(const QString& name, const TakenNames& taken) {
-    if (!taken.Contains(name.toCaseFolded())) {
+// lastNumbers: the number given last to each name, for the next call. Taken
+// names are only ever added, so every number up to that one is still taken
+// and the search goes on from there: many entries of one name cost one try
+// each, not one for every entry before them.
+QString UniqueName(const QString& name, const TakenNames& taken, QHash<QString, int>& lastNumbers) {
+    if (!taken.Contains(storage::CaseFoldedName(name))) {
         return name;
     }
-    for (int number = 2;; ++number) {
+    int& last = lastNumbers[name];
+    for (int number = std::max(2, last + 1);; ++number) {
         const QString suffix = QStringLiteral(" %1").arg(number);
         QString candidate = CutTo(name, storage::MaxPersonNameLength - suffix.size()) + suffix;
-        if (!taken.Contains(candidate.toCaseFolded())) {
+        if (!taken.Contains(storage::CaseFoldedName(candidate))) {
+            last = number;
             return candidate;
         }
     }
@@ -96,7 +103,7 @@ void KnownPersons::Add(const QStringList& persons, qsizetype from, qsizetype cou
     }
     const std::size_t mask = slots_.size() - 1;
     for (qsizetype i = from; i < std::min(persons_.size(), from + count); ++i) {
-        const QString folded = persons_[i].toCaseFolded();
+        const QString folded = storage::CaseFoldedName(persons_[i]);
         const auto hash = static_cast<quint32>(qHash(folded));
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
             Slot& slot = slots_[at];
@@ -106,7 +113,7 @@ void KnownPersons::Add(const QStringList& persons, qsizetype from, qsizetype cou
             }
             // Of two persons of one name (which the list never holds) the
             // first counts.
-            if (slot.hash == hash && persons_[slot.person].toCaseFolded() == folded) {
+            if (slot.hash == hash && storage::CaseFoldedName(persons_[slot.person]) == folded) {
                 break;
             }
         }
@@ -124,7 +131,7 @@ std::optional<QString> KnownPersons::Find(const QString& folded) const {
         if (slot.person < 0) {
             return std::nullopt;
         }
-        if (slot.hash == hash && persons_[slot.person].toCaseFolded() == folded) {
+        if (slot.hash == hash && storage::CaseFoldedName(persons_[slot.person]) == folded) {
             return persons_[slot.person];
         }
     }
@@ -158,7 +165,7 @@ ImportPreview::ImportPreview(KnownPersons persons, std::vector<ContactEntry> ent
         row.entry = i;
         row.name = entries_[i].name.trimmed();
         row.reason = LeftOutReason(entries_[i], row.name);
-        const QString folded = row.name.toCaseFolded();
+        const QString folded = storage::CaseFoldedName(row.name);
         folded_[i] = folded;
         if (row.reason != EntryReason::None) {
             row.decision = ImportDecision::LeftOut;
@@ -177,6 +184,7 @@ ImportPreview::ImportPreview(KnownPersons persons, std::vector<ContactEntry> ent
             proposals.push_back(i);
         }
     }
+    QHash<QString, int> lastNumbers;
     for (const std::size_t i : proposals) {
         PreviewRow& row = rows_[i];
         const QString cleaned =
@@ -186,9 +194,9 @@ ImportPreview::ImportPreview(KnownPersons persons, std::vector<ContactEntry> ent
             row.reason = EntryReason::EmptyName;
             continue;
         }
-        row.name = UniqueName(cleaned, taken);
+        row.name = UniqueName(cleaned, taken, lastNumbers);
         row.chosen = true;
-        folded_[i] = row.name.toCaseFolded();
+        folded_[i] = storage::CaseFoldedName(row.name);
         taken.Insert(folded_[i]);
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -277,7 +285,7 @@ void ImportPreview::SetName(int row, const QString& name) {
     }
     Claim(static_cast<std::size_t>(row), -1);
     changed.name = name;
-    folded_[static_cast<std::size_t>(row)] = name.toCaseFolded();
+    folded_[static_cast<std::size_t>(row)] = storage::CaseFoldedName(name);
     Claim(static_cast<std::size_t>(row), 1);
     CountProblems();
 }

@@ -91,6 +91,31 @@ TEST(ImportPreview, DecisionsAndProposals) {
     EXPECT_EQ(preview.ProblemCount(), 0);
 }
 
+// Many entries of one name get the numbers in turn, past those taken by
+// persons (letter case ignored), the long name cut to leave room for them.
+TEST(ImportPreview, ManyEntriesOfOneNameAreNumberedInTurn) {
+    std::vector<ContactEntry> entries;
+    for (int i = 0; i < 12; ++i) {
+        entries.push_back(Dated("Eve"));
+        entries.push_back(Dated("Twenty characters ok"));
+    }
+    const ImportPreview preview(std::move(entries), {"Eve 5", "twenty characters 3"});
+    QStringList eves;
+    QStringList longNames;
+    for (int row = 0; row < preview.RowCount(); row += 2) {
+        eves.append(preview.Row(row).name);
+        longNames.append(preview.Row(row + 1).name);
+    }
+    EXPECT_EQ(eves, QStringList({"Eve", "Eve 2", "Eve 3", "Eve 4", "Eve 6", "Eve 7", "Eve 8",
+                                 "Eve 9", "Eve 10", "Eve 11", "Eve 12", "Eve 13"}));
+    EXPECT_EQ(
+        longNames,
+        QStringList({"Twenty characters ok", "Twenty characters 2", "Twenty characters 4",
+                     "Twenty characters 5", "Twenty characters 6", "Twenty characters 7",
+                     "Twenty characters 8", "Twenty characters 9", "Twenty characters 10",
+                     "Twenty characters 11", "Twenty characters 12", "Twenty characters 13"}));
+}
+
 // A name the entry has as it is claims it before any proposal: the proposal
 // for the long name must not take the name a later entry has.
 TEST(ImportPreview, NamesAsTheyAreComeBeforeProposals) {
