@@ -9,8 +9,28 @@ PersonRowsModel::PersonRowsModel(QObject* parent) : QAbstractTableModel(parent) 
 void PersonRowsModel::SetRows(QStringList names, QStringList dates) {
     beginResetModel();
     names_ = std::move(names);
-    dates_ = std::move(dates);
+    readDate_ = nullptr;
+    dates_.assign(static_cast<std::size_t>(names_.size()), std::nullopt);
+    for (qsizetype row = 0; row < names_.size() && row < dates.size(); ++row) {
+        dates_[static_cast<std::size_t>(row)] = std::move(dates[row]);
+    }
     endResetModel();
+}
+
+void PersonRowsModel::SetRows(QStringList names, DateReader readDate) {
+    beginResetModel();
+    names_ = std::move(names);
+    readDate_ = std::move(readDate);
+    dates_.assign(static_cast<std::size_t>(names_.size()), std::nullopt);
+    endResetModel();
+}
+
+QString PersonRowsModel::Date(int row) const {
+    std::optional<QString>& date = dates_[static_cast<std::size_t>(row)];
+    if (!date) {
+        date = readDate_ ? readDate_(names_[row]) : QString();
+    }
+    return *date;
 }
 
 void PersonRowsModel::RemoveRow(int row) {
@@ -19,7 +39,7 @@ void PersonRowsModel::RemoveRow(int row) {
     }
     beginRemoveRows(QModelIndex(), row, row);
     names_.removeAt(row);
-    dates_.removeAt(row);
+    dates_.erase(dates_.begin() + row);
     endRemoveRows();
 }
 
@@ -36,7 +56,7 @@ QVariant PersonRowsModel::data(const QModelIndex& index, int role) const {
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return {};
     }
-    return index.column() == NameColumn ? names_[index.row()] : dates_.value(index.row());
+    return index.column() == NameColumn ? names_[index.row()] : Date(index.row());
 }
 
 Qt::ItemFlags PersonRowsModel::flags(const QModelIndex& index) const {

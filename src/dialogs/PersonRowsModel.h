@@ -3,13 +3,18 @@
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace pelmora::dialogs {
 
 // The rows of the Persons dialog for its two list views: column 0 the names,
 // column 1 the stored dates of birth, row by row. The rows are replaced in
-// one step, so a list of any length costs two lists of texts and no item
-// object per person; the views draw only the rows they show.
+// one step, so a list of any length costs a list of names and no item object
+// per person. The views ask only for the rows they show, so the date of a
+// row is read when it is first asked for and then kept, unless all dates
+// came with the rows (as after a sort by date, which reads them all).
 class PersonRowsModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -19,8 +24,13 @@ public:
 
     explicit PersonRowsModel(QObject* parent = nullptr);
 
+    // Reads the stored date text of a person, by name.
+    using DateReader = std::function<QString(const QString& name)>;
+
     // names and dates have the same length.
     void SetRows(QStringList names, QStringList dates);
+    // The dates are read by readDate, row by row, as they are asked for.
+    void SetRows(QStringList names, DateReader readDate);
     void RemoveRow(int row);
     const QStringList& Names() const { return names_; }
     QString Name(int row) const { return names_.value(row); }
@@ -32,8 +42,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    QString Date(int row) const;
+
     QStringList names_;
-    QStringList dates_;
+    DateReader readDate_;
+    // The date texts read so far, one place a row.
+    mutable std::vector<std::optional<QString>> dates_;
 };
 
 // One column of the rows as a list of its own, for one list view: a screen

@@ -250,13 +250,18 @@ void PersonsDialog::SetUpAtStart() {
 // --- Rows and selection ---
 
 void PersonsDialog::ShowRows(const QStringList& names, QStringList dates) {
-    if (dates.size() != names.size()) {
-        dates = store_.ReadBirthDateTexts(names, today_);
-    }
     // Both lists take the new rows in one step, whatever their length.
     shownRead_ = store_.ReadPersonFile();
     following_ = true;
-    rows_->SetRows(names, dates);
+    if (dates.size() == names.size()) {
+        rows_->SetRows(names, std::move(dates));
+    } else {
+        // The dates are read from the file as it was when the rows were
+        // taken, only for the rows the lists ask for.
+        rows_->SetRows(names, [read = shownRead_, today = today_](const QString& name) {
+            return read.BirthDateText(name, today);
+        });
+    }
     following_ = false;
 }
 

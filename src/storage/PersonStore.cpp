@@ -442,6 +442,12 @@ PersonStamp PersonFileRead::Stamp(const QString& name) const {
     return document_ ? StampIn(*document_, name) : PersonStamp{name, false, {}, {}};
 }
 
+QString PersonFileRead::BirthDateText(const QString& name, std::chrono::sys_days today) const {
+    const std::optional<QString> value =
+        document_ ? document_->StoredValue(name, QString::fromLatin1(BirthdayKey)) : std::nullopt;
+    return value ? IniDocument::DecodeValue(*value) : DateToText(today);
+}
+
 void PersonStore::CheckUnchanged(const PersonStamp& person) {
     try {
         RefuseChangedPerson(*personFile_.SharedDocument(), person);

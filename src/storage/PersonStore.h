@@ -66,6 +66,9 @@ class PersonFileRead {
 public:
     // StampPerson as of the read; a person not there then is stamped absent.
     PersonStamp Stamp(const QString& name) const;
+    // PersonStore::ReadBirthDateText as of the read: the stored text, or
+    // today's date text when the key (or the person) was missing.
+    QString BirthDateText(const QString& name, std::chrono::sys_days today) const;
 
 private:
     friend class PersonStore;

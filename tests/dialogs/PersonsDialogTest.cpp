@@ -5,6 +5,7 @@
 #include "controls/WrappingSpinBox.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/PersonEditor.h"
+#include "dialogs/PersonRowsModel.h"
 #include "dialogs/QuestionnaireDialog.h"
 #include "dialogs/TestResultsDialog.h"
 #include "support/ModalDialogs.h"
@@ -159,6 +160,48 @@ TEST_F(PersonsDialogTest, OpensSortedByNameWithStoredDates) {
     EXPECT_LT(form->EditButton()->mapTo(form.get(), QPoint()).x(),
               form->DeleteButton()->mapTo(form.get(), QPoint()).x());
     EXPECT_GE(form->AddButton()->mapTo(form.get(), QPoint()).y(), form->UsersBox()->height());
+}
+
+// Dates not yet asked for are read as the file was when the rows were taken:
+// a change by another program after that does not come into the list until
+// the rows are read again, so the list agrees with what an edit checks.
+TEST_F(PersonsDialogTest, DatesShownAreThoseOfTheRowsRead) {
+    WritePersons(PersonLines("Anna", "05.01.1970") + PersonLines("Bob", "03.03.1985"));
+    storage::ProfileFile otherPersons(HomePath("pelmora.dat"));
+    storage::ProfileFile otherSettings(HomePath("pelmora.ini"));
+    storage::PersonStore other(otherPersons, otherSettings);
+    Open();
+    other.ChangePerson("Bob", "Bob", sys_days{1986y / March / 3});
+    EXPECT_EQ(Rows(form->DateBox()), (QStringList{"05.01.1970", "03.03.1985"}));
+    ChooseEntry("Sort by name");
+    EXPECT_EQ(Rows(form->DateBox()), (QStringList{"05.01.1970", "03.03.1986"}));
+}
+
+// The rows read a date once, when it is first asked for, and not at all when
+// the dates come with the rows; a removed row takes its date along.
+TEST(PersonRowsModelTest, ReadsEachDateOnceWhenAskedFor) {
+    PersonRowsModel rows;
+    QStringList asked;
+    rows.SetRows({"Anna", "Bob", "Carl"}, [&asked](const QString& name) {
+        asked << name;
+        return "date of " + name;
+    });
+    const auto date = [&rows](int row) {
+        return rows.index(row, PersonRowsModel::DateColumn).data().toString();
+    };
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(date(1), "date of Bob");
+    EXPECT_EQ(date(1), "date of Bob");
+    EXPECT_EQ(asked, QStringList{"Bob"});
+    rows.RemoveRow(0);
+    EXPECT_EQ(date(0), "date of Bob");
+    EXPECT_EQ(date(1), "date of Carl");
+    EXPECT_EQ(asked, (QStringList{"Bob", "Carl"}));
+
+    rows.SetRows({"Dan", "Eve"}, QStringList{"01.01.1990", "02.02.1992"});
+    EXPECT_EQ(date(0), "01.01.1990");
+    EXPECT_EQ(date(1), "02.02.1992");
+    EXPECT_EQ(asked, (QStringList{"Bob", "Carl"}));
 }
 
 // The popup's entries and their enabling: an empty list allows only adding,
