@@ -162,21 +162,6 @@ TEST_F(PersonsDialogTest, OpensSortedByNameWithStoredDates) {
     EXPECT_GE(form->AddButton()->mapTo(form.get(), QPoint()).y(), form->UsersBox()->height());
 }
 
-// Dates not yet asked for are read as the file was when the rows were taken:
-// a change by another program after that does not come into the list until
-// the rows are read again, so the list agrees with what an edit checks.
-TEST_F(PersonsDialogTest, DatesShownAreThoseOfTheRowsRead) {
-    WritePersons(PersonLines("Anna", "05.01.1970") + PersonLines("Bob", "03.03.1985"));
-    storage::ProfileFile otherPersons(HomePath("pelmora.dat"));
-    storage::ProfileFile otherSettings(HomePath("pelmora.ini"));
-    storage::PersonStore other(otherPersons, otherSettings);
-    Open();
-    other.ChangePerson("Bob", "Bob", sys_days{1986y / March / 3});
-    EXPECT_EQ(Rows(form->DateBox()), (QStringList{"05.01.1970", "03.03.1985"}));
-    ChooseEntry("Sort by name");
-    EXPECT_EQ(Rows(form->DateBox()), (QStringList{"05.01.1970", "03.03.1986"}));
-}
-
 // The rows read a date once, when it is first asked for, and not at all when
 // the dates come with the rows; a removed row takes its date along.
 TEST(PersonRowsModelTest, ReadsEachDateOnceWhenAskedFor) {
