@@ -88,16 +88,7 @@ TEST_F(PrintedPageLanguageTest, EveryTextIsTranslatedAndFitsItsPlace) {
 // says (the texts with their places, read against the English when
 // written; PELMORA_UPDATE_GOLDEN=1 writes them anew instead).
 TEST_F(PrintedPageLanguageTest, ThePageInEveryLanguageFitsAndIsItsGoldenFile) {
-    QStringList codes{QStringLiteral("en")};
-    for (const char* code : texts::TranslatedLanguages) {
-        codes << QString::fromLatin1(code);
-    }
-    for (const QString& code : codes) {
-        SCOPED_TRACE(code.toStdString());
-        std::unique_ptr<testsupport::ScopedLanguage> language;
-        if (code != QLatin1String("en")) {
-            language = std::make_unique<testsupport::ScopedLanguage>(code);
-        }
+    testsupport::ForEveryLanguage([&](const QString& code) {
         RecordingDevice device(4960, 7015, 600);
         {
             platform::Canvas canvas(&device);
@@ -114,7 +105,7 @@ TEST_F(PrintedPageLanguageTest, ThePageInEveryLanguageFitsAndIsItsGoldenFile) {
         const QString shown = placed.join(QLatin1Char('\n')) + QLatin1Char('\n');
         testsupport::ExpectGoldenFile(QStringLiteral("page-") + code + QStringLiteral(".txt"),
                                       shown);
-    }
+    });
 }
 
 void ExpectPlaced(const RecordingDevice& device, const PageGeometry& page, bool marked) {

@@ -1,5 +1,6 @@
 #include "support/PseudoLanguage.h"
 
+#include "texts/Language.h"
 #include "texts/PseudoTranslator.h"
 
 #include <QAbstractButton>
@@ -42,6 +43,18 @@ ScopedLanguage::ScopedLanguage(const QString& code)
 ScopedLanguage::~ScopedLanguage() {
     QCoreApplication::removeTranslator(qt_.get());
     QCoreApplication::removeTranslator(own_.get());
+}
+
+void ForEveryLanguage(const std::function<void(const QString& code)>& body) {
+    {
+        SCOPED_TRACE("en");
+        body(QStringLiteral("en"));
+    }
+    for (const char* code : texts::TranslatedLanguages) {
+        SCOPED_TRACE(code);
+        const ScopedLanguage language{QString::fromLatin1(code)};
+        body(QString::fromLatin1(code));
+    }
 }
 
 namespace {

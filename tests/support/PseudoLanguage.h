@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QTranslator;
@@ -38,6 +39,10 @@ private:
     std::unique_ptr<QTranslator> own_;
     std::unique_ptr<QTranslator> qt_;
 };
+
+// Runs body once in English (no translator) and once in each of Pelmora's
+// languages, installed for the run, with the language's code ("en", "de").
+void ForEveryLanguage(const std::function<void(const QString& code)>& body);
 
 // The texts of a window and its children a person reads (titles, labels,
 // buttons, menus and their items, list and combo box items, hints) that hold

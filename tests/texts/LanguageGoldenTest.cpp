@@ -70,20 +70,11 @@ QString InformationTexts() {
 }
 
 TEST(LanguageGoldenTest, InformationInEveryLanguageIsItsGoldenFile) {
-    QStringList codes{QStringLiteral("en")};
-    for (const char* code : TranslatedLanguages) {
-        codes << QString::fromLatin1(code);
-    }
-    for (const QString& code : codes) {
-        SCOPED_TRACE(code.toStdString());
-        std::unique_ptr<testsupport::ScopedLanguage> language;
-        if (code != QLatin1String("en")) {
-            language = std::make_unique<testsupport::ScopedLanguage>(code);
-        }
+    testsupport::ForEveryLanguage([&](const QString& code) {
         const QString shown = InformationTexts();
         testsupport::ExpectGoldenFile(
             QStringLiteral("information-") + code + QStringLiteral(".txt"), shown);
-    }
+    });
 }
 
 } // namespace
