@@ -137,18 +137,14 @@ std::optional<QString> KnownPersons::Find(const QString& folded) const {
     }
 }
 
-namespace {
-
-KnownPersons AllKnown(const QStringList& persons) {
+KnownPersons KnownPersons::AllOf(const QStringList& persons) {
     KnownPersons known;
     known.Add(persons, 0, persons.size());
     return known;
 }
 
-} // namespace
-
 ImportPreview::ImportPreview(std::vector<ContactEntry> entries, const QStringList& persons)
-    : ImportPreview(AllKnown(persons), std::move(entries)) {}
+    : ImportPreview(KnownPersons::AllOf(persons), std::move(entries)) {}
 
 ImportPreview::ImportPreview(KnownPersons persons, std::vector<ContactEntry> entries)
     : entries_(std::move(entries)), persons_(std::move(persons)) {

@@ -68,6 +68,8 @@ struct PreviewCounts {
 // long list costs no string of its own to hold or to free.
 class KnownPersons {
 public:
+    // Every person of the list.
+    static KnownPersons AllOf(const QStringList& persons);
     // Adds persons [from, from + count) of the list (PersonStore::ListPersons);
     // every part comes from the same list.
     void Add(const QStringList& persons, qsizetype from, qsizetype count);

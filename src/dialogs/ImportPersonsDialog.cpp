@@ -310,8 +310,7 @@ void ImportPersonsDialog::ImportClick() {
         // Another running Pelmora added a person of a name shown here as
         // new: the preview is made again against the persons as they are.
         store_.ReloadPersons();
-        persons_ = contacts::KnownPersons();
-        persons_.Add(store_.ListPersons(), 0, store_.ListPersons().size());
+        persons_ = contacts::KnownPersons::AllOf(store_.ListPersons());
         RebuildPreview();
         throw model::PelmoraError(tr("Another program added persons in the meantime; nothing "
                                      "was imported. The preview now shows the persons as they "

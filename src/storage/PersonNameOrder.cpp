@@ -43,13 +43,18 @@ std::vector<qsizetype> NameOrder(const QStringList& names) {
     return order;
 }
 
-QStringList SortByName(const QStringList& names) {
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (const qsizetype i : NameOrder(names)) {
-        sorted.append(names[i]);
+NameOrdered NamesInOrder(const QStringList& names) {
+    NameOrdered ordered;
+    ordered.order = NameOrder(names);
+    ordered.names.reserve(names.size());
+    for (const qsizetype i : ordered.order) {
+        ordered.names.append(names[i]);
     }
-    return sorted;
+    return ordered;
+}
+
+QStringList SortByName(const QStringList& names) {
+    return NamesInOrder(names).names;
 }
 
 } // namespace pelmora::storage

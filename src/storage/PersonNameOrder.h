@@ -14,4 +14,11 @@ QStringList SortByName(const QStringList& names);
 // The indices of the names in the order SortByName puts them in.
 std::vector<qsizetype> NameOrder(const QStringList& names);
 
+// The names in that order together with the indices.
+struct NameOrdered {
+    std::vector<qsizetype> order;
+    QStringList names;
+};
+NameOrdered NamesInOrder(const QStringList& names);
+
 } // namespace pelmora::storage

@@ -120,16 +120,6 @@ void SplitPersons(const QStringList& sections, QStringList& persons,
 
 } // namespace
 
-PersonStore::NameOrdered PersonStore::NamesInOrder(const QStringList& persons) {
-    NameOrdered ordered;
-    ordered.order = NameOrder(persons);
-    ordered.names.reserve(persons.size());
-    for (const qsizetype i : ordered.order) {
-        ordered.names.append(persons[i]);
-    }
-    return ordered;
-}
-
 struct PersonStore::Ahead {
     FileSnapshot snapshot;
     QStringList persons;
@@ -155,7 +145,7 @@ std::shared_ptr<PersonStore::Ahead> ReadAheadNow(const QString& path,
         ahead->snapshot = FileSnapshot();
         return ahead;
     }
-    ahead->ordered = PersonStore::NamesInOrder(ahead->persons);
+    ahead->ordered = NamesInOrder(ahead->persons);
     return ahead;
 }
 

@@ -3,6 +3,7 @@
 #include "model/Average.h"
 #include "model/Components.h"
 #include "model/Errors.h"
+#include "storage/PersonNameOrder.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -151,12 +152,6 @@ public:
     ~PersonStore();
     // What ReadAhead reads (PersonStore.cpp).
     struct Ahead;
-    // The names in name order, and the place in the list of each.
-    struct NameOrdered {
-        std::vector<qsizetype> order;
-        QStringList names;
-    };
-    static NameOrdered NamesInOrder(const QStringList& persons);
     PersonStore(const PersonStore&) = delete;
     PersonStore& operator=(const PersonStore&) = delete;
 

@@ -293,7 +293,6 @@ const IniDocument& ProfileFile::Document() const {
     ++cache_->version;
     cache_->document = EmptyDocument();
     cache_->stamp = FileStamp{};
-    cache_->unreadable.clear();
     FileRead read = ReadFileNow(cache_->nativePath, now, statError);
     cache_->unreadable = std::move(read.unreadable);
     if (read.read) {
