@@ -23,10 +23,11 @@ void MainWindow::WireMenus() {
             [this] { Handle([this] { ExportCrisisDays(); }); });
     // The help comes in the language the window shows, the one chosen when
     // it started.
-    const QString shownLanguage = texts::ShownLanguage(storage::StoredLanguage(*settingsFile_));
+    const QString storedLanguage = storage::StoredLanguage(*settingsFile_);
+    const QString shownLanguage = texts::ShownLanguage(storedLanguage);
     connect(topBar_, &TopBar::helpRequested, this,
             [this, shownLanguage] { desktop::OpenHelp(this, {}, shownLanguage); });
-    topBar_->ShowLanguageChoice(storage::StoredLanguage(*settingsFile_));
+    topBar_->ShowLanguageChoice(storedLanguage);
     connect(topBar_, &TopBar::languageChosen, this,
             [this](const QString& code) { Handle([this, code] { ChooseLanguage(code); }); });
     connect(topBar_, &TopBar::restoreDefaultsRequested, this,

@@ -28,10 +28,6 @@ QString SelectHint() {
     return PersonBar::tr("Click to select the person");
 }
 
-QString Translated(const char* english) {
-    return QCoreApplication::translate("pelmora::mainwindow::PersonBar", english);
-}
-
 // A label's caption: the name, or "(select the person)" in the shown
 // language for nobody.
 QString ShownName(const QString& name) {
@@ -44,7 +40,7 @@ PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(pare
     StyleAsBand(this, "PersonBar");
     QHBoxLayout* row = RowLayout(this);
     names_[0] = names_[1] = QString::fromLatin1(storage::NoPersonCaption);
-    bioModeLabel_ = MakeBarLabel("BioModeLabel", Translated(ToCompatibilityCaption), this);
+    bioModeLabel_ = MakeBarLabel("BioModeLabel", PersonBar::tr(ToCompatibilityCaption), this);
     bioModeLabel_->SetHoverLook(HoverLook::Button);
     //: Before the first person's name: "Biorhythms for Anna and Boris"
     forLabel_ = MakeBarLabel("ForLabel", tr("Biorhythms for "), this);
@@ -52,7 +48,7 @@ PersonBar::PersonBar(storage::PersonStore& store, QWidget* parent) : QFrame(pare
     //: Between the two persons' names: "Biorhythms for Anna and Boris"
     andLabel_ = MakeBarLabel("AndLabel", tr(" and "), this);
     user2Label_ = MakeBarLabel("User2Label", ShownName(names_[1]), this);
-    switchItem_ = MakeBarLabel("SwitchItem", Translated(ToEnhancedCaption), this);
+    switchItem_ = MakeBarLabel("SwitchItem", PersonBar::tr(ToEnhancedCaption), this);
     switchItem_->SetHoverLook(HoverLook::Button);
     row->addSpacing(4);
     row->addWidget(bioModeLabel_);
@@ -147,7 +143,7 @@ PersonsMode PersonBar::CaptionMode() const {
 void PersonBar::SetCaptionMode(PersonsMode mode) {
     captionMode_ = mode;
     bioModeLabel_->SetCaption(
-        Translated(mode == PersonsMode::Personal ? ToCompatibilityCaption : ToPersonalCaption));
+        PersonBar::tr(mode == PersonsMode::Personal ? ToCompatibilityCaption : ToPersonalCaption));
 }
 
 model::ShapeMode PersonBar::Shape() const {
@@ -157,7 +153,7 @@ model::ShapeMode PersonBar::Shape() const {
 void PersonBar::SetShape(model::ShapeMode shape) {
     shape_ = shape;
     switchItem_->SetCaption(
-        Translated(shape == model::ShapeMode::Enhanced ? ToStandardCaption : ToEnhancedCaption));
+        PersonBar::tr(shape == model::ShapeMode::Enhanced ? ToStandardCaption : ToEnhancedCaption));
 }
 
 QString PersonBar::PersonName(int person) const {
@@ -191,10 +187,9 @@ void PersonBar::RestorePersons(const QString& first, const QString& second) {
 void PersonBar::ToggleMode() {
     SetCaptionMode(CaptionMode() == PersonsMode::Personal ? PersonsMode::Compatibility
                                                           : PersonsMode::Personal);
-    const QStringList& names = store_.ListPersons();
     const QString nobody = QString::fromLatin1(storage::NoPersonCaption);
     for (int person : {1, 2}) {
-        if (!names.contains(PersonName(person))) {
+        if (!store_.HasPerson(PersonName(person))) {
             SetPersonName(person, nobody);
         }
     }

@@ -21,8 +21,15 @@ bool Fits(Canvas& canvas, const texts::PlacedTexts& placed, int right) {
 
 } // namespace
 
-int ShrinkToFit(Canvas& canvas, const QStringList& texts, int room) {
+int ShrinkUntil(Canvas& canvas, int room, const std::function<int()>& needed) {
     const int size = canvas.FontSize();
+    while (canvas.FontSize() > SmallestFontSize && needed() > room) {
+        canvas.SetFontSize(canvas.FontSize() - 1);
+    }
+    return size;
+}
+
+int ShrinkToFit(Canvas& canvas, const QStringList& texts, int room) {
     const auto widest = [&canvas, &texts] {
         int width = 0;
         for (const QString& text : texts) {
@@ -30,10 +37,7 @@ int ShrinkToFit(Canvas& canvas, const QStringList& texts, int room) {
         }
         return width;
     };
-    while (canvas.FontSize() > SmallestFontSize && widest() > room) {
-        canvas.SetFontSize(canvas.FontSize() - 1);
-    }
-    return size;
+    return ShrinkUntil(canvas, room, widest);
 }
 
 void PlaceFitting(Canvas& canvas, int right,

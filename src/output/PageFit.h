@@ -14,6 +14,11 @@ namespace pelmora::output {
 // the size the page's formulas give them.
 inline constexpr int SmallestFontSize = 4;
 
+// Lowers the canvas's font size one point at a time, down to
+// SmallestFontSize, while needed() (a width in the current font) is more than
+// room; returns the size it had before.
+int ShrinkUntil(platform::Canvas& canvas, int room, const std::function<int()>& needed);
+
 // Lowers the canvas's font size until every one of texts is at most room
 // wide in the font's current style; returns the size it had before.
 int ShrinkToFit(platform::Canvas& canvas, const QStringList& texts, int room);

@@ -190,7 +190,6 @@ void DrawLegend(Canvas& canvas, const PrintChartInput& input, int left, int bott
     const int u = Round(width * (1.0 / Columns) * (1.0 / 3.0));
     // Names longer than the box has room for (a longer language) are all
     // printed smaller, so the last one still ends inside the box.
-    const int size = canvas.FontSize();
     const auto legendWidth = [&canvas, &input, u] {
         int needed = 0;
         for (const texts::LegendEntry& entry : input.legend) {
@@ -198,9 +197,7 @@ void DrawLegend(Canvas& canvas, const PrintChartInput& input, int left, int bott
         }
         return needed;
     };
-    while (canvas.FontSize() > SmallestFontSize && legendWidth() > width - u) {
-        canvas.SetFontSize(canvas.FontSize() - 1);
-    }
+    const int size = ShrinkUntil(canvas, width - u, legendWidth);
     int x = left;
     for (const texts::LegendEntry& entry : input.legend) {
         DrawMarker(canvas, entry.number, x + 4 * u, y0 + 3 * g, width);

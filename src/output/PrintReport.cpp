@@ -262,9 +262,7 @@ void ComposeFooter(Canvas& canvas, const PageGeometry& page, const ReportInput& 
         canvas.SetFontBold(false);
         return canvas.TextWidth(head) + bold;
     };
-    while (canvas.FontSize() > SmallestFontSize && lineWidth() > page.width - 2 * left) {
-        canvas.SetFontSize(canvas.FontSize() - 1);
-    }
+    ShrinkUntil(canvas, page.width - 2 * left, lineWidth);
     canvas.TextOut(left, y, head);
     const int x = canvas.PenPos().x(); // right after the plain head
     canvas.SetFontBold(true);
